@@ -1,0 +1,84 @@
+// Feeds arbitrary bytes to the settings reader, reads every section as an
+// alarm, writes the alarms back and reads the text again: the second reading
+// must equal the first, and writing again must give the same text.
+
+#include "DateTime.h"
+#include "MemIniFile.h"
+#include "TAlarmSetting.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace zelk;
+
+namespace {
+
+using Fields = std::tuple<double, double, int32_t, double, std::string, int32_t, std::string, std::string, bool, bool,
+                          int, bool, bool>;
+
+Fields fieldsOf(const TAlarmSetting &a)
+{
+    return {a.StartTime, a.EndTime, a.Interval,  a.NextTime, a.Message,  a.Dismiss,   a.Picture,
+            a.SoundFile, a.AutoDismiss, a.Repeating, a.Days, a.ShowDialog, a.PlaySound};
+}
+
+std::vector<TAlarmSetting> readAlarms(const TMemIniFile &ini, const std::vector<std::string> &names)
+{
+    std::vector<TAlarmSetting> alarms(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        alarms[i].LoadFromIniLenient(ini, names[i]);
+    return alarms;
+}
+
+void writeAlarms(TMemIniFile &ini, const std::vector<std::string> &names, const std::vector<TAlarmSetting> &alarms)
+{
+    for (std::size_t i = 0; i < names.size(); ++i)
+        alarms[i].SaveToIni(ini, names[i]);
+}
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "round trip broken: %s\n", what);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
+{
+    static const bool clockSet = [] {
+        Clock::SetFixed(SystemTime{2025, 6, 2, 7, 50, 0, 0});
+        return true;
+    }();
+    (void)clockSet;
+
+    TMemIniFile first("/nonexistent/fuzz.ini");
+    first.SetText(std::string(reinterpret_cast<const char *>(data), size));
+    // Application values as the preferences read them, and every section as an alarm.
+    const int32_t count = first.ReadInteger("Application", "AlarmCount", 0);
+    const bool waitTime = first.ReadBool("Application", "WaitTime", true);
+    const std::vector<std::string> names = first.SectionNames();
+    const std::vector<TAlarmSetting> alarms = readAlarms(first, names);
+    writeAlarms(first, names, alarms);
+    const std::string text = first.Text();
+
+    TMemIniFile second("/nonexistent/fuzz.ini");
+    second.SetText(text);
+    if (second.SectionNames() != names)
+        fail("section names");
+    if (second.ReadInteger("Application", "AlarmCount", 0) != count ||
+        second.ReadBool("Application", "WaitTime", true) != waitTime)
+        fail("application values");
+    const std::vector<TAlarmSetting> again = readAlarms(second, names);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (fieldsOf(again[i]) != fieldsOf(alarms[i]))
+            fail("alarm fields");
+    writeAlarms(second, names, again);
+    if (second.Text() != text)
+        fail("written text");
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "Errors.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace zelk {
+
+std::string AbsolutePath(const std::string &path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
+std::string SystemReason(int errorNumber)
+{
+    return std::generic_category().message(errorNumber);
+}
+
+std::string FileOpenMessage(const std::string &path, const std::string &reason)
+{
+    return "Cannot open file \"" + AbsolutePath(path) + "\". " + reason;
+}
+
+std::string FileCreateMessage(const std::string &path, const std::string &reason)
+{
+    return "Cannot create file \"" + AbsolutePath(path) + "\". " + reason;
+}
+
+} // namespace zelk

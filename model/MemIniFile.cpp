@@ -1,0 +1,381 @@
+#include "MemIniFile.h"
+
+#include "Errors.h"
+#include "qzSTRING.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zelk {
+
+namespace {
+
+// Sections up to this many lines are searched from the end; larger ones
+// build a key index on first use.
+constexpr std::size_t IndexThreshold = 32;
+
+char upperChar(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+std::string upper(const std::string &text)
+{
+    std::string result = text;
+    for (char &c : result)
+        c = upperChar(c);
+    return result;
+}
+
+bool sameName(const char *a, std::size_t aLength, const std::string &b)
+{
+    if (aLength != b.size())
+        return false;
+    for (std::size_t i = 0; i < aLength; ++i)
+        if (upperChar(a[i]) != upperChar(b[i]))
+            return false;
+    return true;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isEntry(const std::string &line, std::size_t &equals)
+{
+    equals = line.find('=');
+    return equals != std::string::npos;
+}
+
+} // namespace
+
+int32_t StrToIntDef(const std::string &original, int32_t defaultValue)
+{
+    std::string text = original;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.replace(0, 2, "$");
+
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= text.size())
+        return defaultValue;
+
+    bool hex = false;
+    if (text[i] == '$' || text[i] == 'x' || text[i] == 'X') {
+        hex = true;
+        ++i;
+    } else if (text[i] == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= text.size())
+        return defaultValue;
+
+    uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (hex) {
+            const int digit = hexDigit(text[i]);
+            if (digit < 0)
+                return defaultValue;
+            value = value * 16 + uint64_t(digit);
+            if (value > 0xFFFFFFFFu)
+                return defaultValue;
+        } else {
+            if (text[i] < '0' || text[i] > '9')
+                return defaultValue;
+            value = value * 10 + uint64_t(text[i] - '0');
+            if (value > (negative ? 2147483648u : 2147483647u))
+                return defaultValue;
+        }
+    }
+    // Two's complement in 32 bits, negated with wrap-around.
+    uint32_t bits = static_cast<uint32_t>(value);
+    if (negative)
+        bits = 0u - bits;
+    return static_cast<int32_t>(bits);
+}
+
+struct TMemIniFile::Section {
+    std::string name;
+    std::vector<std::string> lines;
+    // Upper-cased key -> index of its last line; built once the section grows large.
+    mutable std::unordered_map<std::string, std::size_t> keyIndex;
+    mutable bool indexed = false;
+
+    void indexLine(std::size_t at) const
+    {
+        std::size_t equals;
+        if (isEntry(lines[at], equals))
+            keyIndex[upper(lines[at].substr(0, equals))] = at;
+    }
+
+    // Index of the last line whose key matches, or npos.
+    std::size_t find(const std::string &key) const
+    {
+        if (!indexed && lines.size() > IndexThreshold) {
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                indexLine(i);
+            indexed = true;
+        }
+        if (indexed) {
+            const auto it = keyIndex.find(upper(key));
+            return it == keyIndex.end() ? std::string::npos : it->second;
+        }
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            std::size_t equals;
+            if (isEntry(lines[i], equals) && sameName(lines[i].data(), equals, key))
+                return i;
+        }
+        return std::string::npos;
+    }
+
+    void append(std::string line)
+    {
+        lines.push_back(std::move(line));
+        if (indexed)
+            indexLine(lines.size() - 1);
+    }
+};
+
+TMemIniFile::TMemIniFile(std::string fileName)
+    : m_fileName(std::move(fileName))
+{
+    const int fd = ::open(m_fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return; // no file: the store starts empty
+        throw EFOpenError(FileOpenMessage(m_fileName, SystemReason(errno)));
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            throw EFOpenError(FileOpenMessage(m_fileName, SystemReason(error)));
+        }
+        bytes.append(buffer, std::size_t(n));
+    }
+    ::close(fd);
+    SetText(bytes);
+}
+
+TMemIniFile::~TMemIniFile() = default;
+
+void TMemIniFile::clear()
+{
+    m_sections.clear();
+    m_sectionIndex.clear();
+}
+
+TMemIniFile::Section *TMemIniFile::findSection(const std::string &name) const
+{
+    const auto it = m_sectionIndex.find(upper(name));
+    return it == m_sectionIndex.end() ? nullptr : it->second;
+}
+
+TMemIniFile::Section &TMemIniFile::addSection(const std::string &name)
+{
+    m_sections.push_back(std::make_unique<Section>());
+    Section &section = *m_sections.back();
+    section.name = name;
+    m_sectionIndex[upper(name)] = &section;
+    return section;
+}
+
+void TMemIniFile::SetText(const std::string &bytes)
+{
+    clear();
+    Section *current = nullptr;
+    const std::size_t end = std::min(bytes.find('\0'), bytes.size());
+    std::size_t start = 0;
+    while (start < end) {
+        std::size_t stop = start;
+        while (stop < end && bytes[stop] != '\r' && bytes[stop] != '\n')
+            ++stop;
+        const std::string line = qz::Trim(bytes.substr(start, stop - start));
+        start = stop;
+        if (start < end && bytes[start] == '\r') {
+            ++start;
+            if (start < end && bytes[start] == '\n')
+                ++start;
+        } else if (start < end) {
+            ++start; // a line feed
+        }
+
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            current = &addSection(qz::Trim(line.substr(1, line.size() - 2)));
+        } else if (current) {
+            std::size_t equals;
+            if (isEntry(line, equals))
+                current->append(qz::Trim(line.substr(0, equals)) + "=" + qz::Trim(line.substr(equals + 1)));
+            else
+                current->append(line);
+        }
+    }
+}
+
+const std::string *TMemIniFile::findValue(const std::string &section, const std::string &key) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return nullptr;
+    const std::size_t at = s->find(key);
+    return at == std::string::npos ? nullptr : &s->lines[at];
+}
+
+std::string TMemIniFile::ReadString(const std::string &section, const std::string &key,
+                                    const std::string &defaultValue) const
+{
+    const std::string *line = findValue(section, key);
+    return line ? line->substr(line->find('=') + 1) : defaultValue;
+}
+
+int32_t TMemIniFile::ReadInteger(const std::string &section, const std::string &key, int32_t defaultValue) const
+{
+    return StrToIntDef(ReadString(section, key, std::string()), defaultValue);
+}
+
+bool TMemIniFile::ReadBool(const std::string &section, const std::string &key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void TMemIniFile::WriteString(const std::string &section, const std::string &key, const std::string &value)
+{
+    Section *s = findSection(section);
+    if (!s)
+        s = &addSection(section);
+    std::string line = key + "=" + value;
+    const std::size_t at = s->find(key);
+    if (at == std::string::npos)
+        s->append(std::move(line));
+    else
+        s->lines[at] = std::move(line); // same key, so the index stays right
+}
+
+void TMemIniFile::WriteInteger(const std::string &section, const std::string &key, int32_t value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void TMemIniFile::WriteBool(const std::string &section, const std::string &key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+std::string TMemIniFile::Text() const
+{
+    std::string text;
+    for (const auto &section : m_sections) {
+        text += '[';
+        text += section->name;
+        text += "]\r\n";
+        for (const std::string &line : section->lines) {
+            text += line;
+            text += "\r\n";
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::vector<std::string> TMemIniFile::SectionNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_sections.size());
+    for (const auto &section : m_sections)
+        names.push_back(section->name);
+    return names;
+}
+
+void TMemIniFile::UpdateFile() const
+{
+    // Write through a link to the file it names, so the link survives.
+    std::string target = m_fileName;
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (char *resolved = ::realpath(target.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+    mode_t mode;
+    if (::stat(target.c_str(), &info) == 0) {
+        mode = info.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    auto fail = [this](int error) { throw EFCreateError(FileCreateMessage(m_fileName, SystemReason(error))); };
+
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        fail(errno);
+    auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        fail(error);
+    };
+
+    const std::string text = Text();
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            abandon(errno);
+        }
+        written += std::size_t(n);
+    }
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
+        abandon(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        fail(error);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        fail(error);
+    }
+    // Make the rename itself durable.
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+} // namespace zelk

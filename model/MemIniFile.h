@@ -1,0 +1,76 @@
+#pragma once
+// The in-memory settings store over one INI file.
+//
+// The whole file is read when the store is created; every read and write of a
+// setting then works on memory, and UpdateFile writes the whole store back.
+// Sections and the lines inside each keep the order they had in the file;
+// names compare without regard to letter case, and where a name occurs twice
+// the last one wins. Lines without "=" are kept and written back but never
+// found by a key. Values carry no quoting: they are written as they stand.
+//
+// Lookups do not walk the section list: an index from upper-cased name to the
+// last section of that name is kept, and large sections (the application
+// section holds one key per alarm) get a key index of their own.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zelk {
+
+// Reads a whole text as an integer: optional spaces, an optional sign, then
+// decimal digits (within the 32-bit range) or a hexadecimal prefix ("$", "x",
+// "X", "0x", "0X") and up to FFFFFFFF taken as two's complement. Anything
+// else gives the default.
+int32_t StrToIntDef(const std::string &text, int32_t defaultValue);
+
+class TMemIniFile {
+public:
+    // Reads the file when it exists; a missing file gives an empty store. A
+    // file that exists but cannot be read raises EFOpenError.
+    explicit TMemIniFile(std::string fileName);
+    ~TMemIniFile();
+    TMemIniFile(const TMemIniFile &) = delete;
+    TMemIniFile &operator=(const TMemIniFile &) = delete;
+
+    const std::string &FileName() const { return m_fileName; }
+
+    std::string ReadString(const std::string &section, const std::string &key,
+                           const std::string &defaultValue) const;
+    int32_t ReadInteger(const std::string &section, const std::string &key, int32_t defaultValue) const;
+    bool ReadBool(const std::string &section, const std::string &key, bool defaultValue) const;
+
+    void WriteString(const std::string &section, const std::string &key, const std::string &value);
+    void WriteInteger(const std::string &section, const std::string &key, int32_t value);
+    void WriteBool(const std::string &section, const std::string &key, bool value);
+
+    // Writes the whole store to the file. The new text goes to a temporary
+    // file in the same folder, which then replaces the old file in one step,
+    // so an interrupted or failed write leaves the old file whole. Failure
+    // raises EFCreateError.
+    void UpdateFile() const;
+
+    // The text UpdateFile writes.
+    std::string Text() const;
+    // Replaces the whole store by the content of an INI text.
+    void SetText(const std::string &bytes);
+
+    // Section names in list order, duplicates included.
+    std::vector<std::string> SectionNames() const;
+
+private:
+    struct Section;
+
+    Section *findSection(const std::string &name) const;
+    Section &addSection(const std::string &name);
+    const std::string *findValue(const std::string &section, const std::string &key) const;
+    void clear();
+
+    std::string m_fileName;
+    std::vector<std::unique_ptr<Section>> m_sections;
+    std::unordered_map<std::string, Section *> m_sectionIndex;
+};
+
+} // namespace zelk

@@ -1,0 +1,213 @@
+#include "TAlarmSetting.h"
+
+#include "Errors.h"
+#include "MemIniFile.h"
+#include "qzSTRING.h"
+
+#include <bit>
+
+namespace zelk {
+
+const std::array<std::string, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                             "Thursday", "Friday", "Saturday"};
+
+namespace {
+
+// The weekdays in the order the settings file lists them, Monday first.
+constexpr int FileDayOrder[7] = {1, 2, 3, 4, 5, 6, 0};
+
+TDays dayBit(int weekday)
+{
+    return TDays(1u << weekday);
+}
+
+std::string dayList(TDays days)
+{
+    const int count = std::popcount(unsigned(days & 0x7F));
+    if (count == 0)
+        return "<never>";
+    std::string list;
+    for (int day = 0; day < 7; ++day) {
+        if (!(days & dayBit(day)))
+            continue;
+        const std::string &name = DayNames[std::size_t(day)];
+        if (count <= 2)
+            list = qz::AppendWithSeparator(list, name, ", ");
+        else if (count <= 4)
+            list = qz::AppendWithSeparator(list, name.substr(0, 3), ", ");
+        else
+            list += name[0];
+    }
+    return list;
+}
+
+} // namespace
+
+void TAlarmSetting::SetStartTime(TDateTime value)
+{
+    StartTime = value;
+    Recalculate();
+}
+
+void TAlarmSetting::SetEndTime(TDateTime value)
+{
+    EndTime = value;
+    Recalculate();
+}
+
+void TAlarmSetting::SetInterval(int32_t value)
+{
+    Interval = value < 1 ? 1 : (value > 600 ? 600 : value);
+    Recalculate();
+}
+
+void TAlarmSetting::SetDays(TDays value)
+{
+    Days = value;
+    Recalculate();
+}
+
+void TAlarmSetting::SetPicture(const std::string &value)
+{
+    Picture = value;
+}
+
+void TAlarmSetting::SetAutoDismiss(bool value)
+{
+    AutoDismiss = value;
+}
+
+void TAlarmSetting::Recalculate()
+{
+    // One reading of the clock, so today, the time of day and now agree.
+    const SystemTime clock = Clock::Read();
+    const TDateTime today = EncodeDate(clock.Year, clock.Month, clock.Day);
+    const TDateTime timeNow =
+        EncodeTime(unsigned(clock.Hour), unsigned(clock.Minute), unsigned(clock.Second), unsigned(clock.Millisecond));
+    const TDateTime now = AddX(today, timeNow);
+
+    TDateTime candidate;
+    if (Repeating) {
+        const TDateTime step = static_cast<TDateTime>(static_cast<long double>(int64_t(Interval) * 60000) / MSecsPerDay);
+        // A pending occurrence at most one interval ahead stands.
+        if (!(now > NextTime) && AddX(now, step) >= NextTime)
+            return;
+        // Not reduced to a time of day: past midnight it stays above 1.
+        candidate = AddX(timeNow, step);
+        if (EndTime >= StartTime) {
+            if (candidate > EndTime)
+                candidate = AddX(StartTime, 1);
+            else if (candidate < StartTime)
+                candidate = StartTime;
+        } else if (!(candidate <= EndTime) && !(candidate >= StartTime)) {
+            // Between the end of one night's window and the start of the next.
+            candidate = StartTime;
+        }
+    } else {
+        candidate = StartTime;
+        if (timeNow > StartTime)
+            candidate = AddX(StartTime, 1);
+    }
+
+    NextTime = AddX(today, candidate);
+    for (int tries = 0; tries < 7; ++tries) {
+        if (Days & dayBit(DayOfWeek(NextTime)))
+            break;
+        NextTime = AddX(NextTime, 1);
+    }
+}
+
+void TAlarmSetting::Reset()
+{
+    NextTime = Date();
+    Recalculate();
+}
+
+bool TAlarmSetting::IsDue() const
+{
+    return Now() > NextTime;
+}
+
+std::string TAlarmSetting::Summary() const
+{
+    if (Repeating) {
+        return "From " + FormatDateTime("h:nnam/pm", StartTime) + " to " + FormatDateTime("h:nnam/pm", EndTime) +
+               " on " + dayList(Days) + ", \"" + Message + "\" every " + std::to_string(Interval) + " minutes";
+    }
+    return "At " + FormatDateTime("h:nnam/pm", NextTime) + " on " + FormatDateTime("dd mmm yyyy", NextTime);
+}
+
+void TAlarmSetting::LoadFromIni(const TMemIniFile &ini, const std::string &section)
+{
+    loadFromIni(ini, section, nullptr);
+}
+
+std::string TAlarmSetting::LoadFromIniLenient(const TMemIniFile &ini, const std::string &section)
+{
+    std::string error;
+    loadFromIni(ini, section, &error);
+    return error;
+}
+
+void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &section, std::string *timeError)
+{
+    // Hours and minutes are taken as 16-bit unsigned values, so -1 is out of range.
+    auto readTime = [&](const char *hourKey, const char *minuteKey) {
+        const auto hour = uint16_t(ini.ReadInteger(section, hourKey, 8));
+        const auto minute = uint16_t(ini.ReadInteger(section, minuteKey, 0));
+        try {
+            return EncodeTime(hour, minute, 0, 0);
+        } catch (const EConvertError &error) {
+            if (!timeError)
+                throw;
+            if (timeError->empty())
+                *timeError = error.Message();
+            return EncodeTime(8, 0, 0, 0);
+        }
+    };
+
+    SetStartTime(readTime("StartHour", "StartMinute"));
+    SetEndTime(readTime("EndHour", "EndMinute"));
+    Repeating = ini.ReadBool(section, "Repeating", true);
+    SetInterval(ini.ReadInteger(section, "Interval", 15));
+    Message = ini.ReadString(section, "Message", "Alarm");
+    Dismiss = ini.ReadInteger(section, "Dismiss", 120);
+    SetPicture(ini.ReadString(section, "Picture", "Alarm.bmp"));
+    SetAutoDismiss(ini.ReadBool(section, "AutoDismiss", false));
+    SoundFile = ini.ReadString(section, "SoundFile", std::string());
+    PlaySound = ini.ReadBool(section, "PlaySound", false);
+    ShowDialog = ini.ReadBool(section, "ShowDialog", true);
+    for (int day : FileDayOrder) {
+        const TDays bit = dayBit(day);
+        const bool on = ini.ReadBool(section, "On" + DayNames[std::size_t(day)], (Days & bit) != 0);
+        SetDays(on ? TDays(Days | bit) : TDays(Days & ~bit));
+    }
+}
+
+void TAlarmSetting::SaveToIni(TMemIniFile &ini, const std::string &section) const
+{
+    const DateTimeParts start = DecodeDateTime(StartTime);
+    const DateTimeParts end = DecodeDateTime(EndTime);
+    ini.WriteInteger(section, "StartHour", start.Hour);
+    ini.WriteInteger(section, "StartMinute", start.Minute);
+    ini.WriteInteger(section, "EndHour", end.Hour);
+    ini.WriteInteger(section, "EndMinute", end.Minute);
+    ini.WriteBool(section, "Repeating", Repeating);
+    ini.WriteInteger(section, "Interval", Interval);
+    ini.WriteString(section, "Message", Message);
+    ini.WriteInteger(section, "Dismiss", Dismiss);
+    ini.WriteString(section, "Picture", Picture);
+    ini.WriteBool(section, "AutoDismiss", AutoDismiss);
+    for (int day : FileDayOrder)
+        ini.WriteBool(section, "On" + DayNames[std::size_t(day)], (Days & dayBit(day)) != 0);
+    ini.WriteBool(section, "PlaySound", PlaySound);
+    ini.WriteBool(section, "ShowDialog", ShowDialog);
+    ini.WriteString(section, "SoundFile", SoundFile);
+}
+
+void TAlarmSetting::LoadPicture(PictureTarget &target) const
+{
+    target.LoadFromFile(Picture);
+}
+
+} // namespace zelk

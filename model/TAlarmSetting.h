@@ -1,0 +1,84 @@
+#pragma once
+// One alarm: when it rings (a single time of day, or every Interval minutes
+// inside a daily window), on which weekdays, and what it does when it rings.
+// The alarm computes its own next occurrence and says whether it is due; the
+// alarm list owns every alarm and decides which one the clock watches.
+//
+// Fields that have no setter are assigned directly by their users and never
+// move NextTime; the setters of the schedule fields recalculate it.
+
+#include "DateTime.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zelk {
+
+class TMemIniFile;
+
+// Weekday bits: bit 0 Sunday, bit 1 Monday ... bit 6 Saturday.
+using TDays = uint8_t;
+inline constexpr TDays MondayToFriday = 0x3E;
+
+// Day names by weekday number, Sunday first.
+extern const std::array<std::string, 7> DayNames;
+
+// Whatever shows a picture: it loads a file into itself, choosing the reader
+// by the file's extension, and keeps what it had when loading fails.
+class PictureTarget {
+public:
+    virtual ~PictureTarget() = default;
+    virtual void LoadFromFile(const std::string &fileName) = 0;
+};
+
+class TAlarmSetting {
+public:
+    TDateTime StartTime = 0;
+    TDateTime EndTime = 0;
+    int32_t Interval = 0;
+    TDateTime NextTime = 0;
+    std::string Message;
+    int32_t Dismiss = 0;
+    std::string Picture;
+    std::string SoundFile;
+    bool AutoDismiss = false;
+    bool Repeating = false;
+    TDays Days = MondayToFriday;
+    bool ShowDialog = false;
+    bool PlaySound = false;
+
+    void SetStartTime(TDateTime value);
+    void SetEndTime(TDateTime value);
+    // Brings the value into 1..600 minutes; always recalculates.
+    void SetInterval(int32_t value);
+    void SetDays(TDays value);
+    void SetPicture(const std::string &value);
+    void SetAutoDismiss(bool value);
+
+    // Moves NextTime to the next occurrence after now. A repeating alarm whose
+    // pending occurrence is at most one interval ahead keeps it.
+    void Recalculate();
+    // Computes the next occurrence from scratch.
+    void Reset();
+    // True once now is strictly later than NextTime.
+    bool IsDue() const;
+    // The one-line description the alarm list shows and sorts by.
+    std::string Summary() const;
+
+    // Reads the alarm from one section of the store. Hours outside 0..23 or
+    // minutes outside 0..59 raise EConvertError.
+    void LoadFromIni(const TMemIniFile &ini, const std::string &section);
+    // Reads the alarm like LoadFromIni, but a start or end time that cannot be
+    // made keeps its default 08:00 and the rest of the section is still read;
+    // the error's message is returned (empty when all went well).
+    std::string LoadFromIniLenient(const TMemIniFile &ini, const std::string &section);
+    void SaveToIni(TMemIniFile &ini, const std::string &section) const;
+
+    void LoadPicture(PictureTarget &target) const;
+
+private:
+    void loadFromIni(const TMemIniFile &ini, const std::string &section, std::string *timeError);
+};
+
+} // namespace zelk

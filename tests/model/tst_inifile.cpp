@@ -1,0 +1,374 @@
+// The settings store: reading, lookup, integer parsing, writing, the file
+// layout, and one alarm section read and written back.
+
+#include "ClockFixture.h"
+#include "Errors.h"
+#include "MemIniFile.h"
+#include "TAlarmSetting.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace zelk;
+using namespace zelk::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeBytes(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A fresh temporary folder for each test.
+class TempFolder : public ClockFixture {
+protected:
+    void SetUp() override
+    {
+        ClockFixture::SetUp();
+        folder = fs::temp_directory_path() /
+                 ("zelk-ini-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+        ClockFixture::TearDown();
+    }
+    fs::path folder;
+};
+
+TEST(StrToIntDef, Table)
+{
+    const struct {
+        const char *text;
+        int32_t expected;
+    } rows[] = {
+        {"30", 30},           {"+30", 30},          {"-30", -30},         {"  30", 30},
+        {"0030", 30},         {"0x1E", 30},         {"0X1e", 30},         {"$1E", 30},
+        {"x1E", 30},          {"X1e", 30},          {"-$1E", -30},        {"-0x1E", -30},
+        {"$FFFFFFFF", -1},    {"-$FFFFFFFF", 1},    {"$80000000", INT32_MIN}, {"$000000001", 1},
+        {"2147483647", INT32_MAX},                  {"-2147483648", INT32_MIN},
+        {"2147483648", -7},   {"-2147483649", -7},  {"$100000000", -7},   {"", -7},
+        {"0x", -7},           {"$", -7},            {"-", -7},            {"+", -7},
+        {"30 min", -7},       {"30 ", -7},          {"3.0", -7},          {"\t30", -7},
+        {"1E", -7},           {"$G", -7},           {"--1", -7},          {"0x$1", -7},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(StrToIntDef(row.text, -7), row.expected) << '"' << row.text << '"';
+}
+
+// Each row: one line standing in an alarm section of a small file, what the
+// alarm reads from it, and the line that takes its place when written back.
+struct LineCase {
+    const char *name;
+    const char *line;
+    std::function<std::string(const TAlarmSetting &)> field;
+    const char *reads;
+    const char *writtenBack;
+};
+
+void PrintTo(const LineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string interval(const TAlarmSetting &a) { return std::to_string(a.Interval); }
+std::string repeating(const TAlarmSetting &a) { return a.Repeating ? "true" : "false"; }
+std::string showDialog(const TAlarmSetting &a) { return a.ShowDialog ? "true" : "false"; }
+std::string playSound(const TAlarmSetting &a) { return a.PlaySound ? "true" : "false"; }
+std::string message(const TAlarmSetting &a) { return a.Message; }
+std::string startHour(const TAlarmSetting &a) { return std::to_string(DecodeDateTime(a.StartTime).Hour); }
+
+class FileLine : public ClockFixtureWithParam<LineCase> {};
+
+TEST_P(FileLine, ReadsAndWritesBack)
+{
+    const LineCase &c = GetParam();
+    const fs::path file = fs::temp_directory_path() / ("zelk-line-" + std::to_string(::getpid()) + ".ini");
+    writeBytes(file, std::string("[Alarm.1]\r\n") + c.line + "\r\n");
+    TMemIniFile ini(file.string());
+    fs::remove(file);
+
+    TAlarmSetting alarm;
+    alarm.LoadFromIni(ini, "Alarm.1");
+    EXPECT_EQ(c.field(alarm), c.reads);
+
+    alarm.SaveToIni(ini, "Alarm.1");
+    const std::string text = ini.Text();
+    const std::string firstLine = text.substr(11, text.find("\r\n", 11) - 11);
+    EXPECT_EQ(firstLine, c.writtenBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FileLine,
+    ::testing::Values(
+        LineCase{"lower-case key", "starthour=9", startHour, "9", "StartHour=9"},
+        LineCase{"blanks around key, equals and value", "  Interval  =  30  ", interval, "30", "Interval=30"},
+        LineCase{"0x hexadecimal", "Interval=0x1E", interval, "30", "Interval=30"},
+        LineCase{"$ hexadecimal", "Interval=$1E", interval, "30", "Interval=30"},
+        LineCase{"x hexadecimal", "Interval=x1E", interval, "30", "Interval=30"},
+        LineCase{"trailing text", "Interval=30 min", interval, "15", "Interval=15"},
+        LineCase{"nothing after equals", "Interval=", interval, "15", "Interval=15"},
+        LineCase{"interval 0", "Interval=0", interval, "1", "Interval=1"},
+        LineCase{"interval 9999", "Interval=9999", interval, "600", "Interval=600"},
+        LineCase{"boolean 2", "Repeating=2", repeating, "true", "Repeating=1"},
+        LineCase{"boolean -1", "Repeating=-1", repeating, "true", "Repeating=1"},
+        LineCase{"boolean 0", "Repeating=0", repeating, "false", "Repeating=0"},
+        LineCase{"boolean as a word", "Repeating=true", repeating, "true", "Repeating=1"},
+        LineCase{"yes is not a number, dialog default", "ShowDialog=yes", showDialog, "true", "ShowDialog=1"},
+        LineCase{"yes is not a number, sound default", "PlaySound=yes", playSound, "false", "PlaySound=0"},
+        LineCase{"empty message", "Message=", message, "", "Message="},
+        LineCase{"equals inside a value", "Message=a=b", message, "a=b", "Message=a=b"},
+        LineCase{"blanks around a message", "Message=  Wake up  ", message, "Wake up", "Message=Wake up"},
+        LineCase{"hour above 65535 wraps to 16 bits", "StartHour=65541", startHour, "5", "StartHour=5"}));
+
+TEST_F(TempFolder, LookupsIgnoreCaseAndFindTheLast)
+{
+    TMemIniFile ini((folder / "none.ini").string());
+    ini.SetText("[application]\nAlarmCount=1\n[Other]\nk=1\nK=2\n[APPLICATION]\nalarmcount=3\nx\n");
+    EXPECT_EQ(ini.ReadInteger("Application", "AlarmCount", 0), 3);
+    EXPECT_EQ(ini.ReadInteger("other", "k", 0), 2);
+    EXPECT_EQ(ini.ReadString("Other", "missing", "d"), "d");
+    EXPECT_EQ(ini.ReadString("Missing", "k", "d"), "d");
+    EXPECT_EQ(ini.ReadString("APPLICATION", "x", "d"), "d"); // a line without "=" has no key
+
+    ini.WriteInteger("Application", "AlarmCount", 4); // replaces the last one in place
+    ini.WriteInteger("Other", "New", 5);
+    ini.WriteString("Added", "Key", "v");
+    EXPECT_EQ(ini.Text(), "[application]\r\nAlarmCount=1\r\n\r\n"
+                          "[Other]\r\nk=1\r\nK=2\r\nNew=5\r\n\r\n"
+                          "[APPLICATION]\r\nAlarmCount=4\r\nx\r\n\r\n"
+                          "[Added]\r\nKey=v\r\n\r\n");
+}
+
+TEST_F(TempFolder, LineEndsAndTheZeroByte)
+{
+    TMemIniFile ini((folder / "none.ini").string());
+    ini.SetText(std::string("[S]\ra=1\nb=2\r\nc=3\n\rd=4\0e=5\r\n", 26));
+    EXPECT_EQ(ini.Text(), "[S]\r\na=1\r\nb=2\r\nc=3\r\nd=4\r\n\r\n");
+}
+
+TEST_F(TempFolder, LargeSectionsStayFindable)
+{
+    TMemIniFile ini((folder / "none.ini").string());
+    for (int i = 1; i <= 100; ++i)
+        ini.WriteBool("Application", "Alarm" + std::to_string(i) + "On", i % 2 == 0);
+    ini.WriteBool("application", "ALARM7ON", true);
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(ini.ReadBool("Application", "alarm" + std::to_string(i) + "on", false), i % 2 == 0 || i == 7);
+    EXPECT_NE(ini.Text().find("Alarm6On=1\r\nALARM7ON=1\r\nAlarm8On=1\r\n"), std::string::npos);
+}
+
+// A whole file with comments, blank lines, lines before the first section,
+// lower-case headers, a duplicate section and keys the program does not use:
+// the alarms are read and written back, and the result is compared byte for byte.
+TEST_F(TempFolder, RoundTripKeepsWhatItDoesNotUse)
+{
+    SetNow(At(Mon, 7, 50));
+    const fs::path file = folder / "Settings.ini";
+    fs::copy_file(fs::path(ZELK_TEST_DATA) / "roundtrip.ini", file);
+    TMemIniFile ini(file.string());
+    const int count = ini.ReadInteger("Application", "AlarmCount", 0);
+    ASSERT_EQ(count, 3);
+    for (int n = 1; n <= count; ++n) {
+        TAlarmSetting alarm;
+        const std::string section = "Alarm." + std::to_string(n);
+        alarm.LoadFromIni(ini, section);
+        alarm.SaveToIni(ini, section);
+    }
+    ini.WriteInteger("Clock", "Left", 551);
+    ini.WriteInteger("Clock", "Top", 459);
+    ini.UpdateFile();
+    EXPECT_EQ(readBytes(file), readBytes(fs::path(ZELK_TEST_DATA) / "roundtrip.expected.ini"));
+}
+
+TEST_F(TempFolder, FirstWriteCreatesTheFile)
+{
+    const fs::path file = folder / "Settings.ini";
+    TMemIniFile ini(file.string());
+    EXPECT_TRUE(ini.SectionNames().empty());
+    ini.WriteBool("Application", "WaitTime", true);
+    ini.UpdateFile();
+    EXPECT_EQ(readBytes(file), "[Application]\r\nWaitTime=1\r\n\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempFolder, ReplacingKeepsTheFileMode)
+{
+    const fs::path file = folder / "Settings.ini";
+    writeBytes(file, "[A]\r\nk=1\r\n");
+    ::chmod(file.c_str(), 0640);
+    TMemIniFile ini(file.string());
+    ini.WriteInteger("A", "k", 2);
+    ini.UpdateFile();
+    struct stat info;
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
+}
+
+TEST_F(TempFolder, WritingThroughALinkKeepsTheLink)
+{
+    const fs::path real = folder / "real.ini";
+    const fs::path link = folder / "Settings.ini";
+    writeBytes(real, "[A]\r\nk=1\r\n");
+    fs::create_symlink(real, link);
+    TMemIniFile ini(link.string());
+    ini.WriteInteger("A", "k", 2);
+    ini.UpdateFile();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readBytes(real), "[A]\r\nk=2\r\n\r\n");
+}
+
+TEST_F(TempFolder, FailuresCarryThePathAndTheReason)
+{
+    const fs::path directory = folder / "Settings.ini";
+    // Made while nothing stands there yet; written after a folder took its place.
+    TMemIniFile overDirectory(directory.string());
+    overDirectory.WriteInteger("A", "k", 1);
+
+    // Exists but cannot be read.
+    fs::create_directory(directory);
+    try {
+        TMemIniFile ini(directory.string());
+        ADD_FAILURE() << "a folder was read as a settings file";
+    } catch (const EFOpenError &error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + directory.string() + "\". Is a directory");
+    }
+    try {
+        TMemIniFile ini("/proc/self/mem");
+        ADD_FAILURE() << "an unreadable file was read";
+    } catch (const EFOpenError &error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file \"/proc/self/mem\". Input/output error");
+    }
+
+    // The folder is missing: nothing can be created there.
+    const fs::path missing = folder / "gone" / "Settings.ini";
+    TMemIniFile store(missing.string());
+    store.WriteInteger("A", "k", 1);
+    try {
+        store.UpdateFile();
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const EFCreateError &error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot create file \"" + missing.string() + "\". No such file or directory");
+    }
+
+    // The new text cannot replace what stands there: the old content stays
+    // and no temporary file is left behind.
+    writeBytes(directory / "keep", "old");
+    EXPECT_THROW(overDirectory.UpdateFile(), EFCreateError);
+    EXPECT_EQ(readBytes(directory / "keep"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempFolder, RelativeNamesAreReportedInFull)
+{
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    fs::create_directory("Settings.ini");
+    try {
+        TMemIniFile ini("Settings.ini");
+        ADD_FAILURE();
+    } catch (const EFOpenError &error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + (folder / "Settings.ini").string() + "\". Is a directory");
+    }
+    fs::current_path(previous);
+}
+
+class AlarmSection : public ClockFixture {};
+
+TEST_F(AlarmSection, OutOfRangeTimesRaiseTheEncodingError)
+{
+    const char *lines[] = {"StartHour=24", "StartMinute=60", "EndHour=-1", "EndMinute=-5"};
+    for (const char *line : lines) {
+        TMemIniFile ini("/nonexistent/zelk.ini");
+        ini.SetText(std::string("[Alarm.1]\n") + line + "\nMessage=Later\n");
+        TAlarmSetting strict;
+        try {
+            strict.LoadFromIni(ini, "Alarm.1");
+            ADD_FAILURE() << line << " was accepted";
+        } catch (const EConvertError &error) {
+            EXPECT_STREQ(error.what(), "Invalid argument to time encode") << line;
+        }
+        TAlarmSetting lenient;
+        EXPECT_EQ(lenient.LoadFromIniLenient(ini, "Alarm.1"), "Invalid argument to time encode") << line;
+        EXPECT_EQ(lenient.Message, "Later") << line;
+        const bool startFailed = std::string(line).rfind("Start", 0) == 0;
+        EXPECT_EQ(FormatDateTime("hh:nn", startFailed ? lenient.StartTime : lenient.EndTime), "08:00") << line;
+    }
+}
+
+TEST_F(AlarmSection, MissingKeysGiveTheDefaults)
+{
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.SetText("[Alarm.1]\n");
+    SetNow(At(Mon, 9, 0));
+    TAlarmSetting alarm;
+    EXPECT_EQ(alarm.LoadFromIniLenient(ini, "Alarm.1"), "");
+    EXPECT_TRUE(alarm.Repeating);
+    EXPECT_EQ(alarm.StartTime, EncodeTime(8, 0, 0, 0));
+    EXPECT_EQ(alarm.EndTime, EncodeTime(8, 0, 0, 0));
+    EXPECT_EQ(alarm.Interval, 15);
+    EXPECT_EQ(alarm.Days, MondayToFriday);
+    EXPECT_EQ(alarm.Message, "Alarm");
+    EXPECT_EQ(alarm.Picture, "Alarm.bmp");
+    EXPECT_EQ(alarm.Dismiss, 120);
+    EXPECT_FALSE(alarm.AutoDismiss);
+    EXPECT_EQ(alarm.SoundFile, "");
+    EXPECT_FALSE(alarm.PlaySound);
+    EXPECT_TRUE(alarm.ShowDialog);
+    EXPECT_EQ(Show(alarm.NextTime), Show(At(Tue, 8, 0))); // once a day at 08:00
+}
+
+TEST_F(AlarmSection, StepOrderDecidesNextTime)
+{
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.SetText("[Alarm.1]\nStartHour=8\nEndHour=17\nInterval=15\n");
+    SetNow(At(Mon, 7, 50));
+    TAlarmSetting loaded;
+    loaded.LoadFromIni(ini, "Alarm.1");
+    EXPECT_EQ(Show(loaded.NextTime), Show(At(Mon, 8, 0)));
+    loaded.Reset();
+    EXPECT_EQ(Show(loaded.NextTime), Show(At(Mon, 8, 5)));
+}
+
+TEST_F(AlarmSection, WritesTwentyKeysInOrder)
+{
+    TAlarmSetting alarm;
+    alarm.StartTime = EncodeTime(7, 5, 59, 999);
+    alarm.EndTime = EncodeTime(23, 59, 0, 0);
+    alarm.Repeating = true;
+    alarm.Interval = 20;
+    alarm.Message = "Tea";
+    alarm.Dismiss = -3;
+    alarm.Picture = "C:\\p.png";
+    alarm.AutoDismiss = true;
+    alarm.Days = 0x41; // Sunday and Saturday
+    alarm.PlaySound = true;
+    alarm.SoundFile = "/s.wav";
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    alarm.SaveToIni(ini, "Alarm.2");
+    EXPECT_EQ(ini.Text(), "[Alarm.2]\r\nStartHour=7\r\nStartMinute=5\r\nEndHour=23\r\nEndMinute=59\r\n"
+                          "Repeating=1\r\nInterval=20\r\nMessage=Tea\r\nDismiss=-3\r\nPicture=C:\\p.png\r\n"
+                          "AutoDismiss=1\r\nOnMonday=0\r\nOnTuesday=0\r\nOnWednesday=0\r\nOnThursday=0\r\n"
+                          "OnFriday=0\r\nOnSaturday=1\r\nOnSunday=1\r\nPlaySound=1\r\nShowDialog=0\r\n"
+                          "SoundFile=/s.wav\r\n\r\n");
+}
+
+} // namespace
