@@ -117,8 +117,14 @@ SystemTime Clock::SystemNow()
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    // Converting to local time is the costly part of reading the clock, and
+    // loading many alarms reads it many times within one second.
+    thread_local std::time_t cachedSeconds = -1;
+    thread_local std::tm local{};
+    if (seconds != cachedSeconds) {
+        localtime_r(&seconds, &local);
+        cachedSeconds = seconds;
+    }
     SystemTime t;
     t.Year = local.tm_year + 1900;
     t.Month = local.tm_mon + 1;

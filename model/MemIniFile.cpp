@@ -1,10 +1,10 @@
 #include "MemIniFile.h"
 
 #include "Errors.h"
-#include "qzSTRING.h"
 
 #include <cerrno>
 #include <climits>
+#include <string_view>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,6 +50,15 @@ int hexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32)
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.remove_suffix(1);
+    return text;
 }
 
 bool isEntry(const std::string &line, std::size_t &equals)
@@ -209,32 +218,38 @@ void TMemIniFile::SetText(const std::string &bytes)
 {
     clear();
     Section *current = nullptr;
-    const std::size_t end = std::min(bytes.find('\0'), bytes.size());
+    const std::string_view all(bytes.data(), std::min(bytes.find('\0'), bytes.size()));
     std::size_t start = 0;
-    while (start < end) {
+    while (start < all.size()) {
         std::size_t stop = start;
-        while (stop < end && bytes[stop] != '\r' && bytes[stop] != '\n')
+        while (stop < all.size() && all[stop] != '\r' && all[stop] != '\n')
             ++stop;
-        const std::string line = qz::Trim(bytes.substr(start, stop - start));
+        const std::string_view line = trimmed(all.substr(start, stop - start));
         start = stop;
-        if (start < end && bytes[start] == '\r') {
+        if (start < all.size() && all[start] == '\r') {
             ++start;
-            if (start < end && bytes[start] == '\n')
+            if (start < all.size() && all[start] == '\n')
                 ++start;
-        } else if (start < end) {
+        } else if (start < all.size()) {
             ++start; // a line feed
         }
 
         if (line.empty() || line[0] == ';')
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            current = &addSection(qz::Trim(line.substr(1, line.size() - 2)));
+            current = &addSection(std::string(trimmed(line.substr(1, line.size() - 2))));
         } else if (current) {
-            std::size_t equals;
-            if (isEntry(line, equals))
-                current->append(qz::Trim(line.substr(0, equals)) + "=" + qz::Trim(line.substr(equals + 1)));
-            else
-                current->append(line);
+            const std::size_t equals = line.find('=');
+            if (equals == std::string_view::npos) {
+                current->append(std::string(line));
+            } else {
+                const std::string_view key = trimmed(line.substr(0, equals));
+                const std::string_view value = trimmed(line.substr(equals + 1));
+                std::string entry;
+                entry.reserve(key.size() + 1 + value.size());
+                entry.append(key).append(1, '=').append(value);
+                current->append(std::move(entry));
+            }
         }
     }
 }
