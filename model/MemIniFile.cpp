@@ -12,6 +12,8 @@
 
 namespace zelk {
 
+TMemIniFile *SettingsFile = nullptr;
+
 namespace {
 
 // Sections up to this many lines are searched from the end; larger ones

@@ -1,0 +1,35 @@
+#pragma once
+// A file chooser that keeps its settings between runs: the filter in the
+// "description|patterns|description|patterns" form, the default extension,
+// and the file last chosen, where it starts the next time. Only existing
+// files in existing folders can be chosen.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace forms {
+
+class TOpenDialog {
+public:
+    QString Filter;
+    QString DefaultExt;
+    QString FileName;
+    QString ObjectName;
+
+    // Runs the dialog; true when the user chose a file (now in FileName).
+    bool Execute(QWidget *parent);
+
+    // The filter in Qt's form: one "description (patterns)" entry per pair.
+    QStringList QtFilters() const;
+
+    // Tests answer the dialog instead of a user: the chooser returns the
+    // chosen path, or nothing for a cancelled dialog.
+    using Chooser = std::function<std::optional<QString>(const TOpenDialog &dialog)>;
+    static void SetChooser(Chooser chooser);
+};
+
+} // namespace forms

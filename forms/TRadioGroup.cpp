@@ -1,0 +1,57 @@
+#include "TRadioGroup.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace forms {
+
+TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
+    : QGroupBox(caption, parent)
+    , m_group(new QButtonGroup(this))
+{
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items[i], this);
+        button->setObjectName(QStringLiteral("item%1").arg(i));
+        m_group->addButton(button, i);
+    }
+}
+
+int TRadioGroup::Count() const
+{
+    return int(m_group->buttons().size());
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index < -1)
+        index = -1;
+    if (index >= Count())
+        index = Count() - 1;
+    if (index < 0) {
+        // An exclusive group will not let its checked button go.
+        m_group->setExclusive(false);
+        for (QAbstractButton *button : m_group->buttons())
+            button->setChecked(false);
+        m_group->setExclusive(true);
+    } else {
+        m_group->button(index)->setChecked(true);
+    }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    // Items share the space below the caption evenly, one per row.
+    const int top = 14;
+    const int rowHeight = Count() ? (height() - top - 2) / Count() : 0;
+    for (int i = 0; i < Count(); ++i)
+        m_group->button(i)->setGeometry(8, top + i * rowHeight, width() - 12, rowHeight);
+}
+
+} // namespace forms

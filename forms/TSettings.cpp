@@ -1,0 +1,741 @@
+#include "TSettings.h"
+
+#include "ErrorReport.h"
+#include "MemIniFile.h"
+#include "Sound.h"
+#include "TRadioGroup.h"
+#include "TUpDown.h"
+#include "Text.h"
+#include "qzRectUtils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+using platform::fromQ;
+using platform::Guard;
+using platform::toQ;
+using zelk::TAlarmSetting;
+
+namespace forms {
+
+TSettings *Settings = nullptr;
+
+namespace {
+
+const char *const Section = "Application";
+
+// More alarms than anyone keeps; a damaged count must not make the start-up
+// create billions of them.
+constexpr int MaxAlarmCount = 100000;
+
+// An item of the alarm list owns its alarm.
+class AlarmItem : public QListWidgetItem {
+public:
+    explicit AlarmItem(std::unique_ptr<TAlarmSetting> alarm)
+        : QListWidgetItem(toQ(alarm->Summary()))
+        , Alarm(std::move(alarm))
+    {
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        setCheckState(Qt::Unchecked);
+    }
+    std::unique_ptr<TAlarmSetting> Alarm;
+};
+
+AlarmItem *alarmItem(QListWidgetItem *item)
+{
+    return static_cast<AlarmItem *>(item);
+}
+
+// The registered picture file formats, in the order they were registered.
+struct PictureFormat {
+    const char *extension;
+    TPictureClass pictureClass;
+};
+constexpr PictureFormat PictureFormats[] = {
+    {"bmp", TPictureClass::TBitmap},     {"ico", TPictureClass::TIcon},       {"emf", TPictureClass::TMetafile},
+    {"wmf", TPictureClass::TMetafile},   {"PNG", TPictureClass::TPNGObject},  {"jpeg", TPictureClass::TJPEGImage},
+    {"jpg", TPictureClass::TJPEGImage},
+};
+
+bool isKindOf(TPictureClass cls, TPictureClass base)
+{
+    return base == TPictureClass::TGraphic || cls == base;
+}
+
+QTime toQTime(zelk::TDateTime timeOfDay)
+{
+    const zelk::DateTimeParts p = zelk::DecodeDateTime(timeOfDay);
+    return QTime(p.Hour, p.Minute, p.Second, p.Millisecond);
+}
+
+zelk::TDateTime fromQTime(const QTime &time)
+{
+    return zelk::EncodeTime(unsigned(time.hour()), unsigned(time.minute()), unsigned(time.second()),
+                            unsigned(time.msec()));
+}
+
+// Greyed boxes also take the button-face colour, enabled ones the window colour.
+void setBoxEnabled(QWidget *box, bool enabled)
+{
+    box->setEnabled(enabled);
+    QPalette palette = box->palette();
+    const QPalette standard = QApplication::palette(box);
+    palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
+    box->setPalette(palette);
+}
+
+template <typename W>
+W *place(W *widget, const char *name, int left, int top, int width = -1, int height = -1)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    if (width < 0) {
+        widget->adjustSize();
+        widget->move(left, top);
+    } else {
+        widget->setGeometry(left, top, width, height);
+    }
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const char *name, const char *text, int left, int top)
+{
+    return place(new QLabel(QString::fromLatin1(text), parent), name, left, top);
+}
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const char *text, int left, int top, int width = -1,
+                    int height = 17)
+{
+    auto *box = new QCheckBox(QString::fromLatin1(text), parent);
+    if (width < 0) {
+        box->adjustSize();
+        width = box->width();
+    }
+    return place(box, name, left, top, width, height);
+}
+
+QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top)
+{
+    auto *picker = place(new QTimeEdit(parent), name, left, top, 89, 21);
+    picker->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+    picker->setCalendarPopup(false);
+    picker->setToolTip(QString::fromLatin1(hint));
+    return picker;
+}
+
+} // namespace
+
+TSettings::TSettings(QWidget *parent)
+    : QDialog(parent)
+{
+    Settings = this;
+    setObjectName("Settings");
+    setWindowTitle("Zelk Alarm Preferences");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(QFont("MS Sans Serif", 8));
+    setFixedSize(427, 444);
+
+    PageControl1 = place(new QStackedWidget(this), "PageControl1", 0, 0, 427, 444);
+    TS_Alarms = new QWidget(PageControl1);
+    TS_Alarms->setObjectName("TS_Alarms");
+    TS_Alarms->setWindowTitle("Alarms");
+    TS_AlarmDetail = new QWidget(PageControl1);
+    TS_AlarmDetail->setObjectName("TS_AlarmDetail");
+    TS_AlarmDetail->setWindowTitle("Alarm Detail");
+    PageControl1->addWidget(TS_Alarms);
+    PageControl1->addWidget(TS_AlarmDetail);
+
+    buildAlarmsPage();
+    buildOptions();
+    buildDetailPage();
+    connectHandlers();
+
+    DL_SelectPicture.ObjectName = "DL_SelectPicture";
+    DL_SelectPicture.Filter = "Bitmap Files|*.bmp|All Files|*.*";
+    DL_SelectPicture.DefaultExt = "*.bmp";
+    DL_SelectSound.ObjectName = "DL_SelectSound";
+    DL_SelectSound.Filter = "Wave Files|*.wav";
+    DL_SelectSound.DefaultExt = "*.wav";
+
+    Guard([this] { FormCreate(); });
+}
+
+TSettings::~TSettings()
+{
+    Guard([this] { FormDestroy(); });
+    if (Settings == this)
+        Settings = nullptr;
+}
+
+void TSettings::buildAlarmsPage()
+{
+    GroupBox3 = place(new QGroupBox("Alarms", TS_Alarms), "GroupBox3", 0, 0, 289, 433);
+
+    const QStyle *style = this->style();
+    // ilMain: the images of the four commands, by index.
+    const QIcon ilMain[] = {style->standardIcon(QStyle::SP_TrashIcon),
+                            style->standardIcon(QStyle::SP_FileDialogDetailedView),
+                            style->standardIcon(QStyle::SP_MediaPlay),
+                            style->standardIcon(QStyle::SP_FileDialogNewFolder)};
+    auto action = [this, &ilMain](const char *name, const char *caption, int image) {
+        auto *a = new QAction(ilMain[image], QString::fromLatin1(caption), this);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    aAdd = action("aAdd", "Add", 3);
+    aEdit = action("aEdit", "Edit", 1);
+    aRemove = action("aRemove", "Remove", 0);
+    aTest = action("aTest", "Test", 2);
+
+    tbEditor = place(new QToolBar(GroupBox3), "tbEditor", 6, 13, 275, 42);
+    tbEditor->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbEditor->setMovable(false);
+    tbEditor->setIconSize(QSize(16, 16));
+    const std::pair<QAction *, const char *> buttons[] = {
+        {aAdd, "bAdd"}, {aEdit, "bEdit"}, {aRemove, "bRemove"}, {aTest, "bTest"}};
+    for (const auto &[act, name] : buttons) {
+        tbEditor->addAction(act);
+        QWidget *button = tbEditor->widgetForAction(act);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFixedSize(47, 36);
+    }
+
+    lbAlarms = place(new QListWidget(GroupBox3), "lbAlarms", 6, 58, 275, 353);
+    lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbAlarms->setUniformItemSizes(true);
+
+    LB_NextAt = place(new QLabel("Selected Alarm next at", GroupBox3), "LB_NextAt", 8, 414, 275, 13);
+}
+
+void TSettings::buildOptions()
+{
+    const QStringList choices = {"Time of next alarm", "Time til next alarm"};
+    rgWindowCaption = place(new TRadioGroup("Window", choices, TS_Alarms), "rgWindowCaption", 296, 0, 121, 65);
+    rgWindowCaption->setToolTip("What is shown in the Devavedoz window?");
+    rgWindowCaption->SetItemIndex(1);
+    rgApplicationCaption =
+        place(new TRadioGroup("Taskbar", choices, TS_Alarms), "rgApplicationCaption", 296, 72, 121, 65);
+    rgApplicationCaption->setToolTip("What is shown on the Taskbar for Zelk Alarm?");
+    rgApplicationCaption->SetItemIndex(1);
+
+    CB_AlarmInFront = checkBox(TS_Alarms, "CB_AlarmInFront", "Alarm In Front", 304, 144, 97);
+    CB_AlarmInFront->setToolTip("Does the Alarm force it's way in front of other applications?");
+    CB_Agressive = checkBox(TS_Alarms, "CB_Agressive", "Aggressive", 304, 168, 97);
+    CB_Agressive->setToolTip("Does Devavedoz agressively interrupt you?");
+    CB_Agressive->setEnabled(false);
+    CB_MinToTray = checkBox(TS_Alarms, "CB_MinToTray", "Minimize to Tray", 304, 192, 97);
+    CB_MinToTray->setToolTip("Should Devavedoz minimise to the System Tray instead of the Taskbar?");
+    CB_MinToTray->setChecked(true);
+    ckWaitTime = checkBox(TS_Alarms, "ckWaitTime", "Wait Time", 304, 216, 113);
+    ckWaitTime->setToolTip("Prevent immediate dismissal of an alarm.");
+    eWait = place(new QLineEdit("0", TS_Alarms), "eWait", 326, 234, 33, 21);
+    spWait = place(new TUpDown(TS_Alarms), "spWait", 359, 234, 16, 21);
+    spWait->Associate(eWait);
+    eWait->setEnabled(false);
+    spWait->setEnabled(false);
+    label(TS_Alarms, "lSecWait", "sec", 381, 237);
+}
+
+void TSettings::buildDetailPage()
+{
+    QWidget *page = TS_AlarmDetail;
+
+    GB_Timing = place(new QGroupBox("Timing", page), "GB_Timing", 0, 0, 417, 73);
+    label(GB_Timing, "Label3", "Start", 8, 24);
+    ED_TimeStart = timePicker(GB_Timing, "ED_TimeStart", "Time to Start Alarm signals", 8, 37);
+    GB_Repeating = place(new QGroupBox(GB_Timing), "GB_Repeating", 101, 10, 161, 57);
+    label(GB_Repeating, "Label4", "Repeat", 8, 13);
+    ED_Interval = place(new QLineEdit("0", GB_Repeating), "ED_Interval", 8, 26, 36, 21);
+    UD_Interval = place(new TUpDown(GB_Repeating), "UD_Interval", 44, 26, 15, 21);
+    UD_Interval->Associate(ED_Interval);
+    label(GB_Repeating, "Label2", "End Time", 64, 13);
+    ED_TimeEnd = timePicker(GB_Repeating, "ED_TimeEnd", "Time to end Alarm signals", 64, 26);
+    // The box sits on the group's top edge as its title.
+    CB_Repeating = checkBox(GB_Timing, "CB_Repeating", "Repeating", 107, 7, 68);
+    CB_Repeating->raise();
+    CB_Repeating->setAutoFillBackground(true);
+    CB_Monday = checkBox(GB_Timing, "CB_Monday", "Mon", 272, 16);
+    CB_Tuesday = checkBox(GB_Timing, "CB_Tuesday", "Tue", 272, 32);
+    CB_Wednesday = checkBox(GB_Timing, "CB_Wednesday", "Wed", 272, 48);
+    CB_Thursday = checkBox(GB_Timing, "CB_Thursday", "Thur", 320, 16);
+    CB_Friday = checkBox(GB_Timing, "CB_Friday", "Fri", 320, 32);
+    CB_Saturday = checkBox(GB_Timing, "CB_Saturday", "Sat", 368, 16);
+    CB_Sunday = checkBox(GB_Timing, "CB_Sunday", "Sun", 368, 32);
+
+    GroupBox1 = place(new QGroupBox("Visual Alert", page), "GroupBox1", 0, 80, 417, 257);
+    CB_Dialog = checkBox(GroupBox1, "CB_Dialog", "Show Dialog", 8, 15, 89);
+    ED_Message = place(new QLineEdit("ED_Message", GroupBox1), "ED_Message", 8, 34, 313, 21);
+    ED_Message->setToolTip("Alarm Message");
+    CB_Dismiss = checkBox(GroupBox1, "CB_Dismiss", "Auto Dismiss", 326, 12, 81);
+    CB_Dismiss->setToolTip("Should this Alarm automatically dismiss itself?");
+    ED_Dismiss = place(new QLineEdit("0", GroupBox1), "ED_Dismiss", 326, 34, 33, 21);
+    UD_Dismiss = place(new TUpDown(GroupBox1), "UD_Dismiss", 359, 34, 15, 21);
+    UD_Dismiss->Associate(ED_Dismiss);
+    label(GroupBox1, "lSeconds", "sec", 381, 37);
+    shImage = place(new QFrame(GroupBox1), "shImage", 8, 64, 401, 145);
+    shImage->setFrameShape(QFrame::Box);
+    imPicture = place(new QLabel(GroupBox1), "imPicture", 152, 96, 77, 81);
+    imPicture->setScaledContents(true);
+    label(GroupBox1, "Label5", "Picture File", 8, 212);
+    ePicture = place(new QLineEdit("ePicture", GroupBox1), "ePicture", 8, 225, 337, 21);
+    SB_ChoosePicture = place(new QToolButton(GroupBox1), "SB_ChoosePicture", 349, 226, 59, 20);
+    SB_ChoosePicture->setText("Choose ...");
+    SB_ChoosePicture->setAutoRaise(true);
+
+    GroupBox2 = place(new QGroupBox("Audible Alert", page), "GroupBox2", 0, 343, 417, 62);
+    CB_Sound = checkBox(GroupBox2, "CB_Sound", "Play Sound", 8, 15, 81);
+    ED_Sound = place(new QLineEdit("ED_Sound", GroupBox2), "ED_Sound", 8, 34, 355, 21);
+    SB_ChooseSound = place(new QToolButton(GroupBox2), "SB_ChooseSound", 367, 34, 21, 21);
+    SB_ChooseSound->setText("...");
+    SB_ChooseSound->setAutoRaise(true);
+    BT_PlaySound = place(new QToolButton(GroupBox2), "BT_PlaySound", 390, 34, 21, 21);
+    BT_PlaySound->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    BT_PlaySound->setAutoRaise(true);
+
+    BT_Save = place(new QPushButton("Save", page), "BT_Save", 157, 408, 85, 25);
+    BT_Revert = place(new QPushButton("Revert", page), "BT_Revert", 245, 408, 85, 25);
+    BT_Cancel = place(new QPushButton("Cancel", page), "BT_Cancel", 333, 408, 85, 25);
+    for (QPushButton *button : {BT_Save, BT_Revert, BT_Cancel}) {
+        button->setEnabled(false);
+        button->setAutoDefault(false);
+    }
+
+    // The state the enabling rules give for unchecked Repeating and Auto Dismiss.
+    setBoxEnabled(ED_TimeEnd, false);
+    setBoxEnabled(ED_Interval, false);
+    setBoxEnabled(ED_Dismiss, false);
+}
+
+std::array<std::pair<QCheckBox *, int>, 7> TSettings::dayBoxes() const
+{
+    return {{{CB_Monday, 1},
+             {CB_Tuesday, 2},
+             {CB_Wednesday, 3},
+             {CB_Thursday, 4},
+             {CB_Friday, 5},
+             {CB_Saturday, 6},
+             {CB_Sunday, 0}}};
+}
+
+void TSettings::connectHandlers()
+{
+    // Every handler runs guarded: an error ends the handler with a report.
+    auto on = [this](auto *sender, auto signal, void (TSettings::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    };
+    on(aAdd, &QAction::triggered, &TSettings::aAddExecute);
+    on(aEdit, &QAction::triggered, &TSettings::aEditExecute);
+    on(aRemove, &QAction::triggered, &TSettings::aRemoveExecute);
+    on(aTest, &QAction::triggered, &TSettings::aTestExecute);
+    on(lbAlarms, &QListWidget::itemDoubleClicked, &TSettings::aEditExecute);
+    connect(lbAlarms, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_selectingByCode)
+            Guard([this] { lbAlarmsClick(); });
+    });
+
+    on(CB_AlarmInFront, &QCheckBox::toggled, &TSettings::CB_AlarmInFrontClick);
+    on(ckWaitTime, &QCheckBox::toggled, &TSettings::ckWaitTimeClick);
+
+    on(ED_TimeStart, &QTimeEdit::timeChanged, &TSettings::ED_TimeStartChange);
+    on(ED_TimeEnd, &QTimeEdit::timeChanged, &TSettings::ED_TimeStartChange);
+    for (const auto &[box, bit] : dayBoxes())
+        on(box, &QCheckBox::toggled, &TSettings::ED_TimeStartChange);
+    on(CB_Dialog, &QCheckBox::toggled, &TSettings::ED_TimeStartChange);
+    on(CB_Sound, &QCheckBox::toggled, &TSettings::ED_TimeStartChange);
+    on(ED_Message, &QLineEdit::textChanged, &TSettings::ED_TimeStartChange);
+    on(ED_Sound, &QLineEdit::textChanged, &TSettings::ED_TimeStartChange);
+    on(CB_Repeating, &QCheckBox::toggled, &TSettings::CB_RepeatingClick);
+    on(CB_Dismiss, &QCheckBox::toggled, &TSettings::CB_DismissClick);
+
+    on(SB_ChoosePicture, &QToolButton::clicked, &TSettings::BT_ChoosePictureClick);
+    on(SB_ChooseSound, &QToolButton::clicked, &TSettings::SB_ChooseSoundClick);
+    on(BT_PlaySound, &QToolButton::clicked, &TSettings::BT_PlaySoundClick);
+    on(BT_Save, &QPushButton::clicked, &TSettings::BT_SaveClick);
+    on(BT_Revert, &QPushButton::clicked, &TSettings::BT_RevertClick);
+    on(BT_Cancel, &QPushButton::clicked, &TSettings::BT_RevertClick);
+}
+
+// ---------------------------------------------------------------------------
+// Creation, showing and destruction
+
+void TSettings::FormCreate()
+{
+    LoadSettings();
+    if (AlarmCount() == 0) {
+        // The first run gives the user one alarm to see how it works.
+        auto alarm = std::make_unique<TAlarmSetting>();
+        alarm->SetStartTime(zelk::EncodeTime(8, 0, 0, 0));
+        alarm->SetEndTime(zelk::EncodeTime(17, 0, 0, 0));
+        alarm->SetInterval(15);
+        alarm->Message = "Time to stretch";
+        alarm->Repeating = true;
+        alarm->SetPicture("Alarm.bmp");
+        alarm->ShowDialog = true; // its message and picture are there to be seen
+        alarm->Reset();
+        SetChecked(AddAlarm(std::move(alarm)), true);
+    }
+    DL_SelectPicture.Filter.clear();
+    AddPictureFilter("JPeg Images", TPictureClass::TJPEGImage);
+    AddPictureFilter("PNG Images", TPictureClass::TPNGObject);
+    AddPictureFilter("Bitmap Images", TPictureClass::TBitmap);
+}
+
+void TSettings::showEvent(QShowEvent *event)
+{
+    PageControl1->setCurrentWidget(TS_Alarms);
+    QDialog::showEvent(event);
+}
+
+void TSettings::FormDestroy()
+{
+    SaveSettings();
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+void TSettings::LoadSettings()
+{
+    zelk::TMemIniFile *ini = zelk::SettingsFile;
+    if (!ini)
+        return;
+    rgApplicationCaption->SetItemIndex(ini->ReadInteger(Section, "ApplicationCaption", rgApplicationCaption->ItemIndex()));
+    rgWindowCaption->SetItemIndex(ini->ReadInteger(Section, "WindowCaption", rgWindowCaption->ItemIndex()));
+    CB_AlarmInFront->setChecked(ini->ReadBool(Section, "AlarmInFront", true));
+    CB_Agressive->setChecked(ini->ReadBool(Section, "AlarmAgressive", true));
+    CB_MinToTray->setChecked(ini->ReadBool(Section, "MinimizeToTray", true));
+    ckWaitTime->setChecked(ini->ReadBool(Section, "WaitTime", true));
+    spWait->SetPosition(ini->ReadInteger(Section, "WaitTimeSeconds", 3));
+
+    const int count = std::min(ini->ReadInteger(Section, "AlarmCount", 0), MaxAlarmCount);
+    // An alarm whose time cannot be made keeps that time's default and the
+    // rest of the file is still read, so that no alarm is lost at the next exit.
+    std::string firstError;
+    for (int n = 1; n <= count; ++n) {
+        auto alarm = std::make_unique<TAlarmSetting>();
+        const std::string error = alarm->LoadFromIniLenient(*ini, "Alarm." + std::to_string(n));
+        if (firstError.empty())
+            firstError = error;
+        const int index = AddAlarm(std::move(alarm));
+        SetChecked(index, ini->ReadBool(Section, "Alarm" + std::to_string(n) + "On", true));
+    }
+    if (!firstError.empty())
+        platform::ErrorReport::Show(firstError);
+}
+
+void TSettings::SaveSettings()
+{
+    zelk::TMemIniFile *ini = zelk::SettingsFile;
+    if (!ini)
+        return;
+    ini->WriteInteger(Section, "ApplicationCaption", rgApplicationCaption->ItemIndex());
+    ini->WriteInteger(Section, "WindowCaption", rgWindowCaption->ItemIndex());
+    ini->WriteBool(Section, "AlarmInFront", CB_AlarmInFront->isChecked());
+    ini->WriteBool(Section, "AlarmAgressive", CB_Agressive->isChecked());
+    ini->WriteBool(Section, "MinimizeToTray", CB_MinToTray->isChecked());
+    ini->WriteBool(Section, "WaitTime", ckWaitTime->isChecked());
+    ini->WriteInteger(Section, "WaitTimeSeconds", spWait->Position());
+    ini->WriteInteger(Section, "AlarmCount", AlarmCount());
+    for (int i = 0; i < AlarmCount(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        Alarm(i)->SaveToIni(*ini, "Alarm." + n);
+        ini->WriteBool(Section, "Alarm" + n + "On", IsChecked(i));
+    }
+}
+
+ApplicationOptions TSettings::Options()
+{
+    ApplicationOptions options;
+    options.WindowCaption = rgWindowCaption->ItemIndex();
+    options.ApplicationCaption = rgApplicationCaption->ItemIndex();
+    options.MinimizeToTray = CB_MinToTray->isChecked();
+    options.AlarmInFront = CB_AlarmInFront->isChecked();
+    options.AlarmAgressive = CB_Agressive->isChecked();
+    options.WaitTime = ckWaitTime->isChecked();
+    options.WaitTimeSeconds = spWait->Position();
+    return options;
+}
+
+void TSettings::CB_AlarmInFrontClick()
+{
+    CB_Agressive->setEnabled(CB_AlarmInFront->isChecked());
+}
+
+void TSettings::ckWaitTimeClick()
+{
+    eWait->setEnabled(ckWaitTime->isChecked());
+    spWait->setEnabled(ckWaitTime->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// The alarm list
+
+int TSettings::AlarmCount() const
+{
+    return lbAlarms->count();
+}
+
+TAlarmSetting *TSettings::Alarm(int index) const
+{
+    return alarmItem(lbAlarms->item(index))->Alarm.get();
+}
+
+bool TSettings::IsChecked(int index) const
+{
+    return lbAlarms->item(index)->checkState() == Qt::Checked;
+}
+
+void TSettings::SetChecked(int index, bool checked)
+{
+    lbAlarms->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+QString TSettings::ItemText(int index) const
+{
+    return lbAlarms->item(index)->text();
+}
+
+int TSettings::AddAlarm(std::unique_ptr<TAlarmSetting> alarm)
+{
+    auto *item = new AlarmItem(std::move(alarm));
+    const QString text = item->text();
+    // After every item whose text sorts at or before the new one.
+    int low = 0;
+    int high = lbAlarms->count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (QString::compare(lbAlarms->item(middle)->text(), text, Qt::CaseInsensitive) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const bool wasSelectingByCode = m_selectingByCode;
+    m_selectingByCode = true;
+    lbAlarms->insertItem(low, item);
+    m_selectingByCode = wasSelectingByCode;
+    return low;
+}
+
+int TSettings::SelectedIndex() const
+{
+    const QList<QListWidgetItem *> selected = lbAlarms->selectedItems();
+    return selected.isEmpty() ? -1 : lbAlarms->row(selected.first());
+}
+
+void TSettings::SetSelectedIndex(int index)
+{
+    const bool wasSelectingByCode = m_selectingByCode;
+    m_selectingByCode = true;
+    if (index < 0) {
+        lbAlarms->clearSelection();
+        lbAlarms->setCurrentRow(-1);
+    } else {
+        lbAlarms->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+    m_selectingByCode = wasSelectingByCode;
+}
+
+void TSettings::SelectNextAlarm()
+{
+    CurrentAlarm = nullptr;
+    // One reading of the clock serves the whole list.
+    const zelk::TDateTime now = zelk::Now();
+    const int count = lbAlarms->count();
+    for (int i = 0; i < count; ++i) {
+        QListWidgetItem *item = lbAlarms->item(i);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        TAlarmSetting *alarm = alarmItem(item)->Alarm.get();
+        if (now > alarm->NextTime)
+            alarm->Recalculate();
+        if (!CurrentAlarm || CurrentAlarm->NextTime > alarm->NextTime)
+            CurrentAlarm = alarm;
+    }
+}
+
+void TSettings::aAddExecute()
+{
+    const int index = AddAlarm(std::make_unique<TAlarmSetting>());
+    SetSelectedIndex(index);
+    aEditExecute();
+}
+
+void TSettings::aRemoveExecute()
+{
+    const int index = SelectedIndex();
+    if (index >= 0) {
+        if (CurrentAlarm == Alarm(index))
+            CurrentAlarm = nullptr;
+        const bool wasSelectingByCode = m_selectingByCode;
+        m_selectingByCode = true;
+        delete lbAlarms->takeItem(index); // frees the alarm with its item
+        m_selectingByCode = wasSelectingByCode;
+        SetSelectedIndex(-1);
+        aRemove->setEnabled(false);
+    }
+    SelectNextAlarm();
+}
+
+void TSettings::aTestExecute()
+{
+    const int index = SelectedIndex();
+    if (index < 0)
+        return;
+    Alarm(index)->NextTime = zelk::AddX(zelk::Now(), 500.0 / zelk::MSecsPerDay);
+    SelectNextAlarm();
+}
+
+void TSettings::lbAlarmsClick()
+{
+    const int index = SelectedIndex();
+    if (index >= 0) {
+        LB_NextAt->setText("Selected Alarm next at " +
+                           toQ(zelk::FormatDateTime("h:nnam/pm\" on \"dd mmm", Alarm(index)->NextTime)));
+    }
+    aRemove->setEnabled(index >= 0);
+    aTest->setEnabled(index >= 0);
+}
+
+// ---------------------------------------------------------------------------
+// The editor page
+
+void TSettings::aEditExecute()
+{
+    const int index = SelectedIndex();
+    if (index < 0)
+        return;
+    const TAlarmSetting *alarm = Alarm(index);
+    ED_TimeStart->setTime(toQTime(alarm->StartTime));
+    ED_TimeEnd->setTime(toQTime(alarm->EndTime));
+    UD_Interval->SetPosition(alarm->Interval);
+    CB_Repeating->setChecked(alarm->Repeating);
+    for (const auto &[box, bit] : dayBoxes())
+        box->setChecked((alarm->Days & (1 << bit)) != 0);
+    UD_Dismiss->SetPosition(alarm->Dismiss);
+    CB_Dismiss->setChecked(alarm->AutoDismiss);
+    ED_Message->setText(toQ(alarm->Message));
+    CB_Dialog->setChecked(alarm->ShowDialog);
+    ePicture->setText(toQ(alarm->Picture));
+    ShowPicturePreview();
+    ED_Sound->setText(toQ(alarm->SoundFile));
+    CB_Sound->setChecked(alarm->PlaySound);
+    PageControl1->setCurrentWidget(TS_AlarmDetail);
+}
+
+void TSettings::BT_SaveClick()
+{
+    const int index = SelectedIndex();
+    if (index >= 0) {
+        TAlarmSetting *alarm = Alarm(index);
+        alarm->SetStartTime(fromQTime(ED_TimeStart->time()));
+        alarm->SetEndTime(fromQTime(ED_TimeEnd->time()));
+        alarm->SetInterval(UD_Interval->Position());
+        alarm->Repeating = CB_Repeating->isChecked();
+        alarm->SetPicture(fromQ(ePicture->text()));
+        alarm->SoundFile = fromQ(ED_Sound->text());
+        alarm->SetAutoDismiss(CB_Dismiss->isChecked());
+        alarm->Dismiss = UD_Dismiss->Position();
+        alarm->Message = fromQ(ED_Message->text());
+        alarm->ShowDialog = CB_Dialog->isChecked();
+        alarm->PlaySound = CB_Sound->isChecked();
+        alarm->SetDays(0);
+        for (const auto &[box, bit] : dayBoxes())
+            if (box->isChecked())
+                alarm->SetDays(zelk::TDays(alarm->Days | (1 << bit)));
+        PageControl1->setCurrentWidget(TS_Alarms);
+        alarm->Reset();
+        BT_Save->setEnabled(false);
+        BT_Revert->setEnabled(false);
+        // The text is replaced where the item stands: the list is not re-sorted.
+        lbAlarms->item(index)->setText(toQ(alarm->Summary()));
+        SetChecked(index, true);
+    }
+    SelectNextAlarm();
+}
+
+void TSettings::BT_RevertClick()
+{
+    aEditExecute();
+    BT_Save->setEnabled(false);
+    BT_Revert->setEnabled(false);
+    BT_Cancel->setEnabled(true);
+    PageControl1->setCurrentWidget(TS_Alarms);
+}
+
+void TSettings::ED_TimeStartChange()
+{
+    BT_Save->setEnabled(true);
+    BT_Revert->setEnabled(true);
+    BT_Cancel->setEnabled(true);
+}
+
+void TSettings::CB_RepeatingClick()
+{
+    setBoxEnabled(ED_TimeEnd, CB_Repeating->isChecked());
+    setBoxEnabled(ED_Interval, CB_Repeating->isChecked());
+    ED_TimeStartChange();
+}
+
+void TSettings::CB_DismissClick()
+{
+    setBoxEnabled(ED_Dismiss, CB_Dismiss->isChecked());
+    ED_TimeStartChange();
+}
+
+void TSettings::ShowPicturePreview()
+{
+    const std::string path = fromQ(ePicture->text());
+    if (!QFileInfo(ePicture->text()).isFile())
+        return; // the preview keeps what it showed
+    m_preview.LoadFromFile(path);
+    const QRect frame = shImage->geometry();
+    const qz::TRect bounds{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    qz::TRect fitted;
+    qz::FitRect(bounds, qz::TRect{0, 0, m_preview.width(), m_preview.height()}, fitted);
+    imPicture->setGeometry(fitted.Left, fitted.Top, fitted.Right - fitted.Left, fitted.Bottom - fitted.Top);
+    imPicture->setPixmap(QPixmap::fromImage(m_preview.image()));
+}
+
+void TSettings::BT_ChoosePictureClick()
+{
+    if (!DL_SelectPicture.Execute(this))
+        return;
+    ePicture->setText(DL_SelectPicture.FileName);
+    ShowPicturePreview();
+}
+
+void TSettings::SB_ChooseSoundClick()
+{
+    if (DL_SelectSound.Execute(this))
+        ED_Sound->setText(DL_SelectSound.FileName);
+}
+
+void TSettings::BT_PlaySoundClick()
+{
+    platform::Sound::Play(fromQ(ED_Sound->text()));
+}
+
+void TSettings::AddPictureFilter(const QString &description, TPictureClass pictureClass)
+{
+    QStringList masks;
+    for (auto it = std::rbegin(PictureFormats); it != std::rend(PictureFormats); ++it)
+        if (isKindOf(it->pictureClass, pictureClass))
+            masks << "*." + QString::fromLatin1(it->extension).toLower();
+    const QString joined = masks.join(';');
+    const QString entry = description + " (" + joined + ")|" + joined;
+    DL_SelectPicture.Filter = DL_SelectPicture.Filter.isEmpty() ? entry : DL_SelectPicture.Filter + "|" + entry;
+}
+
+} // namespace forms

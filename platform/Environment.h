@@ -1,0 +1,20 @@
+#pragma once
+// What the program takes from its surroundings at start: the user's
+// application-data folder, the month names of the user's locale, and fonts
+// standing in for the ones the windows name.
+
+#include <string>
+
+namespace platform {
+
+// The user's application-data folder ($XDG_CONFIG_HOME, else ~/.config), or
+// an empty text when there is none.
+std::string AppDataFolder();
+// Creates a folder and every missing parent; failure is left to later use.
+void ForceDirectories(const std::string &folder);
+// Month names for date texts from the user's locale (UTF-8).
+void UseLocaleMonthNames();
+// Maps the fonts the windows name onto fonts this system has.
+void InstallFontSubstitutes();
+
+} // namespace platform

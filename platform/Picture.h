@@ -1,0 +1,34 @@
+#pragma once
+// The picture an alarm shows. The model fills it through PictureTarget
+// without knowing Qt; the windows draw image().
+
+#include "TAlarmSetting.h"
+
+#include <QImage>
+
+#include <string>
+
+namespace platform {
+
+class Picture : public zelk::PictureTarget {
+public:
+    // Reads the file with the reader its extension names (bmp, ico, jpg,
+    // jpeg, png, wmf, emf, in any letter case); the content must be what the
+    // extension says. fileName holds UTF-8 bytes. Throws EInvalidGraphic for
+    // an unknown extension or content the reader rejects, and EFOpenError for
+    // a file that cannot be read; either way the picture stays as it was.
+    void LoadFromFile(const std::string &fileName) override;
+
+    bool isEmpty() const { return image_.isNull(); }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const QImage &image() const { return image_; }
+
+    void assign(const Picture &other) { image_ = other.image_; }
+    void clear() { image_ = QImage(); }
+
+private:
+    QImage image_;
+};
+
+} // namespace platform
