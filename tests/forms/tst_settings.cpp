@@ -731,6 +731,49 @@ private slots:
         QCOMPARE(ini.ReadString("Alarm.3", "Colour", ""), std::string("kept"));
     }
 
+    // A whole file read into the dialog and written back by it, compared byte
+    // for byte: values are replaced in place, missing keys appended, and the
+    // alarms numbered by their place in the list.
+    void roundTripOfAFixtureFile()
+    {
+        QFile fixture(DataDir + "/preferences.ini");
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        auto d = open(fixture.readAll());
+        QCOMPARE(d->rgApplicationCaption->ItemIndex(), 0);
+        QCOMPARE(d->rgWindowCaption->ItemIndex(), -1);
+        QVERIFY(!d->CB_Agressive->isEnabled());
+        QCOMPARE(d->spWait->Position(), 100);
+        QCOMPARE(texts(*d), (QStringList{"At 9:05am on 02 Jun 2025",
+                                         "From 10:00pm to 2:00am on SMTWTFS, \"Night watch\" every 30 minutes"}));
+        d.reset();
+        m_store->UpdateFile();
+        QFile written(path("Settings.ini"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QFile expected(DataDir + "/preferences.expected.ini");
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), expected.readAll());
+    }
+
+    void timePickersKeepSeconds_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("24-hour with seconds") << "HH:mm:ss";
+        QTest::newRow("12-hour without seconds") << "h:mm AP";
+    }
+
+    void timePickersKeepSeconds()
+    {
+        QFETCH(QString, format);
+        auto d = openEmpty();
+        d->SetSelectedIndex(d->AddAlarm(single(9, 0)));
+        d->ED_TimeStart->setDisplayFormat(format);
+        d->aEditExecute();
+        d->ED_TimeStart->setTime(QTime(6, 15, 42, 250));
+        d->BT_SaveClick();
+        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss.zzz", d->Alarm(0)->StartTime)),
+                 QString("06:15:42.250"));
+    }
+
     // -----------------------------------------------------------------
     // Pictures and sounds
 
