@@ -175,9 +175,11 @@ TMemIniFile::TMemIniFile(std::string fileName)
         throw EFOpenError(FileOpenMessage(m_fileName, SystemReason(errno)));
     }
     std::string bytes;
-    char buffer[65536];
+    std::size_t length = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (bytes.size() - length < 65536)
+            bytes.resize(length + 65536);
+        const ssize_t n = ::read(fd, bytes.data() + length, bytes.size() - length);
         if (n == 0)
             break;
         if (n < 0) {
@@ -187,8 +189,9 @@ TMemIniFile::TMemIniFile(std::string fileName)
             ::close(fd);
             throw EFOpenError(FileOpenMessage(m_fileName, SystemReason(error)));
         }
-        bytes.append(buffer, std::size_t(n));
+        length += std::size_t(n);
     }
+    bytes.resize(length);
     ::close(fd);
     SetText(bytes);
 }
