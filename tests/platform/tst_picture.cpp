@@ -94,6 +94,7 @@ private slots:
     void unreadableFile();
     void utf8FileNames();
     void assignAndClear();
+    void alarmLoadsItsPicture();
 };
 
 void TestPicture::initTestCase()
@@ -355,6 +356,26 @@ void TestPicture::assignAndClear()
 
     copy.assign(source);
     QVERIFY(copy.isEmpty());
+}
+
+// An alarm fills a picture through the model's interface: its own file on
+// success, and an empty name is an unknown extension that changes nothing.
+void TestPicture::alarmLoadsItsPicture()
+{
+    zelk::TAlarmSetting alarm;
+    Picture picture;
+    alarm.SetPicture(Fixture(QStringLiteral("WIDE.PNG")));
+    alarm.LoadPicture(picture);
+    QCOMPARE(picture.width(), 120);
+
+    alarm.SetPicture(std::string());
+    try {
+        alarm.LoadPicture(picture);
+        QFAIL("an empty picture name was loaded");
+    } catch (const zelk::EInvalidGraphic &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unknown picture file extension (.)"));
+    }
+    QCOMPARE(picture.width(), 120);
 }
 
 QTEST_MAIN(TestPicture)
