@@ -25,9 +25,15 @@ QStringList TOpenDialog::QtFilters() const
     QStringList filters;
     const QStringList parts = Filter.split('|');
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        filters << parts[i] + " (" + patterns + ")";
+        QString description = parts[i];
+        const QString patterns = parts[i + 1];
+        // Qt takes the patterns from the parentheses that end an entry,
+        // separated by blanks; a description that already ends with them
+        // shows them once.
+        const QString shown = " (" + patterns + ")";
+        if (description.endsWith(shown))
+            description.chop(shown.size());
+        filters << description + " (" + QString(patterns).replace(';', ' ') + ")";
     }
     return filters;
 }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -215,6 +216,7 @@ void TSettings::buildAlarmsPage()
     lbAlarms = place(new QListWidget(GroupBox3), "lbAlarms", 6, 58, 275, 353);
     lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
     lbAlarms->setUniformItemSizes(true);
+    lbAlarms->installEventFilter(this);
 
     LB_NextAt = place(new QLabel("Selected Alarm next at", GroupBox3), "LB_NextAt", 8, 414, 275, 13);
 }
@@ -340,10 +342,18 @@ void TSettings::connectHandlers()
     on(aRemove, &QAction::triggered, &TSettings::aRemoveExecute);
     on(aTest, &QAction::triggered, &TSettings::aTestExecute);
     on(lbAlarms, &QListWidget::itemDoubleClicked, &TSettings::aEditExecute);
-    connect(lbAlarms, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_selectingByCode)
-            Guard([this] { lbAlarmsClick(); });
-    });
+    connect(lbAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                if (m_selectingByCode)
+                    return;
+                // The user can move the selection but not take it away (a
+                // click on blank space or a control-click keeps it).
+                if (selected.isEmpty() && !deselected.isEmpty()) {
+                    SetSelectedIndex(deselected.indexes().first().row());
+                    return;
+                }
+                Guard([this] { lbAlarmsClick(); });
+            });
 
     on(CB_AlarmInFront, &QCheckBox::toggled, &TSettings::CB_AlarmInFrontClick);
     on(ckWaitTime, &QCheckBox::toggled, &TSettings::ckWaitTimeClick);
@@ -396,6 +406,26 @@ void TSettings::showEvent(QShowEvent *event)
 {
     PageControl1->setCurrentWidget(TS_Alarms);
     QDialog::showEvent(event);
+}
+
+bool TSettings::eventFilter(QObject *watched, QEvent *event)
+{
+    // The space bar toggles the selected item only; with nothing selected it
+    // must not toggle whichever item happens to hold the focus frame.
+    if (watched == lbAlarms && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space && SelectedIndex() < 0)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TSettings::keyPressEvent(QKeyEvent *event)
+{
+    // Only the close box closes the dialog; Escape does not.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TSettings::FormDestroy()

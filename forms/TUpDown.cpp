@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace forms {
@@ -42,8 +43,11 @@ void TUpDown::Associate(QLineEdit *buddy)
 int TUpDown::Position()
 {
     if (m_buddy) {
-        bool ok = false;
-        const int typed = m_buddy->text().toInt(&ok);
+        // Digits only: no blanks, no sign.
+        const QString text = m_buddy->text();
+        bool ok = !text.isEmpty() && text.size() <= 6 &&
+                  std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+        const int typed = ok ? text.toInt(&ok) : 0;
         if (ok && typed >= m_min && typed <= m_max)
             m_position = typed;
     }

@@ -380,10 +380,40 @@ private slots:
         QCOMPARE(control<QLabel>(*d, "LB_NextAt")->text(), QString("Selected Alarm next at 7:45pm on 02 Jun"));
         QVERIFY(d->aRemove->isEnabled() && d->aTest->isEnabled());
 
+        // The user moves the selection but cannot take it away.
+        QListWidget *list = control<QListWidget>(*d, "lbAlarms");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(100, 300));
+        QCOMPARE(d->SelectedIndex(), 0);
+        const QRect rect = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center() + QPoint(20, 0));
+        QCOMPARE(d->SelectedIndex(), 0);
+
         // A selection made by code refreshes nothing.
         d->aRemove->setEnabled(false);
         d->SetSelectedIndex(0);
         QVERIFY(!d->aRemove->isEnabled());
+    }
+
+    void spaceTogglesOnlyTheSelectedItem()
+    {
+        auto d = openEmpty();
+        d->SetChecked(d->AddAlarm(single(9, 0)), true);
+        d->show();
+        QListWidget *list = control<QListWidget>(*d, "lbAlarms");
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate); // focus frame, no selection
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(d->IsChecked(0));
+        clickItem(*d, 0);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(!d->IsChecked(0));
+    }
+
+    void escapeDoesNotCloseTheDialog()
+    {
+        auto d = open();
+        d->show();
+        QTest::keyClick(d.get(), Qt::Key_Escape);
+        QVERIFY(d->isVisible());
     }
 
     void addThenCancelLeavesAnUncheckedDefaultAlarm()
@@ -456,6 +486,8 @@ private slots:
         QTest::newRow("letters keep the previous position") << 20 << "abc" << 20;
         QTest::newRow("a negative number is not taken") << 20 << "-5" << 20;
         QTest::newRow("250 is not taken") << 20 << "250" << 20;
+        QTest::newRow("a sign is not taken") << 20 << "+35" << 20;
+        QTest::newRow("a blank inside is not taken") << 20 << "3 5" << 20;
         QTest::newRow("an empty box keeps the previous position") << 20 << " " << 20;
         QTest::newRow("0 saves an interval of 1") << 20 << "0" << 1;
     }
@@ -783,7 +815,8 @@ private slots:
         QCOMPARE(d->DL_SelectPicture.Filter,
                  QString("JPeg Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png|"
                          "Bitmap Images (*.bmp)|*.bmp"));
-        QCOMPARE(d->DL_SelectPicture.QtFilters().first(), QString("JPeg Images (*.jpg;*.jpeg) (*.jpg *.jpeg)"));
+        QCOMPARE(d->DL_SelectPicture.QtFilters(),
+                 (QStringList{"JPeg Images (*.jpg *.jpeg)", "PNG Images (*.png)", "Bitmap Images (*.bmp)"}));
         QCOMPARE(d->DL_SelectSound.Filter, QString("Wave Files|*.wav"));
     }
 
