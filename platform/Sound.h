@@ -4,7 +4,6 @@
 // played gives silence and no message, never a substitute sound.
 
 #include <functional>
-#include <memory>
 #include <string>
 
 class QSoundEffect;
@@ -15,9 +14,11 @@ class Sound {
 public:
     // path holds UTF-8 bytes. Returns at once.
     static void Play(const std::string &path);
-    // Tests see each path actually handed to the audio output.
+    // Tests see each existing file that Play was asked to sound, whether or
+    // not it turned out playable.
     using Observer = std::function<void(const std::string &path)>;
     static void SetObserver(Observer observer);
+    // The effect of the latest sound (an idle one before the first).
     static QSoundEffect *Effect();
 };
 

@@ -80,11 +80,17 @@ trap 'exit 143' TERM
 fail()
 {
     echo "run_with_pulse: $*" >&2
+    exit 1
+}
+
+# For failures of the sound server itself.
+fail_with_log()
+{
     if [ -s "$work/pulseaudio.log" ]; then
         echo "--- pulseaudio log ---" >&2
         tail -n 30 "$work/pulseaudio.log" >&2
     fi
-    exit 1
+    fail "$@"
 }
 
 mkdir -p "$work/home" "$work/config" && mkdir -m 700 "$work/runtime" || fail "cannot make $work"
@@ -95,6 +101,9 @@ XDG_RUNTIME_DIR=$work/runtime
 PULSE_SERVER=unix:$work/pulse.sock
 export HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR PULSE_SERVER
 unset PULSE_SINK PULSE_SOURCE
+# No display is needed to make sound.
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export QT_QPA_PLATFORM
 
 # Not daemonized, so that this script owns the process and can always end it.
 pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 -n \
@@ -105,12 +114,12 @@ daemon_pid=$!
 
 n=0
 until timeout 2 pactl info >/dev/null 2>&1; do
-    kill -0 "$daemon_pid" 2>/dev/null || { daemon_pid=; fail "pulseaudio did not start"; }
-    [ "$n" -lt 100 ] || fail "pulseaudio did not answer within 10 s"
+    kill -0 "$daemon_pid" 2>/dev/null || { daemon_pid=; fail_with_log "pulseaudio did not start"; }
+    [ "$n" -lt 100 ] || fail_with_log "pulseaudio did not answer within 10 s"
     sleep 0.1
     n=$((n + 1))
 done
-timeout 5 pactl set-default-sink null || fail "cannot select the null sink"
+timeout 5 pactl set-default-sink null || fail_with_log "cannot select the null sink"
 
 capture=$work/capture.wav
 parecord --device=null.monitor --file-format=wav \
@@ -121,8 +130,8 @@ recorder_pid=$!
 # sound could go unheard.
 n=0
 until [ -n "$(timeout 2 pactl list short source-outputs 2>/dev/null)" ]; do
-    kill -0 "$recorder_pid" 2>/dev/null || { recorder_pid=; fail "parecord did not start"; }
-    [ "$n" -lt 50 ] || fail "parecord did not attach within 5 s"
+    kill -0 "$recorder_pid" 2>/dev/null || { recorder_pid=; fail_with_log "parecord did not start"; }
+    [ "$n" -lt 50 ] || fail_with_log "parecord did not attach within 5 s"
     sleep 0.1
     n=$((n + 1))
 done
@@ -145,7 +154,9 @@ if [ "$test_status" -ne 0 ]; then
     echo "run_with_pulse: $test_binary failed with status $test_status" >&2
     exit "$test_status"
 fi
-if ! awk -v rms="$rms" -v min="$min_rms" 'BEGIN { exit !(rms + 0 >= min + 0) }'; then
+# sox gives "nan" for an empty recording, which must not pass for loud.
+if ! awk -v rms="$rms" -v min="$min_rms" \
+    'BEGIN { exit !(rms ~ /^[0-9]+(\.[0-9]+)?$/ && rms + 0 >= min + 0) }'; then
     fail "the recording is silent"
 fi
 exit 0

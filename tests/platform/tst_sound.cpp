@@ -3,6 +3,9 @@
 // the user, and (run under run_with_pulse.sh) that a tone really comes out.
 //
 // The fixtures live in tests/data/sounds; make_sounds.sh there remakes them.
+// The capture case is meant to run alone (run_with_pulse.sh tst_sound
+// toneIsHeard): against a real server, Qt 6.4's PulseAudio output locks up
+// after a dozen or so quick changes of file, as the other cases make.
 
 #include "ErrorReport.h"
 #include "Sound.h"
@@ -14,6 +17,7 @@
 #include <QScopeGuard>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QtTest>
 
 #include <algorithm>
@@ -286,18 +290,20 @@ void TestSound::secondPlayReplacesFirst()
     const QByteArray chime = Utf8(Fixture("chime.wav"));
 
     Play(tone);
-    QSoundEffect *const effect = Sound::Effect();
+    const QPointer<QSoundEffect> first = Sound::Effect();
     if (firstLoaded)
-        QTRY_COMPARE_WITH_TIMEOUT(effect->status(), QSoundEffect::Ready, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(first->status(), QSoundEffect::Ready, kPatience);
     Play(chime);
 
     QCOMPARE(m_played, (QList<QByteArray>{tone, chime}));
-    // One effect for everything: whatever it played before is gone.
-    QCOMPARE(Sound::Effect(), effect);
+    // The first sound is stopped and its effect goes: one effect sounds at a time.
+    QVERIFY(first.isNull() || !first->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), kPatience);
     QCOMPARE(qApp->findChildren<QSoundEffect *>().size(), 1);
+    QSoundEffect *const effect = Sound::Effect();
+    QVERIFY(effect != nullptr);
     QCOMPARE(Canonical(effect->source().toLocalFile()), Canonical(Fixture("chime.wav")));
     QTRY_COMPARE_WITH_TIMEOUT(effect->status(), QSoundEffect::Ready, kPatience);
-    QCOMPARE(Canonical(effect->source().toLocalFile()), Canonical(Fixture("chime.wav")));
 }
 
 void TestSound::sameFileAgain()
@@ -308,10 +314,10 @@ void TestSound::sameFileAgain()
     QTRY_COMPARE_WITH_TIMEOUT(Sound::Effect()->status(), QSoundEffect::Ready, kPatience);
     Play(tone);
 
-    // Heard again, from the sample already loaded.
+    // Heard again from the start.
     QCOMPARE(m_played, (QList<QByteArray>{tone, tone}));
     QCOMPARE(Canonical(Sound::Effect()->source().toLocalFile()), Canonical(Fixture("tone.wav")));
-    QCOMPARE(Sound::Effect()->status(), QSoundEffect::Ready);
+    QTRY_COMPARE_WITH_TIMEOUT(Sound::Effect()->status(), QSoundEffect::Ready, kPatience);
 }
 
 void TestSound::unplayableFilesStayQuiet_data()
@@ -342,9 +348,16 @@ void TestSound::unplayableFilesStayQuiet()
         QCOMPARE(m_played.size(), 1 + attempt);
         QCOMPARE(m_played.last(), path);
         QVERIFY(Sound::Effect()->source() != QUrl::fromLocalFile(Fixture("tone.wav")));
-        QTRY_VERIFY_WITH_TIMEOUT(Sound::Effect()->status() == QSoundEffect::Error ||
-                                     Sound::Effect()->status() == QSoundEffect::Null,
-                                 kPatience);
+        if (attempt == 1) {
+            QTRY_VERIFY_WITH_TIMEOUT(Sound::Effect()->status() == QSoundEffect::Error ||
+                                         Sound::Effect()->status() == QSoundEffect::Null,
+                                     kPatience);
+        } else {
+            // A new effect for a file Qt already failed to decode shares that
+            // cached failure and may never say so; it must stay silent all the same.
+            QTest::qWait(200);
+            QVERIFY(Sound::Effect()->status() != QSoundEffect::Ready);
+        }
         QVERIFY(!Sound::Effect()->isPlaying());
     }
     // Silence, and no word about it.
