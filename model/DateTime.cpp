@@ -154,8 +154,7 @@ void Clock::SetFixed(const SystemTime &instant)
 
 void Clock::SetFixed(TDateTime instant)
 {
-    const DateTimeParts p = DecodeDateTime(instant);
-    SetFixed(SystemTime{p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond});
+    SetFixed(DecodeDateTime(instant));
 }
 
 void Clock::UseSystemClock()

@@ -18,19 +18,9 @@ using TDateTime = double;
 
 inline constexpr int64_t MSecsPerDay = 86400000;
 
-// The local calendar date and wall time, to the millisecond.
+// A calendar date and wall time to the millisecond: what the clock reads,
+// and what a date-time splits into after rounding to the millisecond.
 struct SystemTime {
-    int Year = 1899;
-    int Month = 12;
-    int Day = 30;
-    int Hour = 0;
-    int Minute = 0;
-    int Second = 0;
-    int Millisecond = 0;
-};
-
-// A date-time split into its parts after rounding to the nearest millisecond.
-struct DateTimeParts {
     int Year = 0;
     int Month = 0;
     int Day = 0;
@@ -39,6 +29,7 @@ struct DateTimeParts {
     int Second = 0;
     int Millisecond = 0;
 };
+using DateTimeParts = SystemTime;
 
 // The clock seam: the program reads the local wall clock, tests install a
 // fixed or scripted source.
