@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTimeEdit>
@@ -551,10 +552,8 @@ int TSettings::AddAlarm(std::unique_ptr<TAlarmSetting> alarm)
         else
             high = middle;
     }
-    const bool wasSelectingByCode = m_selectingByCode;
-    m_selectingByCode = true;
+    const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
     lbAlarms->insertItem(low, item);
-    m_selectingByCode = wasSelectingByCode;
     return low;
 }
 
@@ -566,15 +565,13 @@ int TSettings::SelectedIndex() const
 
 void TSettings::SetSelectedIndex(int index)
 {
-    const bool wasSelectingByCode = m_selectingByCode;
-    m_selectingByCode = true;
+    const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
     if (index < 0) {
         lbAlarms->clearSelection();
         lbAlarms->setCurrentRow(-1);
     } else {
         lbAlarms->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     }
-    m_selectingByCode = wasSelectingByCode;
 }
 
 void TSettings::SelectNextAlarm()
@@ -608,10 +605,10 @@ void TSettings::aRemoveExecute()
     if (index >= 0) {
         if (CurrentAlarm == Alarm(index))
             CurrentAlarm = nullptr;
-        const bool wasSelectingByCode = m_selectingByCode;
-        m_selectingByCode = true;
-        delete lbAlarms->takeItem(index); // frees the alarm with its item
-        m_selectingByCode = wasSelectingByCode;
+        {
+            const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
+            delete lbAlarms->takeItem(index); // frees the alarm with its item
+        }
         SetSelectedIndex(-1);
         aRemove->setEnabled(false);
     }

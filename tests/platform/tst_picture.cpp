@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestData.h"
+
 #include <unistd.h>
 
 using platform::Picture;
@@ -20,12 +22,7 @@ namespace {
 
 QString PicturesDir()
 {
-    QString root = qEnvironmentVariable("ZELK_TEST_DATA");
-#ifdef ZELK_TEST_DATA_DIR
-    if (root.isEmpty())
-        root = QStringLiteral(ZELK_TEST_DATA_DIR);
-#endif
-    return QDir(root).absoluteFilePath(QStringLiteral("pictures"));
+    return TestDataDir(QStringLiteral("pictures"));
 }
 
 std::string Utf8(const QString &path)

@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "TestData.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -38,12 +40,7 @@ constexpr int kPatience = 5000;
 
 QString SoundsDir()
 {
-    QString root = qEnvironmentVariable("ZELK_TEST_DATA");
-#ifdef ZELK_TEST_DATA_DIR
-    if (root.isEmpty())
-        root = QStringLiteral(ZELK_TEST_DATA_DIR);
-#endif
-    return QDir(root).absoluteFilePath(QStringLiteral("sounds"));
+    return TestDataDir(QStringLiteral("sounds"));
 }
 
 QString Fixture(const QString &name)
