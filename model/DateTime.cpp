@@ -1,6 +1,7 @@
 #include "DateTime.h"
 
 #include "Errors.h"
+#include "qzSTRING.h"
 
 #include <chrono>
 #include <cmath>
@@ -71,15 +72,10 @@ std::string padded(int value, std::size_t width)
     return text;
 }
 
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
 bool startsWithNoCase(const std::string &text, std::size_t at, const char *token)
 {
     for (std::size_t i = 0; token[i]; ++i)
-        if (at + i >= text.size() || lower(text[at + i]) != token[i])
+        if (at + i >= text.size() || qz::AsciiLower(text[at + i]) != token[i])
             return false;
     return true;
 }
@@ -104,7 +100,7 @@ bool twelveHourAfter(const std::string &pattern, std::size_t at)
 std::size_t runLength(const std::string &pattern, std::size_t at)
 {
     std::size_t n = 1;
-    while (at + n < pattern.size() && lower(pattern[at + n]) == lower(pattern[at]))
+    while (at + n < pattern.size() && qz::AsciiLower(pattern[at + n]) == qz::AsciiLower(pattern[at]))
         ++n;
     return n;
 }
@@ -239,7 +235,7 @@ std::string FormatDateTime(const std::string &pattern, TDateTime value)
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
-        const char lc = lower(c);
+        const char lc = qz::AsciiLower(c);
         if (c == '"' || c == '\'') {
             std::size_t close = pattern.find(c, i + 1);
             if (close == std::string::npos)

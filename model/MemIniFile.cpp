@@ -1,6 +1,8 @@
 #include "MemIniFile.h"
 
 #include "Errors.h"
+#include "qzFILE.h"
+#include "qzSTRING.h"
 
 #include <cerrno>
 #include <climits>
@@ -20,29 +22,6 @@ namespace {
 // build a key index on first use.
 constexpr std::size_t IndexThreshold = 32;
 
-char upperChar(char c)
-{
-    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
-
-std::string upper(const std::string &text)
-{
-    std::string result = text;
-    for (char &c : result)
-        c = upperChar(c);
-    return result;
-}
-
-bool sameName(const char *a, std::size_t aLength, const std::string &b)
-{
-    if (aLength != b.size())
-        return false;
-    for (std::size_t i = 0; i < aLength; ++i)
-        if (upperChar(a[i]) != upperChar(b[i]))
-            return false;
-    return true;
-}
-
 int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -52,15 +31,6 @@ int hexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32)
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
-        text.remove_suffix(1);
-    return text;
 }
 
 bool isEntry(const std::string &line, std::size_t &equals)
@@ -134,7 +104,7 @@ struct TMemIniFile::Section {
     {
         std::size_t equals;
         if (isEntry(lines[at], equals))
-            keyIndex[upper(lines[at].substr(0, equals))] = at;
+            keyIndex[qz::AsciiUpperCase(lines[at].substr(0, equals))] = at;
     }
 
     // Index of the last line whose key matches, or npos.
@@ -146,12 +116,12 @@ struct TMemIniFile::Section {
             indexed = true;
         }
         if (indexed) {
-            const auto it = keyIndex.find(upper(key));
+            const auto it = keyIndex.find(qz::AsciiUpperCase(key));
             return it == keyIndex.end() ? std::string::npos : it->second;
         }
         for (std::size_t i = lines.size(); i-- > 0;) {
             std::size_t equals;
-            if (isEntry(lines[i], equals) && sameName(lines[i].data(), equals, key))
+            if (isEntry(lines[i], equals) && qz::SameTextAscii(std::string_view(lines[i]).substr(0, equals), key))
                 return i;
         }
         return std::string::npos;
@@ -168,32 +138,9 @@ struct TMemIniFile::Section {
 TMemIniFile::TMemIniFile(std::string fileName)
     : m_fileName(std::move(fileName))
 {
-    const int fd = ::open(m_fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return; // no file: the store starts empty
-        throw EFOpenError(FileOpenMessage(m_fileName, SystemReason(errno)));
-    }
-    std::string bytes;
-    std::size_t length = 0;
-    for (;;) {
-        if (bytes.size() - length < 65536)
-            bytes.resize(length + 65536);
-        const ssize_t n = ::read(fd, bytes.data() + length, bytes.size() - length);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            throw EFOpenError(FileOpenMessage(m_fileName, SystemReason(error)));
-        }
-        length += std::size_t(n);
-    }
-    bytes.resize(length);
-    ::close(fd);
-    SetText(bytes);
+    // No file: the store starts empty.
+    if (const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName))
+        SetText(*bytes);
 }
 
 TMemIniFile::~TMemIniFile() = default;
@@ -206,7 +153,7 @@ void TMemIniFile::clear()
 
 TMemIniFile::Section *TMemIniFile::findSection(const std::string &name) const
 {
-    const auto it = m_sectionIndex.find(upper(name));
+    const auto it = m_sectionIndex.find(qz::AsciiUpperCase(name));
     return it == m_sectionIndex.end() ? nullptr : it->second;
 }
 
@@ -215,7 +162,7 @@ TMemIniFile::Section &TMemIniFile::addSection(const std::string &name)
     m_sections.push_back(std::make_unique<Section>());
     Section &section = *m_sections.back();
     section.name = name;
-    m_sectionIndex[upper(name)] = &section;
+    m_sectionIndex[qz::AsciiUpperCase(name)] = &section;
     return section;
 }
 
@@ -229,7 +176,7 @@ void TMemIniFile::SetText(const std::string &bytes)
         std::size_t stop = start;
         while (stop < all.size() && all[stop] != '\r' && all[stop] != '\n')
             ++stop;
-        const std::string_view line = trimmed(all.substr(start, stop - start));
+        const std::string_view line = qz::Trim(all.substr(start, stop - start));
         start = stop;
         if (start < all.size() && all[start] == '\r') {
             ++start;
@@ -242,14 +189,14 @@ void TMemIniFile::SetText(const std::string &bytes)
         if (line.empty() || line[0] == ';')
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            current = &addSection(std::string(trimmed(line.substr(1, line.size() - 2))));
+            current = &addSection(std::string(qz::Trim(line.substr(1, line.size() - 2))));
         } else if (current) {
             const std::size_t equals = line.find('=');
             if (equals == std::string_view::npos) {
                 current->append(std::string(line));
             } else {
-                const std::string_view key = trimmed(line.substr(0, equals));
-                const std::string_view value = trimmed(line.substr(equals + 1));
+                const std::string_view key = qz::Trim(line.substr(0, equals));
+                const std::string_view value = qz::Trim(line.substr(equals + 1));
                 std::string entry;
                 entry.reserve(key.size() + 1 + value.size());
                 entry.append(key).append(1, '=').append(value);

@@ -2,17 +2,15 @@
 
 #include "Errors.h"
 #include "PictureMetafile.h"
+#include "qzFILE.h"
+#include "qzSTRING.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
 #include <array>
-#include <cerrno>
 #include <string_view>
 #include <utility>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -38,7 +36,7 @@ constexpr std::array<Format, 7> Formats{{
 
 // The text after the last dot of the name part; a dot inside a directory
 // name does not count.
-std::string ExtensionOf(const std::string &fileName)
+std::string extensionOf(const std::string &fileName)
 {
     const std::size_t slash = fileName.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
@@ -48,21 +46,12 @@ std::string ExtensionOf(const std::string &fileName)
     return fileName.substr(dot + 1);
 }
 
-// Only ASCII letters are folded: every registered extension is ASCII, and a
-// locale-aware fold could turn a foreign letter into a match.
-std::string AsciiLower(std::string text)
+const Format &formatFor(const std::string &fileName)
 {
-    for (char &c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return text;
-}
-
-const Format &FormatFor(const std::string &fileName)
-{
-    const std::string extension = ExtensionOf(fileName);
-    const std::string key = AsciiLower(extension);
+    const std::string extension = extensionOf(fileName);
+    // Only ASCII letters are folded: every registered extension is ASCII, and a
+    // locale-aware fold could turn a foreign letter into a match.
+    const std::string key = qz::AsciiLowerCase(extension);
     for (const Format &format : Formats) {
         if (format.extension == key)
             return format;
@@ -70,55 +59,7 @@ const Format &FormatFor(const std::string &fileName)
     throw zelk::EInvalidGraphic("Unknown picture file extension (." + extension + ")");
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-[[noreturn]] void CannotOpen(const std::string &fileName, int errorNumber)
-{
-    throw zelk::EFOpenError(zelk::FileOpenMessage(fileName, zelk::SystemReason(errorNumber)));
-}
-
-// The whole file is read up front: the decoders work on memory, and a
-// directory or an unreadable file is reported with the system's own reason
-// instead of as a bad picture.
-QByteArray ReadWholeFile(const std::string &fileName)
-{
-    // Non-blocking so that a named pipe chosen by mistake cannot hang the
-    // alarm; regular files ignore the flag.
-    const FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0)
-        CannotOpen(fileName, errno);
-
-    QByteArray content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            CannotOpen(fileName, errno);
-        }
-        if (got == 0)
-            break;
-        content.append(buffer, qsizetype(got));
-    }
-    return content;
-}
-
-QImage DecodeWithQt(const QByteArray &content, const char *qtFormat)
+QImage decodeWithQt(const QByteArray &content, const char *qtFormat)
 {
     QByteArray data = content;
     QBuffer device(&data);
@@ -141,13 +82,16 @@ QImage DecodeWithQt(const QByteArray &content, const char *qtFormat)
 
 void Picture::LoadFromFile(const std::string &fileName)
 {
-    const Format &format = FormatFor(fileName);
-    const QByteArray content = ReadWholeFile(fileName);
+    const Format &format = formatFor(fileName);
+    // The whole file is read up front: the decoders work on memory, and a
+    // directory or an unreadable file is reported with the system's own reason
+    // instead of as a bad picture.
+    const QByteArray content = QByteArray::fromStdString(qz::ReadWholeFile(fileName));
 
     QImage loaded;
     switch (format.decoder) {
     case Decoder::Qt:
-        loaded = DecodeWithQt(content, format.qtFormat);
+        loaded = decodeWithQt(content, format.qtFormat);
         break;
     case Decoder::Wmf:
         loaded = metafile::DecodeWmf(content);
@@ -156,7 +100,7 @@ void Picture::LoadFromFile(const std::string &fileName)
         loaded = metafile::DecodeEmf(content);
         break;
     }
-    image_ = std::move(loaded);
+    m_image = std::move(loaded);
 }
 
 } // namespace platform

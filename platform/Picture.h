@@ -19,16 +19,16 @@ public:
     // a file that cannot be read; either way the picture stays as it was.
     void LoadFromFile(const std::string &fileName) override;
 
-    bool isEmpty() const { return image_.isNull(); }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    const QImage &image() const { return image_; }
+    bool isEmpty() const { return m_image.isNull(); }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    const QImage &image() const { return m_image; }
 
-    void assign(const Picture &other) { image_ = other.image_; }
-    void clear() { image_ = QImage(); }
+    void assign(const Picture &other) { m_image = other.m_image; }
+    void clear() { m_image = QImage(); }
 
 private:
-    QImage image_;
+    QImage m_image;
 };
 
 } // namespace platform

@@ -24,17 +24,17 @@ namespace {
 constexpr qint64 MaxSide = 16384;
 constexpr qint64 MaxPixels = qint64(8192) * 8192;
 
-[[noreturn]] void Invalid(const std::string &detail)
+[[noreturn]] void invalid(const std::string &detail)
 {
     throw zelk::EInvalidGraphic("Invalid metafile: " + detail);
 }
 
-void CheckSize(qint64 width, qint64 height)
+void checkSize(qint64 width, qint64 height)
 {
     if (width <= 0 || height <= 0)
-        Invalid("the picture has no area");
+        invalid("the picture has no area");
     if (width > MaxSide || height > MaxSide || width * height > MaxPixels)
-        Invalid("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height)
+        invalid("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height)
                 + " pixels)");
 }
 
@@ -45,7 +45,7 @@ struct WmfApiDeleter {
 };
 using WmfApi = std::unique_ptr<wmfAPI, WmfApiDeleter>;
 
-std::string WmfReason(wmf_error_t error)
+std::string wmfReason(wmf_error_t error)
 {
     switch (error) {
     case wmf_E_InsMem:
@@ -62,10 +62,10 @@ std::string WmfReason(wmf_error_t error)
     }
 }
 
-void CheckWmf(wmf_error_t error)
+void checkWmf(wmf_error_t error)
 {
     if (error != wmf_E_None)
-        Invalid(WmfReason(error));
+        invalid(wmfReason(error));
 }
 
 // libwmf draws text with the 35 standard PostScript fonts and refuses to
@@ -105,7 +105,7 @@ constexpr FontFile FontFiles[] = {
 
 // libwmf takes the table through non-const pointers; it is built once and
 // only read afterwards.
-wmfMapping *FontMapping()
+wmfMapping *fontMapping()
 {
     static std::vector<wmfMapping> mapping = [] {
         std::vector<wmfMapping> table;
@@ -121,7 +121,7 @@ wmfMapping *FontMapping()
 // libwmf's own raster images cannot be freed from outside the library, so
 // the picture is taken as an encoded PNG that the library streams to us and
 // frees itself.
-int CollectPng(void *context, char *buffer, int length)
+int collectPng(void *context, char *buffer, int length)
 {
     // Nothing may unwind through the C library; a short write makes it fail.
     try {
@@ -137,12 +137,12 @@ int CollectPng(void *context, char *buffer, int length)
 QImage DecodeWmf(const QByteArray &content)
 {
     if (content.isEmpty())
-        Invalid("the file is empty");
+        invalid("the file is empty");
 
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
     options.fontdirs = FontDirs;
-    options.font.ps = FontMapping();
+    options.font.ps = fontMapping();
     // The library would otherwise print its complaints to stderr; the caller
     // reports the failure instead.
     const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_FONTMAP
@@ -151,25 +151,25 @@ QImage DecodeWmf(const QByteArray &content)
     wmfAPI *created = nullptr;
     const wmf_error_t createError = wmf_api_create(&created, flags, &options);
     WmfApi api(created);
-    CheckWmf(createError);
+    checkWmf(createError);
     if (!api)
-        Invalid(WmfReason(wmf_E_Glitch));
+        invalid(wmfReason(wmf_E_Glitch));
 
     auto *device = WMF_GD_GetData(api.get());
     if (!(device->flags & WMF_GD_SUPPORTS_PNG))
-        Invalid("this build of libwmf cannot produce raster images");
+        invalid("this build of libwmf cannot produce raster images");
 
     // The library reads from the buffer while it plays, and wants it writable.
     QByteArray input(content.constData(), content.size());
-    CheckWmf(wmf_mem_open(api.get(), reinterpret_cast<unsigned char *>(input.data()), input.size()));
+    checkWmf(wmf_mem_open(api.get(), reinterpret_cast<unsigned char *>(input.data()), input.size()));
 
     wmfD_Rect bbox{};
-    CheckWmf(wmf_scan(api.get(), 0, &bbox));
+    checkWmf(wmf_scan(api.get(), 0, &bbox));
 
     unsigned int width = 0;
     unsigned int height = 0;
-    CheckWmf(wmf_display_size(api.get(), &width, &height, ScreenDpi, ScreenDpi));
-    CheckSize(width, height);
+    checkWmf(wmf_display_size(api.get(), &width, &height, ScreenDpi, ScreenDpi));
+    checkSize(width, height);
 
     QByteArray png;
     device->type = wmf_gd_png;
@@ -178,17 +178,17 @@ QImage DecodeWmf(const QByteArray &content)
     device->flags &= ~WMF_GD_OUTPUT_FILE;
     device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
     device->sink.context = &png;
-    device->sink.function = CollectPng;
+    device->sink.function = collectPng;
     device->width = width;
     device->height = height;
     device->bbox = bbox;
-    CheckWmf(wmf_play(api.get(), 0, &bbox));
+    checkWmf(wmf_play(api.get(), 0, &bbox));
     wmf_mem_close(api.get());
     api.reset();
 
     QImage image;
     if (!image.loadFromData(png, "PNG") || image.isNull())
-        Invalid(WmfReason(wmf_E_DeviceError));
+        invalid(wmfReason(wmf_E_DeviceError));
     return image;
 }
 
@@ -205,7 +205,7 @@ struct MallocDeleter {
 QImage DecodeEmf(const QByteArray &content)
 {
     if (content.isEmpty())
-        Invalid("the file is empty");
+        invalid("the file is empty");
 
     // The converter takes a writable buffer even though it only reads it.
     QByteArray input(content.constData(), content.size());
@@ -225,14 +225,14 @@ QImage DecodeEmf(const QByteArray &content)
     const int converted = emf2svg(input.data(), size_t(input.size()), &svgText, &svgLength, &options);
     const std::unique_ptr<char, MallocDeleter> svgOwner(svgText);
     if (!converted || !svgText || svgLength == 0)
-        Invalid("the file is not an EMF picture, or it is damaged");
+        invalid("the file is not an EMF picture, or it is damaged");
 
     QSvgRenderer renderer(QByteArray(svgText, qsizetype(svgLength)));
     if (!renderer.isValid())
-        Invalid("the EMF picture cannot be drawn");
+        invalid("the EMF picture cannot be drawn");
 
     const QSize natural = renderer.defaultSize();
-    CheckSize(natural.width(), natural.height());
+    checkSize(natural.width(), natural.height());
 
     QImage image(natural, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

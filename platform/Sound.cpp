@@ -30,7 +30,7 @@ Sound::Observer &observer()
 // switching the effect to any other file blocks the whole program, so such
 // files are never handed over. What is in the format chunk is left to Qt,
 // which refuses what it cannot play without hanging.
-bool IsCompleteWave(const QString &path)
+bool isCompleteWave(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -101,7 +101,7 @@ void Sound::Play(const std::string &path)
     }
     QSoundEffect *effect = Effect();
     const QString absolute = file.absoluteFilePath();
-    if (IsCompleteWave(absolute)) {
+    if (isCompleteWave(absolute)) {
         // Started once loaded. A file Qt cannot decode never gets there and
         // stays silent, also when Qt remembers the failure from an earlier
         // try and never reports it to the new effect.

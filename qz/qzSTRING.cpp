@@ -2,28 +2,27 @@
 
 namespace qz {
 
-static bool isSpaceOrControl(char c)
+namespace {
+
+bool isSpaceOrControl(char c)
 {
     return static_cast<unsigned char>(c) <= 32;
 }
 
-std::string Trim(const std::string &text)
+} // namespace
+
+std::string_view Trim(std::string_view text)
 {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && isSpaceOrControl(text[first]))
-        ++first;
-    while (last > first && isSpaceOrControl(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
+    while (!text.empty() && isSpaceOrControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpaceOrControl(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
-bool IsBlank(const std::string &text)
+bool IsBlank(std::string_view text)
 {
-    for (char c : text)
-        if (!isSpaceOrControl(c))
-            return false;
-    return true;
+    return Trim(text).empty();
 }
 
 std::string AppendWithSeparator(const std::string &first, const std::string &second,
@@ -32,6 +31,32 @@ std::string AppendWithSeparator(const std::string &first, const std::string &sec
     if (IsBlank(first))
         return second;
     return first + separator + second;
+}
+
+std::string AsciiUpperCase(std::string_view text)
+{
+    std::string result(text);
+    for (char &c : result)
+        c = AsciiUpper(c);
+    return result;
+}
+
+std::string AsciiLowerCase(std::string_view text)
+{
+    std::string result(text);
+    for (char &c : result)
+        c = AsciiLower(c);
+    return result;
+}
+
+bool SameTextAscii(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i]))
+            return false;
+    return true;
 }
 
 } // namespace qz

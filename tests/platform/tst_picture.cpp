@@ -74,9 +74,9 @@ class TestPicture : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir scratch_;
+    QTemporaryDir m_scratch;
 
-    QString Scratch(const QString &name) const { return scratch_.filePath(name); }
+    QString scratch(const QString &name) const { return m_scratch.filePath(name); }
 
 private slots:
     void initTestCase();
@@ -97,11 +97,11 @@ private slots:
 void TestPicture::initTestCase()
 {
     QVERIFY2(QFile::exists(PicturesDir() + QStringLiteral("/sample.png")),
-             qPrintable(QStringLiteral("no fixtures in %1; set ZELK_TEST_DATA").arg(PicturesDir())));
-    QVERIFY(scratch_.isValid());
+             qPrintable(QStringLiteral("no fixtures in %1").arg(PicturesDir())));
+    QVERIFY(m_scratch.isValid());
     // A directory whose name carries a registered extension gets past the
     // extension check and fails only when read.
-    QVERIFY(QDir(scratch_.path()).mkdir(QStringLiteral("folder.jpg")));
+    QVERIFY(QDir(m_scratch.path()).mkdir(QStringLiteral("folder.jpg")));
 }
 
 void TestPicture::startsEmpty()
@@ -202,7 +202,7 @@ void TestPicture::extensionIgnoresCase()
     QFETCH(QString, source);
     QFETCH(QString, copyName);
 
-    const QString copy = Scratch(copyName);
+    const QString copy = scratch(copyName);
     QFile::remove(copy);
     QVERIFY(QFile::copy(PicturesDir() + QLatin1Char('/') + source, copy));
 
@@ -247,7 +247,7 @@ void TestPicture::failureKeepsPicture_data()
     QTest::newRow("missing metafile") << "missing.wmf" << open
                                       << "Cannot open file \"" + dir + "/missing.wmf\". No such file or directory";
     QTest::newRow("directory") << "scratch:folder.jpg" << open
-                               << "Cannot open file \"" + Scratch("folder.jpg") + "\". Is a directory";
+                               << "Cannot open file \"" + scratch("folder.jpg") + "\". Is a directory";
 
     QTest::newRow("empty jpg") << "empty.jpg" << invalid << "";
     QTest::newRow("text in a png") << "garbage.png" << invalid << "";
@@ -274,7 +274,7 @@ void TestPicture::failureKeepsPicture()
 
     const QString scratchPrefix = QStringLiteral("scratch:");
     const std::string fileName = name.startsWith(scratchPrefix)
-                                     ? Utf8(Scratch(name.mid(scratchPrefix.size())))
+                                     ? Utf8(scratch(name.mid(scratchPrefix.size())))
                                      : Fixture(name);
 
     Picture loaded;
@@ -303,7 +303,7 @@ void TestPicture::unreadableFile()
     if (::geteuid() == 0)
         QSKIP("root reads files whatever their permissions");
 
-    const QString locked = Scratch(QStringLiteral("locked.png"));
+    const QString locked = scratch(QStringLiteral("locked.png"));
     QVERIFY(QFile::copy(PicturesDir() + QStringLiteral("/sample.png"), locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
 
@@ -317,7 +317,7 @@ void TestPicture::unreadableFile()
 
 void TestPicture::utf8FileNames()
 {
-    const QString name = Scratch(QStringLiteral("Wecker \u00e4\u00f6\u00fc \u6642\u8a08.png"));
+    const QString name = scratch(QStringLiteral("Wecker \u00e4\u00f6\u00fc \u6642\u8a08.png"));
     QVERIFY(QFile::copy(PicturesDir() + QStringLiteral("/sample.png"), name));
 
     Picture picture;
@@ -325,12 +325,12 @@ void TestPicture::utf8FileNames()
     QCOMPARE(loaded.message, QString());
     QCOMPARE(picture.width(), 64);
 
-    const QString missing = Scratch(QStringLiteral("fehlt \u00df.PNG"));
+    const QString missing = scratch(QStringLiteral("fehlt \u00df.PNG"));
     const Outcome failed = TryLoad(picture, Utf8(missing));
     QCOMPARE(failed.kind, QStringLiteral("EFOpenError"));
     QCOMPARE(failed.message, "Cannot open file \"" + missing + "\". No such file or directory");
 
-    const Outcome unknown = TryLoad(picture, Utf8(Scratch(QStringLiteral("bild.\u00e4png"))));
+    const Outcome unknown = TryLoad(picture, Utf8(scratch(QStringLiteral("bild.\u00e4png"))));
     QCOMPARE(unknown.message, QStringLiteral("Unknown picture file extension (.\u00e4png)"));
     QCOMPARE(picture.width(), 64);
 }
