@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "MemIniFile.h"
 #include "Sound.h"
+#include "TAlarmListModel.h"
 #include "TRadioGroup.h"
 #include "TUpDown.h"
 #include "Text.h"
@@ -16,7 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
@@ -41,24 +42,6 @@ const char *const Section = "Application";
 // More alarms than anyone keeps; a damaged count must not make the start-up
 // create billions of them.
 constexpr int MaxAlarmCount = 100000;
-
-// An item of the alarm list owns its alarm.
-class AlarmItem : public QListWidgetItem {
-public:
-    explicit AlarmItem(std::unique_ptr<TAlarmSetting> alarm)
-        : QListWidgetItem(toQ(alarm->Summary()))
-        , Alarm(std::move(alarm))
-    {
-        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        setCheckState(Qt::Unchecked);
-    }
-    std::unique_ptr<TAlarmSetting> Alarm;
-};
-
-AlarmItem *alarmItem(QListWidgetItem *item)
-{
-    return static_cast<AlarmItem *>(item);
-}
 
 // The registered picture file formats, in the order they were registered.
 struct PictureFormat {
@@ -142,6 +125,7 @@ TSettings::TSettings(QWidget *parent)
     : QDialog(parent)
 {
     Settings = this;
+    m_model = new TAlarmListModel(m_alarms, this);
     setObjectName("Settings");
     setWindowTitle("Zelk Alarm Preferences");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -214,7 +198,8 @@ void TSettings::buildAlarmsPage()
         button->setFixedSize(47, 36);
     }
 
-    lbAlarms = place(new QListWidget(GroupBox3), "lbAlarms", 6, 58, 275, 353);
+    lbAlarms = place(new QListView(GroupBox3), "lbAlarms", 6, 58, 275, 353);
+    lbAlarms->setModel(m_model);
     lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
     lbAlarms->setUniformItemSizes(true);
     lbAlarms->installEventFilter(this);
@@ -342,7 +327,7 @@ void TSettings::connectHandlers()
     on(aEdit, &QAction::triggered, &TSettings::aEditExecute);
     on(aRemove, &QAction::triggered, &TSettings::aRemoveExecute);
     on(aTest, &QAction::triggered, &TSettings::aTestExecute);
-    on(lbAlarms, &QListWidget::itemDoubleClicked, &TSettings::aEditExecute);
+    on(lbAlarms, &QListView::doubleClicked, &TSettings::aEditExecute);
     connect(lbAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
                 if (m_selectingByCode)
@@ -486,7 +471,7 @@ void TSettings::SaveSettings()
     }
 }
 
-ApplicationOptions TSettings::Options()
+ApplicationOptions TSettings::Options() const
 {
     ApplicationOptions options;
     options.WindowCaption = rgWindowCaption->ItemIndex();
@@ -515,81 +500,54 @@ void TSettings::ckWaitTimeClick()
 
 int TSettings::AlarmCount() const
 {
-    return lbAlarms->count();
+    return m_alarms.Count();
 }
 
 TAlarmSetting *TSettings::Alarm(int index) const
 {
-    return alarmItem(lbAlarms->item(index))->Alarm.get();
+    return m_alarms.Alarm(index);
 }
 
 bool TSettings::IsChecked(int index) const
 {
-    return lbAlarms->item(index)->checkState() == Qt::Checked;
+    return m_alarms.Checked(index);
 }
 
 void TSettings::SetChecked(int index, bool checked)
 {
-    lbAlarms->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    m_model->SetChecked(index, checked);
 }
 
 QString TSettings::ItemText(int index) const
 {
-    return lbAlarms->item(index)->text();
+    return toQ(m_alarms.Text(index));
 }
 
 int TSettings::AddAlarm(std::unique_ptr<TAlarmSetting> alarm)
 {
-    auto *item = new AlarmItem(std::move(alarm));
-    const QString text = item->text();
-    // After every item whose text sorts at or before the new one.
-    int low = 0;
-    int high = lbAlarms->count();
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (QString::compare(lbAlarms->item(middle)->text(), text, Qt::CaseInsensitive) <= 0)
-            low = middle + 1;
-        else
-            high = middle;
-    }
     const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
-    lbAlarms->insertItem(low, item);
-    return low;
+    return m_model->Add(std::move(alarm));
 }
 
 int TSettings::SelectedIndex() const
 {
-    const QList<QListWidgetItem *> selected = lbAlarms->selectedItems();
-    return selected.isEmpty() ? -1 : lbAlarms->row(selected.first());
+    const QModelIndexList selected = lbAlarms->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void TSettings::SetSelectedIndex(int index)
 {
     const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
     if (index < 0) {
-        lbAlarms->clearSelection();
-        lbAlarms->setCurrentRow(-1);
+        lbAlarms->selectionModel()->clear();
     } else {
-        lbAlarms->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        lbAlarms->selectionModel()->setCurrentIndex(m_model->index(index), QItemSelectionModel::ClearAndSelect);
     }
 }
 
 void TSettings::SelectNextAlarm()
 {
-    CurrentAlarm = nullptr;
-    // One reading of the clock serves the whole list.
-    const zelk::TDateTime now = zelk::Now();
-    const int count = lbAlarms->count();
-    for (int i = 0; i < count; ++i) {
-        QListWidgetItem *item = lbAlarms->item(i);
-        if (item->checkState() != Qt::Checked)
-            continue;
-        TAlarmSetting *alarm = alarmItem(item)->Alarm.get();
-        if (now > alarm->NextTime)
-            alarm->Recalculate();
-        if (!CurrentAlarm || CurrentAlarm->NextTime > alarm->NextTime)
-            CurrentAlarm = alarm;
-    }
+    m_alarms.SelectNextAlarm();
 }
 
 void TSettings::aAddExecute()
@@ -603,11 +561,10 @@ void TSettings::aRemoveExecute()
 {
     const int index = SelectedIndex();
     if (index >= 0) {
-        if (CurrentAlarm == Alarm(index))
-            CurrentAlarm = nullptr;
         {
+            // The list lets go of CurrentAlarm before it frees the alarm.
             const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
-            delete lbAlarms->takeItem(index); // frees the alarm with its item
+            m_model->Remove(index);
         }
         SetSelectedIndex(-1);
         aRemove->setEnabled(false);
@@ -620,7 +577,7 @@ void TSettings::aTestExecute()
     const int index = SelectedIndex();
     if (index < 0)
         return;
-    Alarm(index)->NextTime = zelk::AddX(zelk::Now(), 500.0 / zelk::MSecsPerDay);
+    m_alarms.SetNextTime(index, zelk::AddX(zelk::Now(), 500.0 / zelk::MSecsPerDay));
     SelectNextAlarm();
 }
 
@@ -665,29 +622,30 @@ void TSettings::BT_SaveClick()
 {
     const int index = SelectedIndex();
     if (index >= 0) {
-        TAlarmSetting *alarm = Alarm(index);
-        alarm->SetStartTime(fromQTime(ED_TimeStart->time()));
-        alarm->SetEndTime(fromQTime(ED_TimeEnd->time()));
-        alarm->SetInterval(UD_Interval->Position());
-        alarm->Repeating = CB_Repeating->isChecked();
-        alarm->SetPicture(fromQ(ePicture->text()));
-        alarm->SoundFile = fromQ(ED_Sound->text());
-        alarm->SetAutoDismiss(CB_Dismiss->isChecked());
-        alarm->Dismiss = UD_Dismiss->Position();
-        alarm->Message = fromQ(ED_Message->text());
-        alarm->ShowDialog = CB_Dialog->isChecked();
-        alarm->PlaySound = CB_Sound->isChecked();
-        alarm->SetDays(0);
+        // The working copy is stored into a copy of the alarm, which replaces
+        // the alarm only at the end: a failure halfway leaves it as it was.
+        TAlarmSetting alarm = *Alarm(index);
+        alarm.SetStartTime(fromQTime(ED_TimeStart->time()));
+        alarm.SetEndTime(fromQTime(ED_TimeEnd->time()));
+        alarm.SetInterval(UD_Interval->Position());
+        alarm.Repeating = CB_Repeating->isChecked();
+        alarm.SetPicture(fromQ(ePicture->text()));
+        alarm.SoundFile = fromQ(ED_Sound->text());
+        alarm.SetAutoDismiss(CB_Dismiss->isChecked());
+        alarm.Dismiss = UD_Dismiss->Position();
+        alarm.Message = fromQ(ED_Message->text());
+        alarm.ShowDialog = CB_Dialog->isChecked();
+        alarm.PlaySound = CB_Sound->isChecked();
+        alarm.SetDays(0);
         for (const auto &[box, bit] : dayBoxes())
             if (box->isChecked())
-                alarm->SetDays(zelk::TDays(alarm->Days | (1 << bit)));
+                alarm.SetDays(zelk::TDays(alarm.Days | (1 << bit)));
         PageControl1->setCurrentWidget(TS_Alarms);
-        alarm->Reset();
         BT_Save->setEnabled(false);
         BT_Revert->setEnabled(false);
-        // The text is replaced where the item stands: the list is not re-sorted.
-        lbAlarms->item(index)->setText(toQ(alarm->Summary()));
-        SetChecked(index, true);
+        // Reset, the new summary where the item stands (the list is not
+        // re-sorted) and the check mark.
+        m_model->Store(index, alarm);
     }
     SelectNextAlarm();
 }

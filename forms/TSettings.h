@@ -2,10 +2,10 @@
 // The preferences dialog: the one place where alarms are created, changed,
 // enabled, tested and removed, and where the application options live.
 //
-// It owns every alarm: each item of the alarm list carries its alarm, and the
-// item's check mark is the alarm's enabled state. CurrentAlarm, chosen by
-// SelectNextAlarm, is the enabled alarm due first and the only one the clock
-// watches. The option controls are the only store of the options while the
+// It owns every alarm, in a TAlarmList of the model that its list view
+// shows; an item's check mark is the alarm's enabled state. CurrentAlarm,
+// chosen by SelectNextAlarm, is the enabled alarm due first and the only one
+// the clock watches. The option controls are the only store of the options while the
 // program runs; readers take their state at the moment of use through
 // Options(), so nothing needs applying. The dialog is created once at start
 // (reading the settings) and destroyed once at exit (writing them back into
@@ -15,6 +15,7 @@
 // Save stores it back and recomputes it, Revert and Cancel reload it.
 
 #include "Picture.h"
+#include "TAlarmList.h"
 #include "TAlarmSetting.h"
 #include "TOpenDialog.h"
 
@@ -28,8 +29,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QPushButton;
 class QStackedWidget;
 class QTimeEdit;
@@ -38,6 +38,7 @@ class QToolButton;
 
 namespace forms {
 
+class TAlarmListModel;
 class TRadioGroup;
 class TUpDown;
 
@@ -57,6 +58,10 @@ enum class TPictureClass { TGraphic, TBitmap, TIcon, TMetafile, TPNGObject, TJPE
 
 class TSettings : public QDialog {
     Q_OBJECT
+
+    zelk::TAlarmList m_alarms;
+    TAlarmListModel *m_model;
+
 public:
     // Creates the dialog hidden and runs FormCreate: the settings are read
     // from the program's store.
@@ -64,12 +69,14 @@ public:
     // Runs FormDestroy: options and alarms are written into the store.
     ~TSettings() override;
 
+    // The alarms, for the clock and the alarm dialog.
+    zelk::TAlarmList &Alarms() { return m_alarms; }
     // The enabled alarm due first, or none; owned by the list.
-    zelk::TAlarmSetting *CurrentAlarm = nullptr;
+    zelk::TAlarmSetting *&CurrentAlarm = m_alarms.CurrentAlarm;
     // Recalculates every enabled alarm whose time has passed and makes the
     // one with the earliest next time CurrentAlarm (the higher item on a tie).
     void SelectNextAlarm();
-    ApplicationOptions Options();
+    ApplicationOptions Options() const;
 
     void LoadSettings();
     void SaveSettings();
@@ -120,7 +127,7 @@ public:
     QAction *aEdit;
     QAction *aRemove;
     QAction *aTest;
-    QListWidget *lbAlarms;
+    QListView *lbAlarms;
     QLabel *LB_NextAt;
 
     TRadioGroup *rgWindowCaption;

@@ -37,21 +37,18 @@ void TUpDown::Associate(QLineEdit *buddy)
 {
     m_buddy = buddy;
     m_buddy->installEventFilter(this);
+    connect(m_buddy, &QLineEdit::textChanged, this, &TUpDown::takeText);
     showPosition();
 }
 
-int TUpDown::Position()
+void TUpDown::takeText(const QString &text)
 {
-    if (m_buddy) {
-        // Digits only: no blanks, no sign.
-        const QString text = m_buddy->text();
-        bool ok = !text.isEmpty() && text.size() <= 6 &&
-                  std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-        const int typed = ok ? text.toInt(&ok) : 0;
-        if (ok && typed >= m_min && typed <= m_max)
-            m_position = typed;
-    }
-    return m_position;
+    // Digits only: no blanks, no sign.
+    bool ok = !text.isEmpty() && text.size() <= 6 &&
+              std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    const int typed = ok ? text.toInt(&ok) : 0;
+    if (ok && typed >= m_min && typed <= m_max)
+        m_position = typed;
 }
 
 void TUpDown::SetPosition(int value)

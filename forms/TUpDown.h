@@ -1,8 +1,8 @@
 #pragma once
 // A spinner attached to an edit box: two arrow buttons beside the box, and the
 // arrow keys inside it, step a whole number through a range without wrapping.
-// The box shows the number. Reading the position first takes the box's text
-// when that text is a whole number inside the range; any other text leaves
+// The box shows the number. The position follows the box's text whenever
+// that text becomes a whole number inside the range; any other text leaves
 // the position as it was.
 
 #include <QWidget>
@@ -21,8 +21,8 @@ public:
     void Associate(QLineEdit *buddy);
     QLineEdit *Buddy() const { return m_buddy; }
 
-    // The position, refreshed from the box's text when that is a valid number.
-    int Position();
+    // The position: the box's latest text that was a valid number.
+    int Position() const { return m_position; }
     // Held within the range; the value is first taken as a 16-bit signed number.
     void SetPosition(int value);
 
@@ -35,6 +35,7 @@ protected:
 private:
     void step(int delta);
     void showPosition();
+    void takeText(const QString &text);
 
     QLineEdit *m_buddy = nullptr;
     QToolButton *m_up;

@@ -35,5 +35,9 @@ std::string AsciiUpperCase(std::string_view text);
 std::string AsciiLowerCase(std::string_view text);
 // Equal apart from the letter case of ASCII letters.
 bool SameTextAscii(std::string_view a, std::string_view b);
+// Orders two texts alphabetically without regard to the case of ASCII
+// letters: negative, zero or positive. Other bytes compare unsigned, which
+// for UTF-8 is the order of the code points.
+int CompareTextAscii(std::string_view a, std::string_view b);
 
 } // namespace qz

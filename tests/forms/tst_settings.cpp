@@ -14,7 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -121,8 +121,8 @@ private:
     // Selects an item as the user does, with a click in the list.
     static void clickItem(TSettings &d, int index)
     {
-        QListWidget *list = control<QListWidget>(d, "lbAlarms");
-        const QRect rect = list->visualItemRect(list->item(index));
+        QListView *list = control<QListView>(d, "lbAlarms");
+        const QRect rect = list->visualRect(list->model()->index(index, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center() + QPoint(20, 0));
     }
 
@@ -381,10 +381,10 @@ private slots:
         QVERIFY(d->aRemove->isEnabled() && d->aTest->isEnabled());
 
         // The user moves the selection but cannot take it away.
-        QListWidget *list = control<QListWidget>(*d, "lbAlarms");
+        QListView *list = control<QListView>(*d, "lbAlarms");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(100, 300));
         QCOMPARE(d->SelectedIndex(), 0);
-        const QRect rect = list->visualItemRect(list->item(0));
+        const QRect rect = list->visualRect(list->model()->index(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center() + QPoint(20, 0));
         QCOMPARE(d->SelectedIndex(), 0);
 
@@ -399,8 +399,8 @@ private slots:
         auto d = openEmpty();
         d->SetChecked(d->AddAlarm(single(9, 0)), true);
         d->show();
-        QListWidget *list = control<QListWidget>(*d, "lbAlarms");
-        list->setCurrentRow(0, QItemSelectionModel::NoUpdate); // focus frame, no selection
+        QListView *list = control<QListView>(*d, "lbAlarms");
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate); // focus frame, no selection
         QTest::keyClick(list, Qt::Key_Space);
         QVERIFY(d->IsChecked(0));
         clickItem(*d, 0);

@@ -1,0 +1,126 @@
+#include "TAlarmList.h"
+
+#include "qzSTRING.h"
+
+namespace zelk {
+
+TAlarmList::TAlarmList() = default;
+TAlarmList::~TAlarmList() = default;
+
+int TAlarmList::IndexOf(const TAlarmSetting *alarm) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].alarm.get() == alarm)
+            return int(i);
+    return -1;
+}
+
+int TAlarmList::InsertionIndex(const std::string &text) const
+{
+    // After every item whose text sorts at or before the new one. A binary
+    // search over the list as it stands: after a text was replaced in place
+    // the list may be out of order, and the search then gives one of the
+    // places a sorted list box would.
+    std::size_t low = 0;
+    std::size_t high = m_items.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (qz::CompareTextAscii(m_items[middle].text, text) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return int(low);
+}
+
+int TAlarmList::Add(std::unique_ptr<TAlarmSetting> alarm)
+{
+    std::string text = alarm->Summary();
+    const int index = InsertionIndex(text);
+    m_items.insert(m_items.begin() + index, Item{std::move(alarm), std::move(text), false});
+    ++m_generation;
+    return index;
+}
+
+void TAlarmList::Remove(int index)
+{
+    if (CurrentAlarm == Alarm(index))
+        CurrentAlarm = nullptr;
+    m_items.erase(m_items.begin() + index);
+    ++m_generation;
+}
+
+void TAlarmList::SetChecked(int index, bool checked)
+{
+    Item &item = m_items[std::size_t(index)];
+    if (item.checked != checked) {
+        item.checked = checked;
+        ++m_generation;
+    }
+}
+
+void TAlarmList::SetText(int index, std::string text)
+{
+    m_items[std::size_t(index)].text = std::move(text);
+}
+
+void TAlarmList::Store(int index, const TAlarmSetting &edited)
+{
+    Item &item = m_items[std::size_t(index)];
+    *item.alarm = edited;
+    item.alarm->Reset();
+    item.text = item.alarm->Summary();
+    item.checked = true;
+    ++m_generation;
+}
+
+void TAlarmList::SetNextTime(int index, TDateTime when)
+{
+    Alarm(index)->NextTime = when;
+    ++m_generation;
+}
+
+void TAlarmList::ResetAlarm(TAlarmSetting *alarm)
+{
+    alarm->Reset();
+    ++m_generation;
+}
+
+void TAlarmList::ResetEnabled()
+{
+    for (Item &item : m_items)
+        if (item.checked)
+            item.alarm->Reset();
+    ++m_generation;
+}
+
+void TAlarmList::SelectNextAlarm()
+{
+    // One reading of the clock serves the whole list.
+    const TDateTime now = Now();
+    if (m_scannedGeneration == m_generation && CurrentAlarm == m_scannedCurrent &&
+        (!CurrentAlarm || CurrentAlarm->NextTime == m_scannedCurrentNext) && !(now > m_earliest))
+        return;
+
+    ++m_scans;
+    CurrentAlarm = nullptr;
+    bool any = false;
+    for (Item &item : m_items) {
+        if (!item.checked)
+            continue;
+        TAlarmSetting *alarm = item.alarm.get();
+        if (now > alarm->NextTime)
+            alarm->Recalculate();
+        if (!CurrentAlarm || CurrentAlarm->NextTime > alarm->NextTime)
+            CurrentAlarm = alarm;
+        any = true;
+    }
+    m_scannedGeneration = m_generation;
+    m_scannedCurrent = CurrentAlarm;
+    m_scannedCurrentNext = CurrentAlarm ? CurrentAlarm->NextTime : 0;
+    // With no enabled alarm nothing can pass: the choice stands until the
+    // list changes.
+    m_earliest = any ? CurrentAlarm->NextTime : 1e300;
+}
+
+} // namespace zelk

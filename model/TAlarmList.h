@@ -1,0 +1,93 @@
+#pragma once
+// The program's alarms, each with the text the alarm list shows for it and
+// its enabled state (the check mark), and the choice of the alarm the clock
+// watches.
+//
+// The list owns its alarms. Items keep the alphabetical order of their
+// texts, ignoring case, but only as they are added: a new item goes where
+// the order puts it and no other item moves, and a text replaced later stays
+// where it is. CurrentAlarm is the enabled alarm due first, chosen by
+// SelectNextAlarm, and the only alarm that fires.
+//
+// SelectNextAlarm runs once a second. It scans the list only when something
+// may have changed its answer: an item was added, removed, checked or
+// replaced, an alarm was reset or tested through the list, or now has passed
+// the earliest enabled next time. Otherwise the previous choice stands, which
+// is exactly what a scan would give. Whoever moves an alarm's NextTime other
+// than through the list says so with Changed().
+
+#include "DateTime.h"
+#include "TAlarmSetting.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zelk {
+
+class TAlarmList {
+public:
+    TAlarmList();
+    ~TAlarmList();
+    TAlarmList(const TAlarmList &) = delete;
+    TAlarmList &operator=(const TAlarmList &) = delete;
+
+    int Count() const { return int(m_items.size()); }
+    TAlarmSetting *Alarm(int index) const { return m_items[std::size_t(index)].alarm.get(); }
+    const std::string &Text(int index) const { return m_items[std::size_t(index)].text; }
+    bool Checked(int index) const { return m_items[std::size_t(index)].checked; }
+    // The index of an alarm of the list, or -1.
+    int IndexOf(const TAlarmSetting *alarm) const;
+
+    // The index where an item with this text would be added.
+    int InsertionIndex(const std::string &text) const;
+    // Adds an unchecked item with the alarm's summary as its text, at the
+    // place the order of the texts gives; returns its index.
+    int Add(std::unique_ptr<TAlarmSetting> alarm);
+    // Removes an item and frees its alarm; CurrentAlarm is cleared first
+    // when it is that alarm.
+    void Remove(int index);
+    void SetChecked(int index, bool checked);
+    // Replaces the text where the item stands; the list is not re-sorted.
+    void SetText(int index, std::string text);
+
+    // The alarm of an item takes the fields of another (the editor's working
+    // copy), then is reset, and its item takes the new summary and is checked.
+    void Store(int index, const TAlarmSetting &edited);
+    // Makes an alarm due at the given moment, without running a setter.
+    void SetNextTime(int index, TDateTime when);
+    // Resets one alarm of the list (its next occurrence from scratch).
+    void ResetAlarm(TAlarmSetting *alarm);
+    // Resets every enabled alarm, for when the wall clock has been set back.
+    void ResetEnabled();
+    // Something outside the list moved an alarm's NextTime.
+    void Changed() { ++m_generation; }
+
+    // The enabled alarm due first, or none; the one nearest the top wins a tie.
+    TAlarmSetting *CurrentAlarm = nullptr;
+    // Recalculates every enabled alarm whose time has passed and chooses
+    // CurrentAlarm among the enabled ones.
+    void SelectNextAlarm();
+    // How many times SelectNextAlarm really scanned (for benchmarks and tests).
+    uint64_t ScanCount() const { return m_scans; }
+
+private:
+    struct Item {
+        std::unique_ptr<TAlarmSetting> alarm;
+        std::string text;
+        bool checked = false;
+    };
+
+    std::vector<Item> m_items;
+    uint64_t m_generation = 0;
+    // What the last scan saw: the list's generation, CurrentAlarm and its
+    // next time, and the earliest next time of an enabled alarm.
+    uint64_t m_scannedGeneration = ~uint64_t(0);
+    const TAlarmSetting *m_scannedCurrent = nullptr;
+    TDateTime m_scannedCurrentNext = 0;
+    TDateTime m_earliest = 0;
+    uint64_t m_scans = 0;
+};
+
+} // namespace zelk
