@@ -1,5 +1,6 @@
 #include "ErrorReport.h"
 
+#include "ApplicationTitle.h"
 #include "Text.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ void ErrorReport::Show(const std::string &message)
         sink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName("ErrorReport");
     box.exec();

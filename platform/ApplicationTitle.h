@@ -1,0 +1,13 @@
+#pragma once
+// The application's title: the text its taskbar button shows, which the
+// clock sets every second, and the caption of every error report. It reads
+// "Zelk Alarm" until the clock first sets it.
+
+#include <QString>
+
+namespace platform {
+
+QString ApplicationTitle();
+void SetApplicationTitle(const QString &title);
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#include "SessionSignals.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The two ends of the socket pair: the handler writes to [0], the event
+// loop reads from [1].
+int g_pipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_arrived = 0;
+
+extern "C" void onSignal(int signalNumber)
+{
+    const int savedErrno = errno;
+    g_arrived = 1;
+    const char byte = static_cast<char>(signalNumber);
+    // A full pipe already holds a notice; nothing more is needed.
+    [[maybe_unused]] const ssize_t written = ::write(g_pipe[0], &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+SessionSignals::SessionSignals(QObject *parent)
+    : QObject(parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0)
+        return; // the program then ends on these signals the default way
+    m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SessionSignals::readSignal);
+
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signalNumber : Signals)
+        ::sigaction(signalNumber, &action, nullptr);
+}
+
+SessionSignals::~SessionSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int signalNumber : Signals)
+        ::sigaction(signalNumber, &action, nullptr);
+    for (int &fd : g_pipe) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+}
+
+bool SessionSignals::Received() const
+{
+    return g_arrived != 0;
+}
+
+void SessionSignals::readSignal()
+{
+    char bytes[16];
+    ssize_t got;
+    int last = 0;
+    while ((got = ::read(g_pipe[1], bytes, sizeof bytes)) > 0)
+        last = static_cast<unsigned char>(bytes[got - 1]);
+    if (last != 0)
+        emit sessionEnding(last);
+}
+
+} // namespace platform
