@@ -60,6 +60,9 @@ int main(int argc, char *argv[])
     platform::SessionSignals sessionSignals;
 
     auto mainForm = std::make_unique<forms::TMain_Form>(folder);
+    // Every loop ends, also the nested ones of an open dialog or message box,
+    // and each unwinds into the teardown below.
+    QObject::connect(mainForm.get(), &forms::TMain_Form::Closed, &app, [] { QCoreApplication::exit(0); });
     QObject::connect(&sessionSignals, &platform::SessionSignals::sessionEnding, mainForm.get(),
                      [&] { mainForm->Exit1Click(); });
     QObject::connect(&instance, &platform::SingleInstance::activationRequested, mainForm.get(),

@@ -255,11 +255,11 @@ void TMain_Form::FormDestroy()
 
 void TMain_Form::closeEvent(QCloseEvent *event)
 {
-    // Closing the clock window ends the program, whichever loop is running.
+    // Closing the clock window ends the program.
     m_closing = true;
     TM_Clock->stop();
     event->accept();
-    QCoreApplication::exit(0);
+    emit Closed();
 }
 
 // ---------------------------------------------------------------------------

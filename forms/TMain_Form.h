@@ -99,6 +99,10 @@ public:
     QAction *Settings1;
     QAction *Exit1;
 
+signals:
+    // The window was closed: the program ends.
+    void Closed();
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
