@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# An alarm due some seconds after the start rings: its sound comes out of
+# the sound server (recorded from a null sink, not silent) and its dialog
+# appears.
+source "$(dirname "$0")/lib.sh"
+
+DATA=$(cd "$(dirname "$0")/../data" && pwd)
+start_x
+start_wm
+start_pulse
+write_settings <<INI
+[Application]
+AlarmCount=1
+[Alarm.1]
+StartHour=8
+StartMinute=0
+Repeating=0
+Message=Tea is ready
+PlaySound=1
+SoundFile=$DATA/sounds/tone.wav
+INI
+
+start_recording
+FAKE_START="2025-06-02 07:59:52" run_program
+main_window >/dev/null || fail "no window appeared"
+wait_for 200 sh -c "xdotool search --onlyvisible --pid $APP | wc -l | grep -qx 2" || fail "the alarm dialog did not appear"
+sleep 2
+stop_recording
+rms=$(recording_rms)
+echo "loudest RMS of the recording: $rms"
+awk -v rms="$rms" 'BEGIN { exit !(rms + 0 >= 0.01) }' || fail "the alarm was silent (RMS $rms)"
+end_program TERM
+echo "PASS"

@@ -1,0 +1,222 @@
+# Shared by the end-to-end tests (sourced): a private X display with a window
+# manager, a notification area and a sound server, each started on demand
+# and stopped by its PID when the test ends, and helpers to run the program
+# and look at its windows.
+#
+# Every test gets its own folder ($WORK) holding its settings folder
+# ($XDG_CONFIG_HOME), runtime folder and logs; nothing outside it is touched.
+
+set -u
+
+PROGRAM=${1:?usage: $0 PATH_TO_ZELK_ALARM}
+WORK=$(mktemp -d /tmp/zelk-e2e.XXXXXX)
+export XDG_CONFIG_HOME=$WORK/config
+export XDG_RUNTIME_DIR=$WORK/runtime
+export HOME=$WORK/home
+mkdir -p "$XDG_CONFIG_HOME" "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# Otherwise every Qt window starts a private D-Bus daemon, and Qt would use
+# a StatusNotifier watcher instead of the X11 notification area.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
+SETTINGS_DIR="$XDG_CONFIG_HOME/Corvash Software"
+SETTINGS="$SETTINGS_DIR/Settings.ini"
+PIDS=()
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$WORK"/*.log; do
+        [ -s "$log" ] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+    done
+    exit 1
+}
+
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+need() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+    done
+}
+
+cleanup() {
+    local i
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${PIDS[i]}" 2>/dev/null
+    done
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+        wait_gone "${PIDS[i]}" 50 || kill -KILL "${PIDS[i]}" 2>/dev/null
+    done
+    if [ -n "${PULSE_PID:-}" ]; then
+        pulseaudio --kill 2>/dev/null
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# wait_gone PID TENTHS: true once the process has ended.
+wait_gone() {
+    local n=0
+    while kill -0 "$1" 2>/dev/null; do
+        [ "$n" -ge "$2" ] && return 1
+        sleep 0.1
+        n=$((n + 1))
+    done
+    return 0
+}
+
+# wait_for TENTHS COMMAND...: true once the command succeeds.
+wait_for() {
+    local n=0 limit=$1
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$n" -ge "$limit" ] && return 1
+        sleep 0.1
+        n=$((n + 1))
+    done
+}
+
+start_x() {
+    need Xvfb xdotool xprop xdpyinfo xwininfo
+    local fdfile=$WORK/display
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    wait_for 100 test -s "$fdfile" || fail "Xvfb did not start"
+    export DISPLAY=:$(head -n 1 "$fdfile")
+    wait_for 50 xdpyinfo || fail "the display $DISPLAY does not answer"
+}
+
+start_wm() {
+    need openbox
+    openbox >"$WORK/openbox.log" 2>&1 &
+    PIDS+=($!)
+    wait_for 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+}
+
+start_tray() {
+    need trayer
+    trayer --edge top --align right --widthtype request --height 32 >"$WORK/trayer.log" 2>&1 &
+    PIDS+=($!)
+    # The notification area exists once someone owns its selection.
+    wait_for 50 sh -c 'xdotool search --class trayer' || fail "trayer did not start"
+    sleep 0.5
+}
+
+# A private PulseAudio whose only output is a null sink; RECORDING names the
+# file start_recording writes.
+start_pulse() {
+    need pulseaudio pactl parecord sox
+    export PULSE_SERVER=unix:$WORK/pulse.sock
+    pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+        --load="module-native-protocol-unix socket=$WORK/pulse.sock auth-anonymous=1" \
+        --load="module-null-sink sink_name=null" >"$WORK/pulse.log" 2>&1 || fail "pulseaudio did not start"
+    PULSE_PID=1
+    wait_for 50 pactl info || fail "pulseaudio does not answer"
+    pactl set-default-sink null
+}
+
+start_recording() {
+    RECORDING=$WORK/capture.wav
+    parecord --device=null.monitor --file-format=wav "$RECORDING" &
+    RECORDER=$!
+    PIDS+=($RECORDER)
+}
+
+stop_recording() {
+    kill -INT "$RECORDER" 2>/dev/null
+    wait_gone "$RECORDER" 50
+}
+
+# The RMS amplitude of the whole recording.
+recording_rms() {
+    sox "$RECORDING" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
+}
+
+# run_program [ENV=VALUE...] -- [ARGS...]: starts the program in the
+# background (APP holds its PID), under faketime when FAKE_START is set.
+run_program() {
+    local envs=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        envs+=("$1")
+        shift
+    done
+    [ "${1:-}" = "--" ] && shift
+    if [ -n "${FAKE_START:-}" ]; then
+        local lib
+        lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1)
+        [ -n "$lib" ] || skip "libfaketime is not installed"
+        envs+=("LD_PRELOAD=$lib" "FAKETIME=@$FAKE_START" "FAKETIME_DONT_FAKE_MONOTONIC=1")
+    fi
+    env "${envs[@]}" "$PROGRAM" "$@" >>"$WORK/program.log" 2>&1 &
+    APP=$!
+    PIDS+=($APP)
+}
+
+# The program's visible top-level window with the given title pattern
+# (a regular expression; any title when empty), waited for up to 10 s.
+find_window() {
+    local pattern=${1:-.} pid=${2:-$APP} n=0 w
+    while [ "$n" -lt 100 ]; do
+        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if xdotool getwindowname "$w" 2>/dev/null | grep -Eq -- "$pattern"; then
+                echo "$w"
+                return 0
+            fi
+        done
+        sleep 0.1
+        n=$((n + 1))
+    done
+    return 1
+}
+
+main_window() {
+    local w
+    w=$(find_window "" "${1:-$APP}") || return 1
+    echo "$w"
+}
+
+# Sets X and Y to a window's absolute top-left corner inside its frame
+# (xdotool's own geometry is off by the frame for reparented windows).
+window_origin() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+    WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+    HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+}
+
+title_of() {
+    xdotool getwindowname "$1"
+}
+
+active_window() {
+    xprop -root _NET_ACTIVE_WINDOW | awk '{ print $NF }'
+}
+
+# Ends the program with a signal and waits for it; fails when it does not end.
+end_program() {
+    local signal=${1:-TERM} pid=${2:-$APP}
+    kill -"$signal" "$pid"
+    wait_gone "$pid" 100 || fail "the program did not end after SIG$signal"
+    wait "$pid" 2>/dev/null
+}
+
+# Compares the settings file with an expected text given on standard input
+# (line ends added as the program writes them).
+settings_are() {
+    local expected=$WORK/expected.ini
+    sed 's/$/\r/' >"$expected"
+    cmp -s "$expected" "$SETTINGS" || {
+        diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$SETTINGS") >&2
+        fail "the settings file differs from what was expected"
+    }
+}
+
+# Writes a settings file from standard input, with the program's line ends.
+write_settings() {
+    mkdir -p "$SETTINGS_DIR"
+    sed 's/$/\r/' >"$SETTINGS"
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The end of the session (SIGTERM, SIGINT, SIGHUP) saves the settings like
+# the Exit command, also while the preferences dialog or an alarm dialog is
+# open; the windows' titles are exactly their own texts.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_wm
+
+saved_clock() {
+    grep -q $'^\\[Clock\\]\r$' "$SETTINGS" 2>/dev/null
+}
+
+# The preferences dialog, opened with the button beside the status text.
+rm -f "$SETTINGS"
+run_program
+w=$(main_window) || fail "no window appeared"
+window_origin "$w"
+xdotool mousemove $((X + 94)) $((Y + 14)) click 1
+find_window '^Zelk Alarm Preferences$' >/dev/null ||
+    fail "no window titled exactly \"Zelk Alarm Preferences\" (titles: $(for x in $(xdotool search --onlyvisible --pid "$APP"); do title_of "$x"; done | tr '\n' '|'))"
+end_program TERM
+saved_clock || fail "SIGTERM with the preferences open saved nothing"
+grep -q $'^AlarmCount=1\r$' "$SETTINGS" || fail "the first-run alarm was not saved"
+
+# An alarm dialog, due some seconds after the start (the first tick only chooses
+# the alarm, so one due before it would be moved on unrung).
+write_settings <<'INI'
+[Application]
+AlarmCount=1
+[Alarm.1]
+StartHour=8
+StartMinute=0
+Repeating=0
+Message=Wake up
+INI
+FAKE_START="2025-06-02 07:59:52" run_program
+find_window '^Zelk Alarm$' >/dev/null || fail "no window appeared"
+wait_for 200 sh -c "xdotool search --onlyvisible --pid $APP | wc -l | grep -qx 2" || fail "the alarm dialog did not appear"
+end_program INT
+saved_clock || fail "SIGINT with the alarm dialog open saved nothing"
+grep -q $'^Message=Wake up\r$' "$SETTINGS" || fail "the alarm was not saved"
+
+# SIGHUP with nothing open.
+rm -f "$SETTINGS"
+run_program
+main_window >/dev/null || fail "no window appeared"
+end_program HUP
+saved_clock || fail "SIGHUP saved nothing"
+echo "PASS"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The program starts from a settings file at a fixed wall-clock time, shows
+# the time left until its alarm as its title (the taskbar text), and on
+# SIGTERM writes the file as at a normal exit.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_wm
+write_settings <<'INI'
+[Application]
+WindowCaption=0
+ApplicationCaption=1
+AlarmCount=1
+[Alarm.1]
+StartHour=9
+StartMinute=0
+Repeating=0
+ShowDialog=0
+INI
+
+FAKE_START="2025-06-02 07:59:30" run_program
+w=$(main_window) || fail "no window appeared"
+# The first tick shows "None Due", the next ones the time left until 9:00.
+wait_for 50 sh -c "xdotool getwindowname $w | grep -Eq '^1:00:[0-5][0-9]$'" ||
+    fail "the title reads \"$(title_of "$w")\", not the time left until 9:00"
+[ "$(xprop -id "$w" WM_CLASS | grep -c zelk-alarm)" = 1 ] || fail "the window is not the program's"
+
+end_program TERM
+settings_are <<'INI'
+[Application]
+WindowCaption=0
+ApplicationCaption=1
+AlarmCount=1
+AlarmInFront=1
+AlarmAgressive=1
+MinimizeToTray=1
+WaitTime=1
+WaitTimeSeconds=3
+Alarm1On=1
+
+[Alarm.1]
+StartHour=9
+StartMinute=0
+Repeating=0
+ShowDialog=0
+EndHour=8
+EndMinute=0
+Interval=15
+Message=Alarm
+Dismiss=120
+Picture=Alarm.bmp
+AutoDismiss=0
+OnMonday=1
+OnTuesday=1
+OnWednesday=1
+OnThursday=1
+OnFriday=1
+OnSaturday=0
+OnSunday=0
+PlaySound=0
+SoundFile=
+
+[Clock]
+Left=551
+Top=459
+
+INI
+echo "PASS"

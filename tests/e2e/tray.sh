@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Minimising goes to the notification area when the desktop has one, and a
+# double click on the icon brings the window back; without a notification
+# area the window is minimised on the taskbar instead.
+source "$(dirname "$0")/lib.sh"
+
+state_of() {
+    xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state/ { print $3 }'
+}
+
+start_x
+start_wm
+
+# No notification area: minimised, but still there to be restored.
+run_program
+w=$(main_window) || fail "no window appeared"
+xdotool windowminimize "$w"
+wait_for 50 sh -c "xprop -id $w WM_STATE | grep -q Iconic" || fail "the window was not minimised on the taskbar"
+sleep 0.5
+[ "$(state_of "$w")" = Iconic ] || fail "without a notification area the window left the taskbar ($(state_of "$w"))"
+end_program TERM
+
+# With a notification area: the window goes, the icon comes.
+start_tray
+run_program
+w=$(main_window) || fail "no window appeared"
+xdotool windowminimize "$w"
+wait_for 50 sh -c "! xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
+    fail "the window stayed visible after minimising to the notification area"
+# The icon is the program's one visible window now, inside the tray.
+wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -q ." || fail "no icon in the notification area"
+icon=$(xdotool search --onlyvisible --pid "$APP" | grep -vx "$w" | head -n 1)
+window_origin "$icon"
+[ "$Y" -lt 40 ] && [ "$X" -gt 1000 ] || fail "the icon is not in the notification area at the top right ($X,$Y)"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 100 1
+wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
+    fail "a double click on the icon did not bring the window back"
+[ "$(state_of "$w")" = Normal ] || fail "the restored window is not in the normal state"
+end_program TERM
+echo "PASS"
