@@ -18,8 +18,10 @@
 #include "qzFILE.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -34,10 +36,54 @@ void preferX11UnderWayland()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+struct Options {
+    bool minimized = false;
+};
+
+void describe(QCommandLineParser &parser, QCommandLineOption &minimized)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "A small alarm clock: single daily alarms and repeating ones, on chosen weekdays, with a sound and a "
+        "message with a picture."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(minimized);
+}
+
+// --help and --version answer without a display; everything else is read
+// once the application (which takes Qt's own options out) exists.
+bool asksForInformation(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v" || arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+void nameApplication()
+{
+    // No display name: Qt would append it to every window title.
+    QCoreApplication::setApplicationName(QStringLiteral("Zelk Alarm"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELK_VERSION));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QCommandLineOption minimized(QStringLiteral("minimized"),
+                                 QStringLiteral("Start minimized (to the notification area when that option is on)."));
+    if (asksForInformation(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        nameApplication();
+        QCommandLineParser parser;
+        describe(parser, minimized);
+        parser.process(core); // prints the text asked for and ends the program
+        return 0;
+    }
+
     preferX11UnderWayland();
 
     // The date and time texts: the separators are fixed by the model; the
@@ -45,8 +91,16 @@ int main(int argc, char *argv[])
     platform::UseLocaleMonthNames();
 
     QApplication app(argc, argv);
-    // No display name: Qt would append it to every window title.
-    QApplication::setApplicationName("Zelk Alarm");
+    nameApplication();
+    QCommandLineParser parser;
+    describe(parser, minimized);
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.errorText().isEmpty()
+                                  ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
+                                  : parser.errorText();
+        std::fprintf(stderr, "zelk-alarm: %s\nTry 'zelk-alarm --help' for the options.\n", qPrintable(error));
+        return 2; // nothing touched, the settings file least of all
+    }
     // The clock window ends the program; a dialog closing while the clock
     // window hides in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -72,7 +126,12 @@ int main(int argc, char *argv[])
     int status = 0;
     // A signal may have come while a report was open during start-up.
     if (!sessionSignals.Received() && !mainForm->Closing()) {
-        mainForm->show();
+        // Started minimised as a shortcut set to "minimised" would start it:
+        // to the notification area when that option is on and there is one.
+        if (parser.isSet(minimized))
+            mainForm->showMinimized();
+        else
+            mainForm->show();
         status = QApplication::exec();
     }
 

@@ -1,6 +1,7 @@
 #include "TMain_Form.h"
 
 #include "ApplicationTitle.h"
+#include "Autostart.h"
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "Errors.h"
@@ -170,6 +171,8 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     MN_Main->addSeparator()->setObjectName("N2");
     Reset1 = item("Reset1", "Re&set Alarm");
     Settings1 = item("Settings1", "&Preferences");
+    StartWithSession1 = item("StartWithSession1", "Start with the Sessi&on");
+    StartWithSession1->setCheckable(true);
     MN_Main->addSeparator()->setObjectName("N1");
     Exit1 = item("Exit1", "E&xit");
 
@@ -199,6 +202,11 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     on(ReStore1, &QAction::triggered, &TMain_Form::ReStore1Click);
     on(Reset1, &QAction::triggered, &TMain_Form::aResetExecute);
     on(Settings1, &QAction::triggered, &TMain_Form::aSettingsExecute);
+    on(StartWithSession1, &QAction::triggered, &TMain_Form::StartWithSession1Click);
+    // The menu shows whether the entry is there as it opens: the user may
+    // have switched it in the desktop's own settings meanwhile.
+    connect(MN_Main, &QMenu::aboutToShow, this,
+            [this] { StartWithSession1->setChecked(platform::AutostartEnabled()); });
     on(Exit1, &QAction::triggered, &TMain_Form::Exit1Click);
     on(TI_Icon, &qz::TqzTrayIcon::OnDblClick, &TMain_Form::ReStore1Click);
 }
@@ -369,6 +377,13 @@ void TMain_Form::Minimize1Click()
 void TMain_Form::ReStore1Click()
 {
     RestoreApplication();
+}
+
+void TMain_Form::StartWithSession1Click()
+{
+    const bool enable = !platform::AutostartEnabled();
+    platform::SetAutostart(enable, QCoreApplication::applicationFilePath());
+    StartWithSession1->setChecked(enable);
 }
 
 void TMain_Form::showMenu(const QPoint &globalPos)

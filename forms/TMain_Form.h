@@ -58,6 +58,7 @@ public:
     void Exit1Click();
     void Minimize1Click();
     void ReStore1Click();
+    void StartWithSession1Click();
     void AppMinimize();
     void AppRestore();
     void PlayAlarmSound();
@@ -97,6 +98,7 @@ public:
     QAction *ReStore1;
     QAction *Reset1;
     QAction *Settings1;
+    QAction *StartWithSession1;
     QAction *Exit1;
 
 signals:
