@@ -92,13 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"d/m/yy", EncodeDate(2025, 6, 3), "3/6/25"},
                       FormatCase{"'am/pm' h", EncodeTime(15, 0, 0, 0), "am/pm 15"}));
 
+// Puts the process's format settings back however the test ends.
+class FormatSettingsGuard {
+public:
+    FormatSettingsGuard() : m_saved(FormatSettings::Current()) {}
+    ~FormatSettingsGuard() { FormatSettings::Current() = m_saved; }
+    FormatSettingsGuard(const FormatSettingsGuard &) = delete;
+    FormatSettingsGuard &operator=(const FormatSettingsGuard &) = delete;
+
+private:
+    FormatSettings m_saved;
+};
+
 TEST(Format, MonthNamesComeFromTheSettings)
 {
-    FormatSettings &fs = FormatSettings::Current();
-    const std::string saved = fs.ShortMonthNames[5];
-    fs.ShortMonthNames[5] = "juin";
+    const FormatSettingsGuard guard;
+    FormatSettings::Current().ShortMonthNames[5] = "juin";
+    FormatSettings::Current().LongMonthNames[5] = "juin";
     EXPECT_EQ(FormatDateTime("dd mmm", EncodeDate(2025, 6, 3)), "03 juin");
-    fs.ShortMonthNames[5] = saved;
+    EXPECT_EQ(FormatDateTime("d mmmm", EncodeDate(2025, 6, 3)), "3 juin");
 }
 
 } // namespace

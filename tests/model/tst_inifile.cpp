@@ -1,16 +1,20 @@
 // The settings store: reading, lookup, integer parsing, writing, the file
-// layout, and one alarm section read and written back.
+// layout, saving, and one alarm section read and written back.
 
 #include "ClockFixture.h"
 #include "Errors.h"
 #include "MemIniFile.h"
 #include "TAlarmSetting.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zelk;
 using namespace zelk::test;
@@ -31,26 +35,47 @@ void writeBytes(const fs::path &path, const std::string &bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A fresh temporary folder for each test.
+std::size_t entriesIn(const fs::path &folder)
+{
+    return std::size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// Puts the working folder back however the test ends.
+class WorkingFolderGuard {
+public:
+    WorkingFolderGuard() : m_saved(fs::current_path()) {}
+    ~WorkingFolderGuard() { fs::current_path(m_saved); }
+    WorkingFolderGuard(const WorkingFolderGuard &) = delete;
+    WorkingFolderGuard &operator=(const WorkingFolderGuard &) = delete;
+
+private:
+    fs::path m_saved;
+};
+
+// A folder of the test's own, made afresh under the system's temporary
+// folder and removed with everything in it afterwards.
 class TempFolder : public ClockFixture {
 protected:
     void SetUp() override
     {
         ClockFixture::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("zelk-ini-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        std::string name = (fs::temp_directory_path() / "zelk-ini-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr) << SystemReason(errno);
+        folder = name;
     }
     void TearDown() override
     {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
+        if (!folder.empty()) {
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+            fs::remove_all(folder);
+        }
         ClockFixture::TearDown();
     }
     fs::path folder;
 };
+
+template <typename Param>
+class TempFolderWithParam : public TempFolder, public ::testing::WithParamInterface<Param> {};
 
 TEST(StrToIntDef, Table)
 {
@@ -94,15 +119,14 @@ std::string playSound(const TAlarmSetting &a) { return a.PlaySound ? "true" : "f
 std::string message(const TAlarmSetting &a) { return a.Message; }
 std::string startHour(const TAlarmSetting &a) { return std::to_string(DecodeDateTime(a.StartTime).Hour); }
 
-class FileLine : public ClockFixtureWithParam<LineCase> {};
+class FileLine : public TempFolderWithParam<LineCase> {};
 
 TEST_P(FileLine, ReadsAndWritesBack)
 {
     const LineCase &c = GetParam();
-    const fs::path file = fs::temp_directory_path() / ("zelk-line-" + std::to_string(::getpid()) + ".ini");
+    const fs::path file = folder / "Settings.ini";
     writeBytes(file, std::string("[Alarm.1]\r\n") + c.line + "\r\n");
     TMemIniFile ini(file.string());
-    fs::remove(file);
 
     TAlarmSetting alarm;
     alarm.LoadFromIni(ini, "Alarm.1");
@@ -205,7 +229,7 @@ TEST_F(TempFolder, FirstWriteCreatesTheFile)
     ini.WriteBool("Application", "WaitTime", true);
     ini.UpdateFile();
     EXPECT_EQ(readBytes(file), "[Application]\r\nWaitTime=1\r\n\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(entriesIn(folder), 1u);
 }
 
 TEST_F(TempFolder, ReplacingKeepsTheFileMode)
@@ -274,12 +298,12 @@ TEST_F(TempFolder, FailuresCarryThePathAndTheReason)
     writeBytes(directory / "keep", "old");
     EXPECT_THROW(overDirectory.UpdateFile(), EFCreateError);
     EXPECT_EQ(readBytes(directory / "keep"), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(entriesIn(folder), 1u);
 }
 
 TEST_F(TempFolder, RelativeNamesAreReportedInFull)
 {
-    const fs::path previous = fs::current_path();
+    const WorkingFolderGuard guard;
     fs::current_path(folder);
     fs::create_directory("Settings.ini");
     try {
@@ -288,7 +312,6 @@ TEST_F(TempFolder, RelativeNamesAreReportedInFull)
     } catch (const EFOpenError &error) {
         EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + (folder / "Settings.ini").string() + "\". Is a directory");
     }
-    fs::current_path(previous);
 }
 
 class AlarmSection : public ClockFixture {};
