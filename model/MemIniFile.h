@@ -29,7 +29,8 @@ int32_t StrToIntDef(const std::string &text, int32_t defaultValue);
 class TMemIniFile {
 public:
     // Reads the file when it exists; a missing file gives an empty store. A
-    // file that exists but cannot be read raises EFOpenError.
+    // file that exists but cannot be read raises EFOpenError. What a save
+    // killed halfway left beside the file is removed.
     explicit TMemIniFile(std::string fileName);
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile &) = delete;
@@ -46,10 +47,12 @@ public:
     void WriteInteger(const std::string &section, const std::string &key, int32_t value);
     void WriteBool(const std::string &section, const std::string &key, bool value);
 
-    // Writes the whole store to the file. The new text goes to a temporary
-    // file in the same folder, which then replaces the old file in one step,
-    // so an interrupted or failed write leaves the old file whole. Failure
-    // raises EFCreateError.
+    // Writes the whole store to the file. The new text goes to a file of a
+    // fixed name beside it ("<name>.saving"), which then replaces the old file
+    // in one step, so an interrupted or failed write leaves the old file
+    // whole. A file that may not be written is left alone; a writable file in
+    // a folder that takes no new file is written in place. Failure raises
+    // EFCreateError ("Cannot create file "<absolute path>". <reason>").
     void UpdateFile() const;
 
     // The text UpdateFile writes.

@@ -6,19 +6,35 @@
 #include "MemIniFile.h"
 #include "TAlarmSetting.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zelk;
 using namespace zelk::test;
 namespace fs = std::filesystem;
+
+// Stands in for the C library's umask() in this test program, counting the
+// calls, so that a test can see whether a save touched the process-wide mask.
+std::atomic<int> umaskCalls{0};
+
+extern "C" mode_t umask(mode_t mask) noexcept
+{
+    ++umaskCalls;
+    return static_cast<mode_t>(::syscall(SYS_umask, mask));
+}
 
 namespace {
 
@@ -52,6 +68,18 @@ private:
     fs::path m_saved;
 };
 
+// Puts the process's umask back however the test ends.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : m_saved(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(m_saved); }
+    UmaskGuard(const UmaskGuard &) = delete;
+    UmaskGuard &operator=(const UmaskGuard &) = delete;
+
+private:
+    mode_t m_saved;
+};
+
 // A folder of the test's own, made afresh under the system's temporary
 // folder and removed with everything in it afterwards.
 class TempFolder : public ClockFixture {
@@ -76,6 +104,93 @@ protected:
 
 template <typename Param>
 class TempFolderWithParam : public TempFolder, public ::testing::WithParamInterface<Param> {};
+
+// Permissions mean nothing to root, who may write anywhere; a save's checks
+// are therefore tried in a child process as an ordinary user. Run as root,
+// the child becomes "nobody"; otherwise it stays who it is.
+struct OrdinaryUser {
+    uid_t uid;
+    gid_t gid;
+};
+
+OrdinaryUser ordinaryUser()
+{
+    if (::geteuid() != 0)
+        return {::geteuid(), ::getegid()};
+    const passwd *nobody = ::getpwnam("nobody");
+    return nobody ? OrdinaryUser{nobody->pw_uid, nobody->pw_gid} : OrdinaryUser{65534, 65534};
+}
+
+// Hands a file or folder to the ordinary user.
+void giveToOrdinaryUser(const fs::path &path)
+{
+    const OrdinaryUser user = ordinaryUser();
+    ASSERT_EQ(::chown(path.c_str(), user.uid, user.gid), 0) << path << ": " << SystemReason(errno);
+}
+
+// What the action returned in the child, or why the child could not run it.
+struct ChildResult {
+    bool ran = false;
+    std::string text;
+};
+
+// Runs the action in a forked child as the ordinary user and hands back the
+// text it returned. The child needs to reach `folder`; when it cannot (the
+// temporary folder lies where that user may not go) it says so.
+ChildResult runAsOrdinaryUser(const fs::path &folder, const std::function<std::string()> &action)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {false, "pipe: " + SystemReason(errno)};
+    const OrdinaryUser user = ordinaryUser();
+    const pid_t child = ::fork();
+    if (child < 0)
+        return {false, "fork: " + SystemReason(errno)};
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string text;
+        int status = 0;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(user.gid, user.gid, user.gid) != 0 ||
+                                 ::setresuid(user.uid, user.uid, user.uid) != 0)) {
+            text = "could not become user " + std::to_string(user.uid) + ": " + SystemReason(errno);
+            status = 2;
+        } else if (::access(folder.c_str(), X_OK) != 0) {
+            text = "user " + std::to_string(user.uid) + " cannot reach " + folder.string();
+            status = 2;
+        } else {
+            try {
+                text = action();
+            } catch (const std::exception &error) {
+                text = std::string("unexpected exception: ") + error.what();
+            }
+        }
+        for (std::size_t sent = 0; sent < text.size();) {
+            const ssize_t n = ::write(channel[1], text.data() + sent, text.size() - sent);
+            if (n <= 0)
+                break;
+            sent += std::size_t(n);
+        }
+        ::_exit(status);
+    }
+    ::close(channel[1]);
+    ChildResult result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        result.text.append(buffer, std::size_t(n));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!WIFEXITED(status))
+        result.text = "the child died";
+    return result;
+}
 
 TEST(StrToIntDef, Table)
 {
@@ -232,19 +347,51 @@ TEST_F(TempFolder, FirstWriteCreatesTheFile)
     EXPECT_EQ(entriesIn(folder), 1u);
 }
 
-TEST_F(TempFolder, ReplacingKeepsTheFileMode)
+// The mode of the file a save leaves: a new file gets what the umask allows,
+// an old one keeps its own. The process-wide umask itself is never touched,
+// not even for a moment: another thread creating a file in that moment would
+// get the wrong mode.
+struct ModeCase {
+    const char *name;
+    std::optional<mode_t> oldMode; // none: no file before the save
+    mode_t umask;
+    mode_t expected;
+};
+
+void PrintTo(const ModeCase &c, std::ostream *os)
 {
+    *os << c.name;
+}
+
+class SavedMode : public TempFolderWithParam<ModeCase> {};
+
+TEST_P(SavedMode, FollowsTheOldFileOrTheUmask)
+{
+    const ModeCase &c = GetParam();
     const fs::path file = folder / "Settings.ini";
-    writeBytes(file, "[A]\r\nk=1\r\n");
-    ::chmod(file.c_str(), 0640);
+    if (c.oldMode) {
+        writeBytes(file, "[A]\r\nk=1\r\n");
+        ASSERT_EQ(::chmod(file.c_str(), *c.oldMode), 0);
+    }
+    const UmaskGuard mask(c.umask);
     TMemIniFile ini(file.string());
     ini.WriteInteger("A", "k", 2);
+    const int callsBefore = umaskCalls;
     ini.UpdateFile();
+    EXPECT_EQ(umaskCalls - callsBefore, 0) << "the save changed the process's umask";
+
     struct stat info;
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(info.st_mode & 07777, c.expected);
     EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SavedMode,
+    ::testing::Values(ModeCase{"a new file under umask 022 is 0644", std::nullopt, 022, 0644},
+                      ModeCase{"a new file under umask 077 is 0600", std::nullopt, 077, 0600},
+                      ModeCase{"an old file keeps 0640", 0640, 022, 0640},
+                      ModeCase{"an old file keeps 0664 the umask would narrow", 0664, 077, 0664}));
 
 TEST_F(TempFolder, WritingThroughALinkKeepsTheLink)
 {
@@ -312,6 +459,108 @@ TEST_F(TempFolder, RelativeNamesAreReportedInFull)
     } catch (const EFOpenError &error) {
         EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + (folder / "Settings.ini").string() + "\". Is a directory");
     }
+}
+
+// What a save does with the file and folder permissions it finds, tried as
+// an ordinary user. A file the user may not write is left alone, as any
+// writer would leave it, even where the folder would allow a rename over it.
+// A writable file in a folder that takes no new file is written in place.
+enum class Outcome { Refused, WrittenInPlace, Replaced };
+
+struct PermissionCase {
+    const char *name;
+    mode_t folderMode;
+    std::optional<mode_t> fileMode; // none: no file yet
+    Outcome outcome;
+};
+
+void PrintTo(const PermissionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SavePermissions : public TempFolderWithParam<PermissionCase> {};
+
+TEST_P(SavePermissions, AsAnOrdinaryUser)
+{
+    const PermissionCase &c = GetParam();
+    const fs::path file = folder / "Settings.ini";
+    const std::string oldText = "[A]\r\nk=1\r\n";
+    giveToOrdinaryUser(folder);
+    if (c.fileMode) {
+        writeBytes(file, oldText);
+        giveToOrdinaryUser(file);
+        ASSERT_EQ(::chmod(file.c_str(), *c.fileMode), 0);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+
+    TMemIniFile ini(file.string());
+    ini.WriteInteger("A", "k", 2);
+    const ChildResult child = runAsOrdinaryUser(folder, [&]() -> std::string {
+        try {
+            ini.UpdateFile();
+            return "saved";
+        } catch (const EFCreateError &error) {
+            return error.what();
+        }
+    });
+    if (!child.ran)
+        GTEST_SKIP() << "cannot try the save as an ordinary user: " << child.text;
+
+    struct stat after {};
+    const bool exists = ::stat(file.c_str(), &after) == 0;
+    switch (c.outcome) {
+    case Outcome::Refused:
+        EXPECT_EQ(child.text, "Cannot create file \"" + file.string() + "\". Permission denied");
+        EXPECT_EQ(exists, c.fileMode.has_value());
+        if (exists) {
+            EXPECT_EQ(readBytes(file), oldText);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode & 07777, *c.fileMode);
+        }
+        break;
+    case Outcome::WrittenInPlace:
+    case Outcome::Replaced:
+        EXPECT_EQ(child.text, "saved");
+        EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
+        EXPECT_EQ(after.st_mode & 07777, *c.fileMode);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.outcome == Outcome::WrittenInPlace);
+        break;
+    }
+    EXPECT_EQ(entriesIn(folder), exists ? 1u : 0u) << "something was left beside the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Permissions, SavePermissions,
+    ::testing::Values(
+        PermissionCase{"read-only file in a writable folder is left alone", 0755, 0444, Outcome::Refused},
+        PermissionCase{"read-only file in a read-only folder is left alone", 0555, 0444, Outcome::Refused},
+        PermissionCase{"writable file in a read-only folder is written in place", 0555, 0644, Outcome::WrittenInPlace},
+        PermissionCase{"writable file in a writable folder is replaced", 0755, 0644, Outcome::Replaced},
+        PermissionCase{"no file in a read-only folder cannot be made", 0555, std::nullopt, Outcome::Refused}));
+
+// A save killed halfway leaves its text under one fixed name beside the
+// file; the next start and the next save remove it.
+TEST_F(TempFolder, LeftoversOfAKilledSaveAreRemoved)
+{
+    const fs::path file = folder / "Settings.ini";
+    const fs::path leftover = folder / "Settings.ini.saving";
+    writeBytes(file, "[A]\r\nk=1\r\n");
+    writeBytes(leftover, "[A]\r\nk=half");
+
+    TMemIniFile ini(file.string());
+    EXPECT_FALSE(fs::exists(leftover)) << "the start kept the leftover";
+    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
+
+    // Left by another run while this one was going: a save gets rid of it.
+    writeBytes(leftover, "[A]\r\nk=half");
+    ::chmod(leftover.c_str(), 0);
+    ini.WriteInteger("A", "k", 2);
+    ini.UpdateFile();
+    EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
+    EXPECT_EQ(entriesIn(folder), 1u);
 }
 
 class AlarmSection : public ClockFixture {};
