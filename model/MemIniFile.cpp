@@ -41,6 +41,15 @@ bool isEntry(const std::string &line, std::size_t &equals)
     return equals != std::string::npos;
 }
 
+// The text with every one of the given characters replaced by a blank.
+std::string blanked(std::string text, std::string_view characters)
+{
+    for (char &c : text)
+        if (characters.find(c) != std::string_view::npos)
+            c = ' ';
+    return text;
+}
+
 // Where a save writes: through a link to the file it names, so that the link
 // survives.
 std::string saveTarget(const std::string &fileName)
@@ -283,8 +292,20 @@ bool TMemIniFile::ReadBool(const std::string &section, const std::string &key, b
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void TMemIniFile::WriteString(const std::string &section, const std::string &key, const std::string &value)
+void TMemIniFile::WriteString(const std::string &sectionName, const std::string &keyName, const std::string &text)
 {
+    // The file has no quoting, so a line break inside a value would start a
+    // line of its own at the next reading: a stray key, or a whole section
+    // that wins over the real one. A zero byte ends the text the reader looks
+    // at, and every section after it would be gone. Each becomes a blank here,
+    // so that the store and the file it writes say the same. The program only
+    // writes fixed keys and section names; their guard just keeps a key from
+    // carrying "=" or a line break, and a name from carrying "]" or a line
+    // break, into the file.
+    const std::string value = blanked(text, std::string_view("\r\n\0", 3));
+    const std::string section = blanked(sectionName, std::string_view("]\r\n\0", 4));
+    const std::string key = blanked(keyName, std::string_view("=\r\n\0", 4));
+
     Section *s = findSection(section);
     if (!s)
         s = &addSection(section);

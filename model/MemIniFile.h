@@ -6,7 +6,9 @@
 // Sections and the lines inside each keep the order they had in the file;
 // names compare without regard to letter case, and where a name occurs twice
 // the last one wins. Lines without "=" are kept and written back but never
-// found by a key. Values carry no quoting: they are written as they stand.
+// found by a key. Values carry no quoting: they are written as they stand,
+// except that a line break or a zero byte inside one becomes a blank, since
+// either would split or end the file at the next reading.
 //
 // Lookups do not walk the section list: an index from upper-cased name to the
 // last section of that name is kept, and large sections (the application
@@ -43,6 +45,8 @@ public:
     int32_t ReadInteger(const std::string &section, const std::string &key, int32_t defaultValue) const;
     bool ReadBool(const std::string &section, const std::string &key, bool defaultValue) const;
 
+    // CR, LF and zero bytes in the value become blanks; in the key "=" does
+    // too, and in the section name "]".
     void WriteString(const std::string &section, const std::string &key, const std::string &value);
     void WriteInteger(const std::string &section, const std::string &key, int32_t value);
     void WriteBool(const std::string &section, const std::string &key, bool value);

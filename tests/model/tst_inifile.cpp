@@ -563,6 +563,95 @@ TEST_F(TempFolder, LeftoversOfAKilledSaveAreRemoved)
     EXPECT_EQ(entriesIn(folder), 1u);
 }
 
+// The file has no quoting: a line break in a value would start a new line
+// at the next reading, a zero byte would end the text there. Such a value
+// is written with blanks in their place, in the store and in the file alike,
+// and the reading trims the blanks at its ends as it trims every value.
+struct ValueCase {
+    const char *name;
+    std::string value;
+    std::string stored;
+    std::string readBack;
+};
+
+void PrintTo(const ValueCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ValueInTheFile : public ClockFixtureWithParam<ValueCase> {};
+
+TEST_P(ValueInTheFile, NeverBreaksTheFile)
+{
+    const ValueCase &c = GetParam();
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.SetText("[Application]\r\nAlarmCount=2\r\n[Alarm.1]\r\n[Alarm.2]\r\nMessage=second\r\n");
+    TAlarmSetting alarm;
+    alarm.LoadFromIni(ini, "Alarm.1");
+    alarm.Message = c.value;
+    alarm.Picture = c.value;
+    alarm.SoundFile = c.value;
+    alarm.SaveToIni(ini, "Alarm.1");
+    EXPECT_EQ(ini.ReadString("Alarm.1", "Message", "?"), c.stored);
+
+    TMemIniFile next("/nonexistent/zelk.ini");
+    next.SetText(ini.Text());
+    EXPECT_EQ(next.SectionNames(), (std::vector<std::string>{"Application", "Alarm.1", "Alarm.2"}));
+    EXPECT_EQ(next.ReadInteger("Application", "AlarmCount", -1), 2);
+    EXPECT_EQ(next.ReadString("Alarm.2", "Message", "?"), "second");
+    TAlarmSetting again;
+    again.LoadFromIni(next, "Alarm.1");
+    EXPECT_EQ(again.Message, c.readBack);
+    EXPECT_EQ(again.Picture, c.readBack);
+    EXPECT_EQ(again.SoundFile, c.readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ValueInTheFile,
+    ::testing::Values(
+        ValueCase{"line feed", "Wake\nup", "Wake up", "Wake up"},
+        ValueCase{"carriage return", "Wake\rup", "Wake up", "Wake up"},
+        ValueCase{"CR LF", "Wake\r\nup", "Wake  up", "Wake  up"},
+        ValueCase{"a section smuggled in", "x\n[Application]\nAlarmCount=0", "x [Application] AlarmCount=0",
+                  "x [Application] AlarmCount=0"},
+        ValueCase{"a zero byte", std::string("Wake\0up", 7), "Wake up", "Wake up"},
+        ValueCase{"a line break at the end", "Wake up\r\n", "Wake up  ", "Wake up"},
+        ValueCase{"only line breaks", "\n\n", "  ", ""}));
+
+// The program writes fixed keys and section names only; the guard against
+// odd ones just keeps them from breaking the lines of the file.
+struct NameCase {
+    const char *name;
+    std::string section;
+    std::string key;
+    const char *text;
+};
+
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NameInTheFile : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameInTheFile, StaysOnItsLine)
+{
+    const NameCase &c = GetParam();
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.WriteString(c.section, c.key, "v");
+    EXPECT_EQ(ini.Text(), c.text);
+    TMemIniFile next("/nonexistent/zelk.ini");
+    next.SetText(ini.Text());
+    EXPECT_EQ(next.Text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameInTheFile,
+    ::testing::Values(NameCase{"equals sign in a key", "A", "a=b", "[A]\r\na b=v\r\n\r\n"},
+                      NameCase{"line break in a key", "A", "a\r\nb", "[A]\r\na  b=v\r\n\r\n"},
+                      NameCase{"closing bracket in a section name", "A]B", "k", "[A B]\r\nk=v\r\n\r\n"},
+                      NameCase{"line break in a section name", "A\n[B", "k", "[A [B]\r\nk=v\r\n\r\n"}));
+
 class AlarmSection : public ClockFixture {};
 
 TEST_F(AlarmSection, OutOfRangeTimesRaiseTheEncodingError)
