@@ -89,8 +89,11 @@ void TAlarmSetting::Recalculate()
     TDateTime candidate;
     if (Repeating) {
         const TDateTime step = static_cast<TDateTime>(static_cast<long double>(int64_t(Interval) * 60000) / MSecsPerDay);
-        // A pending occurrence at most one interval ahead stands.
-        if (!(now > NextTime) && AddX(now, step) >= NextTime)
+        // A pending occurrence at most one interval ahead stands, so that the
+        // setters and the file reader do not push it further out; but only on
+        // a day the alarm has. Loading computes a first occurrence with the
+        // days a new alarm starts with, before the file's days are read.
+        if (!(now > NextTime) && AddX(now, step) >= NextTime && (Days & dayBit(DayOfWeek(NextTime))))
             return;
         // Not reduced to a time of day: past midnight it stays above 1.
         candidate = AddX(timeNow, step);

@@ -57,7 +57,8 @@ public:
     void SetAutoDismiss(bool value);
 
     // Moves NextTime to the next occurrence after now. A repeating alarm whose
-    // pending occurrence is at most one interval ahead keeps it.
+    // pending occurrence is at most one interval ahead, on one of its days,
+    // keeps it.
     void Recalculate();
     // Computes the next occurrence from scratch.
     void Reset();

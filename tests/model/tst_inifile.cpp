@@ -697,14 +697,53 @@ TEST_F(AlarmSection, MissingKeysGiveTheDefaults)
     EXPECT_EQ(Show(alarm.NextTime), Show(At(Tue, 8, 0))); // once a day at 08:00
 }
 
-TEST_F(AlarmSection, StepOrderDecidesNextTime)
+// Loading 08:00 to 17:00 every 15 minutes at Monday 07:50. The start and
+// end times are set while the alarm is still single, which gives 08:00
+// today; the later setters keep that within one interval, but only on a day
+// the alarm has. Otherwise the result is what a Reset at that moment gives.
+struct LoadCase {
+    const char *name;
+    const char *dayLines;
+    TDateTime expected;
+};
+
+void PrintTo(const LoadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LoadedNextTime : public ClockFixtureWithParam<LoadCase> {};
+
+TEST_P(LoadedNextTime, FollowsTheStepOrderAndTheDays)
+{
+    const LoadCase &c = GetParam();
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.SetText(std::string("[Alarm.1]\nStartHour=8\nEndHour=17\nInterval=15\n") + c.dayLines);
+    SetNow(At(Mon, 7, 50));
+    TAlarmSetting loaded;
+    loaded.LoadFromIni(ini, "Alarm.1");
+    EXPECT_EQ(Show(loaded.NextTime), Show(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, LoadedNextTime,
+    ::testing::Values(
+        LoadCase{"Monday to Friday keeps Monday 08:00, where a Reset gives 08:05", "", At(Mon, 8, 0)},
+        LoadCase{"Monday only keeps Monday 08:00", "OnTuesday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\n",
+                 At(Mon, 8, 0)},
+        LoadCase{"Tuesday only rings Tuesday 08:05, as a Reset would",
+                 "OnMonday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\n", At(Tue, 8, 5)},
+        LoadCase{"weekends only ring Saturday 08:05",
+                 "OnMonday=0\nOnTuesday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\nOnSaturday=1\nOnSunday=1\n",
+                 At(Sat, 8, 5)}));
+
+TEST_F(AlarmSection, ResetAfterLoadingStartsAfresh)
 {
     TMemIniFile ini("/nonexistent/zelk.ini");
     ini.SetText("[Alarm.1]\nStartHour=8\nEndHour=17\nInterval=15\n");
     SetNow(At(Mon, 7, 50));
     TAlarmSetting loaded;
     loaded.LoadFromIni(ini, "Alarm.1");
-    EXPECT_EQ(Show(loaded.NextTime), Show(At(Mon, 8, 0)));
     loaded.Reset();
     EXPECT_EQ(Show(loaded.NextTime), Show(At(Mon, 8, 5)));
 }

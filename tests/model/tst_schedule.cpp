@@ -27,6 +27,7 @@ const Shape NightEvery3h{true, 22, 0, 2, 0, 180, EveryDay};
 const Shape Single0730{false, 7, 30, 0, 0, 0, Weekdays};
 const Shape Single0730NoDays{false, 7, 30, 0, 0, 0, 0};
 const Shape OfficeNoDays{true, 8, 0, 17, 0, 15, 0};
+const Shape OfficeTuesdays{true, 8, 0, 17, 0, 15, TDays(1u << 2)};
 
 TAlarmSetting make(const Shape &s)
 {
@@ -69,6 +70,8 @@ TEST_P(Schedule, NextTime)
 const auto setSameDays = [](TAlarmSetting &a) { a.SetDays(a.Days); };
 const auto setInterval5 = [](TAlarmSetting &a) { a.SetInterval(5); };
 const auto recalculate = [](TAlarmSetting &a) { a.Recalculate(); };
+const auto setTuesdayOnly = [](TAlarmSetting &a) { a.SetDays(TDays(1u << 2)); };
+const auto setMondayOnly = [](TAlarmSetting &a) { a.SetDays(TDays(1u << 1)); };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Schedule,
@@ -111,7 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"single with no weekday rings a week on", Single0730NoDays, At(Mon, 7, 0), At(NextMon, 7, 30)},
         ScheduleCase{"repeating with no weekday rings a week on", OfficeNoDays, At(Mon, 10, 0), At(NextMon, 10, 15)},
         ScheduleCase{"a single alarm has no early exit", Single0730, At(Mon, 7, 0), At(Mon, 7, 30), recalculate,
-                     At(Mon, 7, 10)}));
+                     At(Mon, 7, 10)},
+        // The early exit keeps a pending ring only on a day the alarm has.
+        ScheduleCase{"SetDays dropping the pending ring's day moves it to the next day left", Office, At(Mon, 10, 5),
+                     At(Tue, 10, 20), setTuesdayOnly, At(Mon, 10, 15)},
+        ScheduleCase{"SetDays keeping the pending ring's day keeps the ring", Office, At(Mon, 10, 5), At(Mon, 10, 15),
+                     setMondayOnly, At(Mon, 10, 15)},
+        ScheduleCase{"a pending ring on a day the alarm lacks is recalculated", OfficeTuesdays, At(Mon, 10, 5),
+                     At(Tue, 10, 20), recalculate, At(Mon, 10, 15)},
+        ScheduleCase{"a pending ring with no weekday chosen is recalculated", OfficeNoDays, At(Mon, 10, 5),
+                     At(NextMon, 10, 20), recalculate, At(Mon, 10, 15)}));
 
 class Alarm : public ClockFixture {};
 
