@@ -161,10 +161,17 @@ void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &secti
         try {
             return EncodeTime(hour, minute, 0, 0);
         } catch (const EConvertError &error) {
+            // Say where the bad value stands, and as the file spells it, so
+            // that the user can find and mend it. The text ends in a full stop
+            // of its own: the error report adds one only after a character
+            // that sorts after it, and ")" does not.
+            const char *key = hour >= 24 ? hourKey : minuteKey;
+            const std::string message = error.Message() + " (section \"" + section + "\", key \"" + key +
+                                        "\" holds " + ini.ReadString(section, key, std::string()) + ").";
             if (!timeError)
-                throw;
+                throw EConvertError(message);
             if (timeError->empty())
-                *timeError = error.Message();
+                *timeError = message;
             return EncodeTime(8, 0, 0, 0);
         }
     };

@@ -654,26 +654,59 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AlarmSection : public ClockFixture {};
 
-TEST_F(AlarmSection, OutOfRangeTimesRaiseTheEncodingError)
+// An hour or minute out of range: the encoding error names the section, the
+// key and the value as the file holds it. LoadFromIni raises it; the lenient
+// reading returns it (the first one, when there are two), keeps that time at
+// its default 08:00 and reads the rest of the section.
+struct BadTimeCase {
+    const char *name;
+    const char *lines;
+    const char *message;
+    bool startFailed;
+};
+
+void PrintTo(const BadTimeCase &c, std::ostream *os)
 {
-    const char *lines[] = {"StartHour=24", "StartMinute=60", "EndHour=-1", "EndMinute=-5"};
-    for (const char *line : lines) {
-        TMemIniFile ini("/nonexistent/zelk.ini");
-        ini.SetText(std::string("[Alarm.1]\n") + line + "\nMessage=Later\n");
-        TAlarmSetting strict;
-        try {
-            strict.LoadFromIni(ini, "Alarm.1");
-            ADD_FAILURE() << line << " was accepted";
-        } catch (const EConvertError &error) {
-            EXPECT_STREQ(error.what(), "Invalid argument to time encode") << line;
-        }
-        TAlarmSetting lenient;
-        EXPECT_EQ(lenient.LoadFromIniLenient(ini, "Alarm.1"), "Invalid argument to time encode") << line;
-        EXPECT_EQ(lenient.Message, "Later") << line;
-        const bool startFailed = std::string(line).rfind("Start", 0) == 0;
-        EXPECT_EQ(FormatDateTime("hh:nn", startFailed ? lenient.StartTime : lenient.EndTime), "08:00") << line;
-    }
+    *os << c.name;
 }
+
+class BadTime : public ClockFixtureWithParam<BadTimeCase> {};
+
+TEST_P(BadTime, NamesTheSectionAndTheKey)
+{
+    const BadTimeCase &c = GetParam();
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.SetText(std::string("[Alarm.2]\n") + c.lines + "Message=Later\n");
+    TAlarmSetting strict;
+    try {
+        strict.LoadFromIni(ini, "Alarm.2");
+        ADD_FAILURE() << "the time was accepted";
+    } catch (const EConvertError &error) {
+        EXPECT_STREQ(error.what(), c.message);
+    }
+    TAlarmSetting lenient;
+    EXPECT_EQ(lenient.LoadFromIniLenient(ini, "Alarm.2"), c.message);
+    EXPECT_EQ(lenient.Message, "Later");
+    EXPECT_EQ(FormatDateTime("hh:nn", c.startFailed ? lenient.StartTime : lenient.EndTime), "08:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, BadTime,
+    ::testing::Values(
+        BadTimeCase{"hour 24", "StartHour=24\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartHour\" holds 24).", true},
+        BadTimeCase{"minute 60", "StartMinute=60\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartMinute\" holds 60).", true},
+        BadTimeCase{"negative hour", "EndHour=-1\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"EndHour\" holds -1).", false},
+        BadTimeCase{"negative minute", "EndMinute=-5\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"EndMinute\" holds -5).", false},
+        BadTimeCase{"the value as written, in hexadecimal", "starthour=$18\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartHour\" holds $18).", true},
+        BadTimeCase{"hour and minute both bad names the hour", "StartHour=30\nStartMinute=99\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartHour\" holds 30).", true},
+        BadTimeCase{"start and end both bad names the start", "EndMinute=70\nStartMinute=61\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartMinute\" holds 61).", true}));
 
 TEST_F(AlarmSection, MissingKeysGiveTheDefaults)
 {
