@@ -298,12 +298,16 @@ void TMemIniFile::WriteString(const std::string &sectionName, const std::string 
     // line of its own at the next reading: a stray key, or a whole section
     // that wins over the real one. A zero byte ends the text the reader looks
     // at, and every section after it would be gone. Each becomes a blank here,
-    // so that the store and the file it writes say the same. The program only
-    // writes fixed keys and section names; their guard just keeps a key from
-    // carrying "=" or a line break, and a name from carrying "]" or a line
-    // break, into the file.
+    // so that the store and the file it writes say the same.
+    //
+    // The program only writes fixed keys and section names, so their guard
+    // need only keep the lines whole: a key loses "=" and line breaks, a
+    // section name line breaks. A "]" inside a name is harmless (the reader
+    // strips only the outer brackets of a header, and "[[b]]" is the section
+    // "[b]"), so it is kept. Not guarded either: a key beginning with "["
+    // beside a value ending in "]" reads as a header; no key of ours does.
     const std::string value = blanked(text, std::string_view("\r\n\0", 3));
-    const std::string section = blanked(sectionName, std::string_view("]\r\n\0", 4));
+    const std::string section = blanked(sectionName, std::string_view("\r\n\0", 3));
     const std::string key = blanked(keyName, std::string_view("=\r\n\0", 4));
 
     Section *s = findSection(section);

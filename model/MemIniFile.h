@@ -45,8 +45,8 @@ public:
     int32_t ReadInteger(const std::string &section, const std::string &key, int32_t defaultValue) const;
     bool ReadBool(const std::string &section, const std::string &key, bool defaultValue) const;
 
-    // CR, LF and zero bytes in the value become blanks; in the key "=" does
-    // too, and in the section name "]".
+    // CR, LF and zero bytes in the value, the key and the section name
+    // become blanks, and so does "=" in the key.
     void WriteString(const std::string &section, const std::string &key, const std::string &value);
     void WriteInteger(const std::string &section, const std::string &key, int32_t value);
     void WriteBool(const std::string &section, const std::string &key, bool value);

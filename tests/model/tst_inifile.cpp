@@ -373,7 +373,9 @@ TEST_P(SavedMode, FollowsTheOldFileOrTheUmask)
         writeBytes(file, "[A]\r\nk=1\r\n");
         ASSERT_EQ(::chmod(file.c_str(), *c.oldMode), 0);
     }
+    const int callsAtStart = umaskCalls;
     const UmaskGuard mask(c.umask);
+    ASSERT_GT(umaskCalls, callsAtStart) << "umask() of this test program is not the one called";
     TMemIniFile ini(file.string());
     ini.WriteInteger("A", "k", 2);
     const int callsBefore = umaskCalls;
@@ -619,7 +621,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"only line breaks", "\n\n", "  ", ""}));
 
 // The program writes fixed keys and section names only; the guard against
-// odd ones just keeps them from breaking the lines of the file.
+// odd ones just keeps them from breaking the lines of the file, and leaves
+// alone what the file can carry.
 struct NameCase {
     const char *name;
     std::string section;
@@ -649,7 +652,9 @@ INSTANTIATE_TEST_SUITE_P(
     Names, NameInTheFile,
     ::testing::Values(NameCase{"equals sign in a key", "A", "a=b", "[A]\r\na b=v\r\n\r\n"},
                       NameCase{"line break in a key", "A", "a\r\nb", "[A]\r\na  b=v\r\n\r\n"},
-                      NameCase{"closing bracket in a section name", "A]B", "k", "[A B]\r\nk=v\r\n\r\n"},
+                      NameCase{"a closing bracket inside a section name is kept", "A]B", "k",
+                               "[A]B]\r\nk=v\r\n\r\n"},
+                      NameCase{"a bracketed section name is kept", "[B]", "k", "[[B]]\r\nk=v\r\n\r\n"},
                       NameCase{"line break in a section name", "A\n[B", "k", "[A [B]\r\nk=v\r\n\r\n"}));
 
 class AlarmSection : public ClockFixture {};
