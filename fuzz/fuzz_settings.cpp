@@ -1,6 +1,13 @@
 // Feeds arbitrary bytes to the settings reader, reads every section as an
 // alarm, writes the alarms back and reads the text again: the second reading
 // must equal the first, and writing again must give the same text.
+//
+// The same bytes are then written as one value into the store read from
+// them, and the store goes through the file's text once more: the value must
+// read back as itself with each CR, LF and zero byte made a blank and the
+// characters of code 32 or less at its ends trimmed (the reader trims every
+// value), the store in memory must hold it with the blanks, and nothing else
+// in the file may change.
 
 #include "DateTime.h"
 #include "MemIniFile.h"
@@ -10,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -46,6 +54,50 @@ void writeAlarms(TMemIniFile &ini, const std::vector<std::string> &names, const 
     std::abort();
 }
 
+// The value as the store keeps it: line breaks and zero bytes made blanks.
+std::string stored(std::string_view value)
+{
+    std::string text(value);
+    for (char &c : text)
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    return text;
+}
+
+// The stored value as the next reading of the file gives it.
+std::string readBack(std::string_view value)
+{
+    std::string text = stored(value);
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && blank(text.back()))
+        text.pop_back();
+    std::size_t start = 0;
+    while (start < text.size() && blank(text[start]))
+        ++start;
+    return text.substr(start);
+}
+
+void checkValue(const std::string &bytes)
+{
+    TMemIniFile store("/nonexistent/fuzz.ini");
+    store.SetText(bytes);
+    const std::vector<std::string> names = store.SectionNames();
+    // A section of the file when it has one, so that the value meets the
+    // lines around it; else a new one.
+    const std::string section = names.empty() ? std::string("Alarm.1") : names[bytes.size() % names.size()];
+    store.WriteString(section, "Message", bytes);
+    if (store.ReadString(section, "Message", "<none>") != stored(bytes))
+        fail("value in memory");
+
+    TMemIniFile next("/nonexistent/fuzz.ini");
+    next.SetText(store.Text());
+    if (next.ReadString(section, "Message", "<none>") != readBack(bytes))
+        fail("value read back");
+    store.WriteString(section, "Message", readBack(bytes));
+    if (next.Text() != store.Text())
+        fail("the file around the value");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
@@ -80,5 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     writeAlarms(second, names, again);
     if (second.Text() != text)
         fail("written text");
+
+    checkValue(std::string(reinterpret_cast<const char *>(data), size));
     return 0;
 }

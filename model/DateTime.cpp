@@ -109,17 +109,29 @@ std::size_t runLength(const std::string &pattern, std::size_t at)
 
 SystemTime Clock::SystemNow()
 {
+    return LocalTime(std::chrono::system_clock::now());
+}
+
+SystemTime Clock::LocalTime(std::chrono::system_clock::time_point instant)
+{
     using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    const std::time_t seconds = system_clock::to_time_t(instant);
+    const auto ms = duration_cast<milliseconds>(instant.time_since_epoch()).count() % 1000;
     // Converting to local time is the costly part of reading the clock, and
     // loading many alarms reads it many times within one second.
-    thread_local std::time_t cachedSeconds = -1;
+    thread_local bool cached = false;
+    thread_local std::time_t cachedSeconds = 0;
     thread_local std::tm local{};
-    if (seconds != cachedSeconds) {
+    if (!cached || seconds != cachedSeconds) {
+        // localtime_r need not look at the time zone again, and glibc's does
+        // not: without tzset() a change of the system's zone would show only
+        // after a restart. glibc's tzset() does nothing when TZ is set and
+        // unchanged, and otherwise stats /etc/localtime and reads it again
+        // only when it changed, so once a second it costs one stat at most.
+        ::tzset();
         localtime_r(&seconds, &local);
         cachedSeconds = seconds;
+        cached = true;
     }
     SystemTime t;
     t.Year = local.tm_year + 1900;

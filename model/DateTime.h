@@ -8,6 +8,7 @@
 // computed. "Now" is read only through Clock, which tests set to an exact
 // instant.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,7 +46,12 @@ public:
     // Sets the clock to a date-time value (rounded to the millisecond).
     static void SetFixed(TDateTime instant);
     static void UseSystemClock();
+    // The wall clock: LocalTime of the system clock's now.
     static SystemTime SystemNow();
+    // The local wall time of an instant, in the time zone as it is now (TZ,
+    // else the system's zone). The conversion of the last second is kept, so
+    // a change of zone shows from the next second on.
+    static SystemTime LocalTime(std::chrono::system_clock::time_point instant);
 };
 
 // Fraction of a day for a time of day; hour 0..23, minute and second 0..59,

@@ -4,10 +4,12 @@
 #include "qzFILE.h"
 #include "qzSTRING.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <string_view>
 #include <cstdlib>
+#include <string_view>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +39,61 @@ bool isEntry(const std::string &line, std::size_t &equals)
 {
     equals = line.find('=');
     return equals != std::string::npos;
+}
+
+// The text with every one of the given characters replaced by a blank.
+std::string blanked(std::string text, std::string_view characters)
+{
+    for (char &c : text)
+        if (characters.find(c) != std::string_view::npos)
+            c = ' ';
+    return text;
+}
+
+// Where a save writes: through a link to the file it names, so that the link
+// survives.
+std::string saveTarget(const std::string &fileName)
+{
+    struct stat info;
+    if (::lstat(fileName.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (char *resolved = ::realpath(fileName.c_str(), nullptr)) {
+            std::string target = resolved;
+            std::free(resolved);
+            return target;
+        }
+    }
+    return fileName;
+}
+
+// The one name a save writes under before its text takes the file's place.
+// It is fixed rather than fresh for every save, so that a save killed halfway
+// leaves at most one such file, and the next start or save knows what to
+// remove.
+std::string savingName(const std::string &target)
+{
+    return target + ".saving";
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// Writes the whole text and makes it durable; 0, or the errno of the failure.
+int writeAndSync(const qz::FileDescriptor &file, const std::string &text)
+{
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(file.get(), text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        written += std::size_t(n);
+    }
+    return ::fsync(file.get()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -138,6 +195,9 @@ struct TMemIniFile::Section {
 TMemIniFile::TMemIniFile(std::string fileName)
     : m_fileName(std::move(fileName))
 {
+    // A save that was killed halfway left its text under the fixed name; the
+    // settings file itself is still the old one, whole.
+    ::unlink(savingName(saveTarget(m_fileName)).c_str());
     // No file: the store starts empty.
     if (const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName))
         SetText(*bytes);
@@ -232,8 +292,24 @@ bool TMemIniFile::ReadBool(const std::string &section, const std::string &key, b
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void TMemIniFile::WriteString(const std::string &section, const std::string &key, const std::string &value)
+void TMemIniFile::WriteString(const std::string &sectionName, const std::string &keyName, const std::string &text)
 {
+    // The file has no quoting, so a line break inside a value would start a
+    // line of its own at the next reading: a stray key, or a whole section
+    // that wins over the real one. A zero byte ends the text the reader looks
+    // at, and every section after it would be gone. Each becomes a blank here,
+    // so that the store and the file it writes say the same.
+    //
+    // The program only writes fixed keys and section names, so their guard
+    // need only keep the lines whole: a key loses "=" and line breaks, a
+    // section name line breaks. A "]" inside a name is harmless (the reader
+    // strips only the outer brackets of a header, and "[[b]]" is the section
+    // "[b]"), so it is kept. Not guarded either: a key beginning with "["
+    // beside a value ending in "]" reads as a header; no key of ours does.
+    const std::string value = blanked(text, std::string_view("\r\n\0", 3));
+    const std::string section = blanked(sectionName, std::string_view("\r\n\0", 3));
+    const std::string key = blanked(keyName, std::string_view("=\r\n\0", 4));
+
     Section *s = findSection(section);
     if (!s)
         s = &addSection(section);
@@ -282,67 +358,60 @@ std::vector<std::string> TMemIniFile::SectionNames() const
 
 void TMemIniFile::UpdateFile() const
 {
-    // Write through a link to the file it names, so the link survives.
-    std::string target = m_fileName;
-    struct stat info;
-    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char *resolved = ::realpath(target.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-    }
-    mode_t mode;
-    if (::stat(target.c_str(), &info) == 0) {
-        mode = info.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
     auto fail = [this](int error) { throw EFCreateError(FileCreateMessage(m_fileName, SystemReason(error))); };
 
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
+    const std::string target = saveTarget(m_fileName);
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // Replacing the file by a rename asks only the folder's permission. A file
+    // the user has made read-only must stay as it is, as it would for any
+    // writer that opens it, so the file's own permission is asked first.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         fail(errno);
-    auto abandon = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        fail(error);
-    };
 
     const std::string text = Text();
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            abandon(errno);
-        }
-        written += std::size_t(n);
+    const std::string saving = savingName(target);
+    ::unlink(saving.c_str()); // what a save killed halfway left behind
+    // The kernel applies the umask to a new file's mode; an old file's mode
+    // is then copied. Setting the umask here instead would change it for the
+    // whole process, and a file another thread made in that moment would
+    // get the wrong mode.
+    qz::FileDescriptor temporary(::open(saving.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!temporary.valid()) {
+        const int error = errno;
+        if (!exists)
+            fail(error);
+        // The folder takes no new file (it is read-only, or full) but the file
+        // itself may be written: write it in place, as a plain writer would.
+        // An interrupted write can then leave it short, which is still better
+        // than refusing every save for good.
+        qz::FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
+        if (!file.valid())
+            fail(errno);
+        if (const int writeError = writeAndSync(file, text))
+            fail(writeError);
+        if (file.close() != 0)
+            fail(errno);
+        return;
     }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
+
+    auto abandon = [&](int error) {
+        temporary.reset();
+        ::unlink(saving.c_str());
+        fail(error);
+    };
+    if (exists && ::fchmod(temporary.get(), old.st_mode & 07777) != 0)
         abandon(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        fail(error);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        fail(error);
-    }
+    if (const int error = writeAndSync(temporary, text))
+        abandon(error);
+    if (temporary.close() != 0)
+        abandon(errno);
+    if (::rename(saving.c_str(), target.c_str()) != 0)
+        abandon(errno);
     // Make the rename itself durable.
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    const qz::FileDescriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid())
+        ::fsync(folder.get());
 }
 
 } // namespace zelk

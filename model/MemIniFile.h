@@ -6,7 +6,9 @@
 // Sections and the lines inside each keep the order they had in the file;
 // names compare without regard to letter case, and where a name occurs twice
 // the last one wins. Lines without "=" are kept and written back but never
-// found by a key. Values carry no quoting: they are written as they stand.
+// found by a key. Values carry no quoting: they are written as they stand,
+// except that a line break or a zero byte inside one becomes a blank, since
+// either would split or end the file at the next reading.
 //
 // Lookups do not walk the section list: an index from upper-cased name to the
 // last section of that name is kept, and large sections (the application
@@ -29,7 +31,8 @@ int32_t StrToIntDef(const std::string &text, int32_t defaultValue);
 class TMemIniFile {
 public:
     // Reads the file when it exists; a missing file gives an empty store. A
-    // file that exists but cannot be read raises EFOpenError.
+    // file that exists but cannot be read raises EFOpenError. What a save
+    // killed halfway left beside the file is removed.
     explicit TMemIniFile(std::string fileName);
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile &) = delete;
@@ -42,14 +45,18 @@ public:
     int32_t ReadInteger(const std::string &section, const std::string &key, int32_t defaultValue) const;
     bool ReadBool(const std::string &section, const std::string &key, bool defaultValue) const;
 
+    // CR, LF and zero bytes in the value, the key and the section name
+    // become blanks, and so does "=" in the key.
     void WriteString(const std::string &section, const std::string &key, const std::string &value);
     void WriteInteger(const std::string &section, const std::string &key, int32_t value);
     void WriteBool(const std::string &section, const std::string &key, bool value);
 
-    // Writes the whole store to the file. The new text goes to a temporary
-    // file in the same folder, which then replaces the old file in one step,
-    // so an interrupted or failed write leaves the old file whole. Failure
-    // raises EFCreateError.
+    // Writes the whole store to the file. The new text goes to a file of a
+    // fixed name beside it ("<name>.saving"), which then replaces the old file
+    // in one step, so an interrupted or failed write leaves the old file
+    // whole. A file that may not be written is left alone; a writable file in
+    // a folder that takes no new file is written in place. Failure raises
+    // EFCreateError ("Cannot create file "<absolute path>". <reason>").
     void UpdateFile() const;
 
     // The text UpdateFile writes.

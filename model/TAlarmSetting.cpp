@@ -89,8 +89,11 @@ void TAlarmSetting::Recalculate()
     TDateTime candidate;
     if (Repeating) {
         const TDateTime step = static_cast<TDateTime>(static_cast<long double>(int64_t(Interval) * 60000) / MSecsPerDay);
-        // A pending occurrence at most one interval ahead stands.
-        if (!(now > NextTime) && AddX(now, step) >= NextTime)
+        // A pending occurrence at most one interval ahead stands, so that the
+        // setters and the file reader do not push it further out; but only on
+        // a day the alarm has. Loading computes a first occurrence with the
+        // days a new alarm starts with, before the file's days are read.
+        if (!(now > NextTime) && AddX(now, step) >= NextTime && (Days & dayBit(DayOfWeek(NextTime))))
             return;
         // Not reduced to a time of day: past midnight it stays above 1.
         candidate = AddX(timeNow, step);
@@ -158,10 +161,17 @@ void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &secti
         try {
             return EncodeTime(hour, minute, 0, 0);
         } catch (const EConvertError &error) {
+            // Say where the bad value stands, and as the file spells it, so
+            // that the user can find and mend it. The text ends in a full stop
+            // of its own: the error report adds one only after a character
+            // that sorts after it, and ")" does not.
+            const char *key = hour >= 24 ? hourKey : minuteKey;
+            const std::string message = error.Message() + " (section \"" + section + "\", key \"" + key +
+                                        "\" holds " + ini.ReadString(section, key, std::string()) + ").";
             if (!timeError)
-                throw;
+                throw EConvertError(message);
             if (timeError->empty())
-                *timeError = error.Message();
+                *timeError = message;
             return EncodeTime(8, 0, 0, 0);
         }
     };

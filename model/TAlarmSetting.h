@@ -57,7 +57,8 @@ public:
     void SetAutoDismiss(bool value);
 
     // Moves NextTime to the next occurrence after now. A repeating alarm whose
-    // pending occurrence is at most one interval ahead keeps it.
+    // pending occurrence is at most one interval ahead, on one of its days,
+    // keeps it.
     void Recalculate();
     // Computes the next occurrence from scratch.
     void Reset();
@@ -67,7 +68,9 @@ public:
     std::string Summary() const;
 
     // Reads the alarm from one section of the store. Hours outside 0..23 or
-    // minutes outside 0..59 raise EConvertError.
+    // minutes outside 0..59 raise EConvertError, whose message names the
+    // section, the key and its value: Invalid argument to time encode
+    // (section "Alarm.2", key "StartHour" holds 24).
     void LoadFromIni(const TMemIniFile &ini, const std::string &section);
     // Reads the alarm like LoadFromIni, but a start or end time that cannot be
     // made keeps its default 08:00 and the rest of the section is still read;

@@ -3,6 +3,11 @@
 #include "ClockFixture.h"
 #include "Errors.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 using namespace zelk;
 using namespace zelk::test;
 
@@ -62,6 +67,90 @@ TEST(Clock, NowIsTodayPlusTheTimeOfDay)
     EXPECT_GE(real.Year, 2020);
 }
 
+// Puts TZ back however the test ends, and has the C library read it again.
+class ZoneGuard {
+public:
+    ZoneGuard()
+    {
+        if (const char *zone = std::getenv("TZ"))
+            m_saved = zone;
+    }
+    ~ZoneGuard()
+    {
+        if (m_saved)
+            ::setenv("TZ", m_saved->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    ZoneGuard(const ZoneGuard &) = delete;
+    ZoneGuard &operator=(const ZoneGuard &) = delete;
+
+private:
+    std::optional<std::string> m_saved;
+};
+
+using std::chrono::sys_days;
+using namespace std::chrono_literals;
+
+// The clock keeps the local time of the second it last converted; when the
+// second turns it must follow the zone as it is now, not as it was at start.
+TEST(Clock, FollowsAZoneChangeWhenTheSecondTurns)
+{
+    const ZoneGuard guard;
+    const auto instant = sys_days{std::chrono::year{2025} / 6 / 2} + 10h;
+    ::setenv("TZ", "UTC0", 1);
+    const SystemTime before = Clock::LocalTime(instant);
+    EXPECT_EQ(before.Hour, 10);
+
+    ::setenv("TZ", "JST-9", 1);
+    const SystemTime after = Clock::LocalTime(instant + 1s + 250ms);
+    EXPECT_EQ(after.Day, 2);
+    EXPECT_EQ(after.Hour, 19);
+    EXPECT_EQ(after.Second, 1);
+    EXPECT_EQ(after.Millisecond, 250);
+}
+
+// What the clock reads where the clocks change (Central European rules, as
+// a POSIX zone so that no zone files are needed): the wall time jumps from
+// 01:59:59.999 to 03:00 in spring and falls back from 02:59:59.999 to 02:00
+// in autumn. The schedule's tests for those days follow these readings.
+struct ZoneReading {
+    const char *name;
+    std::chrono::sys_time<std::chrono::milliseconds> utc;
+    SystemTime wall;
+};
+
+void PrintTo(const ZoneReading &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SwitchReading : public ::testing::TestWithParam<ZoneReading> {};
+
+TEST_P(SwitchReading, IsTheWallTime)
+{
+    const ZoneGuard guard;
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    const SystemTime t = Clock::LocalTime(GetParam().utc);
+    const SystemTime &w = GetParam().wall;
+    EXPECT_EQ(Show(EncodeDateTime(t)), Show(EncodeDateTime(w)));
+}
+
+constexpr auto Spring = sys_days{std::chrono::year{2025} / 3 / 30};
+constexpr auto Autumn = sys_days{std::chrono::year{2025} / 10 / 26};
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, SwitchReading,
+    ::testing::Values(
+        ZoneReading{"spring, the last instant before the switch", Spring + 59min + 59s + 999ms,
+                    {2025, 3, 30, 1, 59, 59, 999}},
+        ZoneReading{"spring, the switch reads 03:00", Spring + 1h, {2025, 3, 30, 3, 0, 0, 0}},
+        ZoneReading{"autumn, the last instant before the switch", Autumn + 59min + 59s + 999ms,
+                    {2025, 10, 26, 2, 59, 59, 999}},
+        ZoneReading{"autumn, the switch reads 02:00 again", Autumn + 1h, {2025, 10, 26, 2, 0, 0, 0}},
+        ZoneReading{"autumn, the repeated 02:30", Autumn + 1h + 30min, {2025, 10, 26, 2, 30, 0, 0}}));
+
 struct FormatCase {
     const char *pattern;
     TDateTime value;
@@ -92,13 +181,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"d/m/yy", EncodeDate(2025, 6, 3), "3/6/25"},
                       FormatCase{"'am/pm' h", EncodeTime(15, 0, 0, 0), "am/pm 15"}));
 
+// Puts the process's format settings back however the test ends.
+class FormatSettingsGuard {
+public:
+    FormatSettingsGuard() : m_saved(FormatSettings::Current()) {}
+    ~FormatSettingsGuard() { FormatSettings::Current() = m_saved; }
+    FormatSettingsGuard(const FormatSettingsGuard &) = delete;
+    FormatSettingsGuard &operator=(const FormatSettingsGuard &) = delete;
+
+private:
+    FormatSettings m_saved;
+};
+
 TEST(Format, MonthNamesComeFromTheSettings)
 {
-    FormatSettings &fs = FormatSettings::Current();
-    const std::string saved = fs.ShortMonthNames[5];
-    fs.ShortMonthNames[5] = "juin";
+    const FormatSettingsGuard guard;
+    FormatSettings::Current().ShortMonthNames[5] = "juin";
+    FormatSettings::Current().LongMonthNames[5] = "juin";
     EXPECT_EQ(FormatDateTime("dd mmm", EncodeDate(2025, 6, 3)), "03 juin");
-    fs.ShortMonthNames[5] = saved;
+    EXPECT_EQ(FormatDateTime("d mmmm", EncodeDate(2025, 6, 3)), "3 juin");
 }
 
 } // namespace

@@ -1,20 +1,40 @@
 // The settings store: reading, lookup, integer parsing, writing, the file
-// layout, and one alarm section read and written back.
+// layout, saving, and one alarm section read and written back.
 
 #include "ClockFixture.h"
 #include "Errors.h"
 #include "MemIniFile.h"
 #include "TAlarmSetting.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
+
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zelk;
 using namespace zelk::test;
 namespace fs = std::filesystem;
+
+// Stands in for the C library's umask() in this test program, counting the
+// calls, so that a test can see whether a save touched the process-wide mask.
+std::atomic<int> umaskCalls{0};
+
+extern "C" mode_t umask(mode_t mask) noexcept
+{
+    ++umaskCalls;
+    return static_cast<mode_t>(::syscall(SYS_umask, mask));
+}
 
 namespace {
 
@@ -31,26 +51,146 @@ void writeBytes(const fs::path &path, const std::string &bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A fresh temporary folder for each test.
+std::size_t entriesIn(const fs::path &folder)
+{
+    return std::size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// Puts the working folder back however the test ends.
+class WorkingFolderGuard {
+public:
+    WorkingFolderGuard() : m_saved(fs::current_path()) {}
+    ~WorkingFolderGuard() { fs::current_path(m_saved); }
+    WorkingFolderGuard(const WorkingFolderGuard &) = delete;
+    WorkingFolderGuard &operator=(const WorkingFolderGuard &) = delete;
+
+private:
+    fs::path m_saved;
+};
+
+// Puts the process's umask back however the test ends.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : m_saved(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(m_saved); }
+    UmaskGuard(const UmaskGuard &) = delete;
+    UmaskGuard &operator=(const UmaskGuard &) = delete;
+
+private:
+    mode_t m_saved;
+};
+
+// A folder of the test's own, made afresh under the system's temporary
+// folder and removed with everything in it afterwards.
 class TempFolder : public ClockFixture {
 protected:
     void SetUp() override
     {
         ClockFixture::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("zelk-ini-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        std::string name = (fs::temp_directory_path() / "zelk-ini-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr) << SystemReason(errno);
+        folder = name;
     }
     void TearDown() override
     {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
+        if (!folder.empty()) {
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+            fs::remove_all(folder);
+        }
         ClockFixture::TearDown();
     }
     fs::path folder;
 };
+
+template <typename Param>
+class TempFolderWithParam : public TempFolder, public ::testing::WithParamInterface<Param> {};
+
+// Permissions mean nothing to root, who may write anywhere; a save's checks
+// are therefore tried in a child process as an ordinary user. Run as root,
+// the child becomes "nobody"; otherwise it stays who it is.
+struct OrdinaryUser {
+    uid_t uid;
+    gid_t gid;
+};
+
+OrdinaryUser ordinaryUser()
+{
+    if (::geteuid() != 0)
+        return {::geteuid(), ::getegid()};
+    const passwd *nobody = ::getpwnam("nobody");
+    return nobody ? OrdinaryUser{nobody->pw_uid, nobody->pw_gid} : OrdinaryUser{65534, 65534};
+}
+
+// Hands a file or folder to the ordinary user.
+void giveToOrdinaryUser(const fs::path &path)
+{
+    const OrdinaryUser user = ordinaryUser();
+    ASSERT_EQ(::chown(path.c_str(), user.uid, user.gid), 0) << path << ": " << SystemReason(errno);
+}
+
+// What the action returned in the child, or why the child could not run it.
+struct ChildResult {
+    bool ran = false;
+    std::string text;
+};
+
+// Runs the action in a forked child as the ordinary user and hands back the
+// text it returned. The child needs to reach `folder`; when it cannot (the
+// temporary folder lies where that user may not go) it says so.
+ChildResult runAsOrdinaryUser(const fs::path &folder, const std::function<std::string()> &action)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {false, "pipe: " + SystemReason(errno)};
+    const OrdinaryUser user = ordinaryUser();
+    const pid_t child = ::fork();
+    if (child < 0)
+        return {false, "fork: " + SystemReason(errno)};
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string text;
+        int status = 0;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(user.gid, user.gid, user.gid) != 0 ||
+                                 ::setresuid(user.uid, user.uid, user.uid) != 0)) {
+            text = "could not become user " + std::to_string(user.uid) + ": " + SystemReason(errno);
+            status = 2;
+        } else if (::access(folder.c_str(), X_OK) != 0) {
+            text = "user " + std::to_string(user.uid) + " cannot reach " + folder.string();
+            status = 2;
+        } else {
+            try {
+                text = action();
+            } catch (const std::exception &error) {
+                text = std::string("unexpected exception: ") + error.what();
+            }
+        }
+        for (std::size_t sent = 0; sent < text.size();) {
+            const ssize_t n = ::write(channel[1], text.data() + sent, text.size() - sent);
+            if (n <= 0)
+                break;
+            sent += std::size_t(n);
+        }
+        ::_exit(status);
+    }
+    ::close(channel[1]);
+    ChildResult result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        result.text.append(buffer, std::size_t(n));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!WIFEXITED(status))
+        result.text = "the child died";
+    return result;
+}
 
 TEST(StrToIntDef, Table)
 {
@@ -94,15 +234,14 @@ std::string playSound(const TAlarmSetting &a) { return a.PlaySound ? "true" : "f
 std::string message(const TAlarmSetting &a) { return a.Message; }
 std::string startHour(const TAlarmSetting &a) { return std::to_string(DecodeDateTime(a.StartTime).Hour); }
 
-class FileLine : public ClockFixtureWithParam<LineCase> {};
+class FileLine : public TempFolderWithParam<LineCase> {};
 
 TEST_P(FileLine, ReadsAndWritesBack)
 {
     const LineCase &c = GetParam();
-    const fs::path file = fs::temp_directory_path() / ("zelk-line-" + std::to_string(::getpid()) + ".ini");
+    const fs::path file = folder / "Settings.ini";
     writeBytes(file, std::string("[Alarm.1]\r\n") + c.line + "\r\n");
     TMemIniFile ini(file.string());
-    fs::remove(file);
 
     TAlarmSetting alarm;
     alarm.LoadFromIni(ini, "Alarm.1");
@@ -205,22 +344,56 @@ TEST_F(TempFolder, FirstWriteCreatesTheFile)
     ini.WriteBool("Application", "WaitTime", true);
     ini.UpdateFile();
     EXPECT_EQ(readBytes(file), "[Application]\r\nWaitTime=1\r\n\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(entriesIn(folder), 1u);
 }
 
-TEST_F(TempFolder, ReplacingKeepsTheFileMode)
+// The mode of the file a save leaves: a new file gets what the umask allows,
+// an old one keeps its own. The process-wide umask itself is never touched,
+// not even for a moment: another thread creating a file in that moment would
+// get the wrong mode.
+struct ModeCase {
+    const char *name;
+    std::optional<mode_t> oldMode; // none: no file before the save
+    mode_t umask;
+    mode_t expected;
+};
+
+void PrintTo(const ModeCase &c, std::ostream *os)
 {
+    *os << c.name;
+}
+
+class SavedMode : public TempFolderWithParam<ModeCase> {};
+
+TEST_P(SavedMode, FollowsTheOldFileOrTheUmask)
+{
+    const ModeCase &c = GetParam();
     const fs::path file = folder / "Settings.ini";
-    writeBytes(file, "[A]\r\nk=1\r\n");
-    ::chmod(file.c_str(), 0640);
+    if (c.oldMode) {
+        writeBytes(file, "[A]\r\nk=1\r\n");
+        ASSERT_EQ(::chmod(file.c_str(), *c.oldMode), 0);
+    }
+    const int callsAtStart = umaskCalls;
+    const UmaskGuard mask(c.umask);
+    ASSERT_GT(umaskCalls, callsAtStart) << "umask() of this test program is not the one called";
     TMemIniFile ini(file.string());
     ini.WriteInteger("A", "k", 2);
+    const int callsBefore = umaskCalls;
     ini.UpdateFile();
+    EXPECT_EQ(umaskCalls - callsBefore, 0) << "the save changed the process's umask";
+
     struct stat info;
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(info.st_mode & 07777, c.expected);
     EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SavedMode,
+    ::testing::Values(ModeCase{"a new file under umask 022 is 0644", std::nullopt, 022, 0644},
+                      ModeCase{"a new file under umask 077 is 0600", std::nullopt, 077, 0600},
+                      ModeCase{"an old file keeps 0640", 0640, 022, 0640},
+                      ModeCase{"an old file keeps 0664 the umask would narrow", 0664, 077, 0664}));
 
 TEST_F(TempFolder, WritingThroughALinkKeepsTheLink)
 {
@@ -274,12 +447,12 @@ TEST_F(TempFolder, FailuresCarryThePathAndTheReason)
     writeBytes(directory / "keep", "old");
     EXPECT_THROW(overDirectory.UpdateFile(), EFCreateError);
     EXPECT_EQ(readBytes(directory / "keep"), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(entriesIn(folder), 1u);
 }
 
 TEST_F(TempFolder, RelativeNamesAreReportedInFull)
 {
-    const fs::path previous = fs::current_path();
+    const WorkingFolderGuard guard;
     fs::current_path(folder);
     fs::create_directory("Settings.ini");
     try {
@@ -288,31 +461,257 @@ TEST_F(TempFolder, RelativeNamesAreReportedInFull)
     } catch (const EFOpenError &error) {
         EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + (folder / "Settings.ini").string() + "\". Is a directory");
     }
-    fs::current_path(previous);
 }
+
+// What a save does with the file and folder permissions it finds, tried as
+// an ordinary user. A file the user may not write is left alone, as any
+// writer would leave it, even where the folder would allow a rename over it.
+// A writable file in a folder that takes no new file is written in place.
+enum class Outcome { Refused, WrittenInPlace, Replaced };
+
+struct PermissionCase {
+    const char *name;
+    mode_t folderMode;
+    std::optional<mode_t> fileMode; // none: no file yet
+    Outcome outcome;
+};
+
+void PrintTo(const PermissionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SavePermissions : public TempFolderWithParam<PermissionCase> {};
+
+TEST_P(SavePermissions, AsAnOrdinaryUser)
+{
+    const PermissionCase &c = GetParam();
+    const fs::path file = folder / "Settings.ini";
+    const std::string oldText = "[A]\r\nk=1\r\n";
+    giveToOrdinaryUser(folder);
+    if (c.fileMode) {
+        writeBytes(file, oldText);
+        giveToOrdinaryUser(file);
+        ASSERT_EQ(::chmod(file.c_str(), *c.fileMode), 0);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+
+    TMemIniFile ini(file.string());
+    ini.WriteInteger("A", "k", 2);
+    const ChildResult child = runAsOrdinaryUser(folder, [&]() -> std::string {
+        try {
+            ini.UpdateFile();
+            return "saved";
+        } catch (const EFCreateError &error) {
+            return error.what();
+        }
+    });
+    if (!child.ran)
+        GTEST_SKIP() << "cannot try the save as an ordinary user: " << child.text;
+
+    struct stat after {};
+    const bool exists = ::stat(file.c_str(), &after) == 0;
+    switch (c.outcome) {
+    case Outcome::Refused:
+        EXPECT_EQ(child.text, "Cannot create file \"" + file.string() + "\". Permission denied");
+        EXPECT_EQ(exists, c.fileMode.has_value());
+        if (exists) {
+            EXPECT_EQ(readBytes(file), oldText);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode & 07777, *c.fileMode);
+        }
+        break;
+    case Outcome::WrittenInPlace:
+    case Outcome::Replaced:
+        EXPECT_EQ(child.text, "saved");
+        EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
+        EXPECT_EQ(after.st_mode & 07777, *c.fileMode);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.outcome == Outcome::WrittenInPlace);
+        break;
+    }
+    EXPECT_EQ(entriesIn(folder), exists ? 1u : 0u) << "something was left beside the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Permissions, SavePermissions,
+    ::testing::Values(
+        PermissionCase{"read-only file in a writable folder is left alone", 0755, 0444, Outcome::Refused},
+        PermissionCase{"read-only file in a read-only folder is left alone", 0555, 0444, Outcome::Refused},
+        PermissionCase{"writable file in a read-only folder is written in place", 0555, 0644, Outcome::WrittenInPlace},
+        PermissionCase{"writable file in a writable folder is replaced", 0755, 0644, Outcome::Replaced},
+        PermissionCase{"no file in a read-only folder cannot be made", 0555, std::nullopt, Outcome::Refused}));
+
+// A save killed halfway leaves its text under one fixed name beside the
+// file; the next start and the next save remove it.
+TEST_F(TempFolder, LeftoversOfAKilledSaveAreRemoved)
+{
+    const fs::path file = folder / "Settings.ini";
+    const fs::path leftover = folder / "Settings.ini.saving";
+    writeBytes(file, "[A]\r\nk=1\r\n");
+    writeBytes(leftover, "[A]\r\nk=half");
+
+    TMemIniFile ini(file.string());
+    EXPECT_FALSE(fs::exists(leftover)) << "the start kept the leftover";
+    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
+
+    // Left by another run while this one was going: a save gets rid of it.
+    writeBytes(leftover, "[A]\r\nk=half");
+    ::chmod(leftover.c_str(), 0);
+    ini.WriteInteger("A", "k", 2);
+    ini.UpdateFile();
+    EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
+    EXPECT_EQ(entriesIn(folder), 1u);
+}
+
+// The file has no quoting: a line break in a value would start a new line
+// at the next reading, a zero byte would end the text there. Such a value
+// is written with blanks in their place, in the store and in the file alike,
+// and the reading trims the blanks at its ends as it trims every value.
+struct ValueCase {
+    const char *name;
+    std::string value;
+    std::string stored;
+    std::string readBack;
+};
+
+void PrintTo(const ValueCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ValueInTheFile : public ClockFixtureWithParam<ValueCase> {};
+
+TEST_P(ValueInTheFile, NeverBreaksTheFile)
+{
+    const ValueCase &c = GetParam();
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.SetText("[Application]\r\nAlarmCount=2\r\n[Alarm.1]\r\n[Alarm.2]\r\nMessage=second\r\n");
+    TAlarmSetting alarm;
+    alarm.LoadFromIni(ini, "Alarm.1");
+    alarm.Message = c.value;
+    alarm.Picture = c.value;
+    alarm.SoundFile = c.value;
+    alarm.SaveToIni(ini, "Alarm.1");
+    EXPECT_EQ(ini.ReadString("Alarm.1", "Message", "?"), c.stored);
+
+    TMemIniFile next("/nonexistent/zelk.ini");
+    next.SetText(ini.Text());
+    EXPECT_EQ(next.SectionNames(), (std::vector<std::string>{"Application", "Alarm.1", "Alarm.2"}));
+    EXPECT_EQ(next.ReadInteger("Application", "AlarmCount", -1), 2);
+    EXPECT_EQ(next.ReadString("Alarm.2", "Message", "?"), "second");
+    TAlarmSetting again;
+    again.LoadFromIni(next, "Alarm.1");
+    EXPECT_EQ(again.Message, c.readBack);
+    EXPECT_EQ(again.Picture, c.readBack);
+    EXPECT_EQ(again.SoundFile, c.readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ValueInTheFile,
+    ::testing::Values(
+        ValueCase{"line feed", "Wake\nup", "Wake up", "Wake up"},
+        ValueCase{"carriage return", "Wake\rup", "Wake up", "Wake up"},
+        ValueCase{"CR LF", "Wake\r\nup", "Wake  up", "Wake  up"},
+        ValueCase{"a section smuggled in", "x\n[Application]\nAlarmCount=0", "x [Application] AlarmCount=0",
+                  "x [Application] AlarmCount=0"},
+        ValueCase{"a zero byte", std::string("Wake\0up", 7), "Wake up", "Wake up"},
+        ValueCase{"a line break at the end", "Wake up\r\n", "Wake up  ", "Wake up"},
+        ValueCase{"only line breaks", "\n\n", "  ", ""}));
+
+// The program writes fixed keys and section names only; the guard against
+// odd ones just keeps them from breaking the lines of the file, and leaves
+// alone what the file can carry.
+struct NameCase {
+    const char *name;
+    std::string section;
+    std::string key;
+    const char *text;
+};
+
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NameInTheFile : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameInTheFile, StaysOnItsLine)
+{
+    const NameCase &c = GetParam();
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.WriteString(c.section, c.key, "v");
+    EXPECT_EQ(ini.Text(), c.text);
+    TMemIniFile next("/nonexistent/zelk.ini");
+    next.SetText(ini.Text());
+    EXPECT_EQ(next.Text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameInTheFile,
+    ::testing::Values(NameCase{"equals sign in a key", "A", "a=b", "[A]\r\na b=v\r\n\r\n"},
+                      NameCase{"line break in a key", "A", "a\r\nb", "[A]\r\na  b=v\r\n\r\n"},
+                      NameCase{"a closing bracket inside a section name is kept", "A]B", "k",
+                               "[A]B]\r\nk=v\r\n\r\n"},
+                      NameCase{"a bracketed section name is kept", "[B]", "k", "[[B]]\r\nk=v\r\n\r\n"},
+                      NameCase{"line break in a section name", "A\n[B", "k", "[A [B]\r\nk=v\r\n\r\n"}));
 
 class AlarmSection : public ClockFixture {};
 
-TEST_F(AlarmSection, OutOfRangeTimesRaiseTheEncodingError)
+// An hour or minute out of range: the encoding error names the section, the
+// key and the value as the file holds it. LoadFromIni raises it; the lenient
+// reading returns it (the first one, when there are two), keeps that time at
+// its default 08:00 and reads the rest of the section.
+struct BadTimeCase {
+    const char *name;
+    const char *lines;
+    const char *message;
+    bool startFailed;
+};
+
+void PrintTo(const BadTimeCase &c, std::ostream *os)
 {
-    const char *lines[] = {"StartHour=24", "StartMinute=60", "EndHour=-1", "EndMinute=-5"};
-    for (const char *line : lines) {
-        TMemIniFile ini("/nonexistent/zelk.ini");
-        ini.SetText(std::string("[Alarm.1]\n") + line + "\nMessage=Later\n");
-        TAlarmSetting strict;
-        try {
-            strict.LoadFromIni(ini, "Alarm.1");
-            ADD_FAILURE() << line << " was accepted";
-        } catch (const EConvertError &error) {
-            EXPECT_STREQ(error.what(), "Invalid argument to time encode") << line;
-        }
-        TAlarmSetting lenient;
-        EXPECT_EQ(lenient.LoadFromIniLenient(ini, "Alarm.1"), "Invalid argument to time encode") << line;
-        EXPECT_EQ(lenient.Message, "Later") << line;
-        const bool startFailed = std::string(line).rfind("Start", 0) == 0;
-        EXPECT_EQ(FormatDateTime("hh:nn", startFailed ? lenient.StartTime : lenient.EndTime), "08:00") << line;
-    }
+    *os << c.name;
 }
+
+class BadTime : public ClockFixtureWithParam<BadTimeCase> {};
+
+TEST_P(BadTime, NamesTheSectionAndTheKey)
+{
+    const BadTimeCase &c = GetParam();
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.SetText(std::string("[Alarm.2]\n") + c.lines + "Message=Later\n");
+    TAlarmSetting strict;
+    try {
+        strict.LoadFromIni(ini, "Alarm.2");
+        ADD_FAILURE() << "the time was accepted";
+    } catch (const EConvertError &error) {
+        EXPECT_STREQ(error.what(), c.message);
+    }
+    TAlarmSetting lenient;
+    EXPECT_EQ(lenient.LoadFromIniLenient(ini, "Alarm.2"), c.message);
+    EXPECT_EQ(lenient.Message, "Later");
+    EXPECT_EQ(FormatDateTime("hh:nn", c.startFailed ? lenient.StartTime : lenient.EndTime), "08:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, BadTime,
+    ::testing::Values(
+        BadTimeCase{"hour 24", "StartHour=24\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartHour\" holds 24).", true},
+        BadTimeCase{"minute 60", "StartMinute=60\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartMinute\" holds 60).", true},
+        BadTimeCase{"negative hour", "EndHour=-1\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"EndHour\" holds -1).", false},
+        BadTimeCase{"negative minute", "EndMinute=-5\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"EndMinute\" holds -5).", false},
+        BadTimeCase{"the value as written, in hexadecimal", "starthour=$18\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartHour\" holds $18).", true},
+        BadTimeCase{"hour and minute both bad names the hour", "StartHour=30\nStartMinute=99\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartHour\" holds 30).", true},
+        BadTimeCase{"start and end both bad names the start", "EndMinute=70\nStartMinute=61\n",
+                    "Invalid argument to time encode (section \"Alarm.2\", key \"StartMinute\" holds 61).", true}));
 
 TEST_F(AlarmSection, MissingKeysGiveTheDefaults)
 {
@@ -336,14 +735,53 @@ TEST_F(AlarmSection, MissingKeysGiveTheDefaults)
     EXPECT_EQ(Show(alarm.NextTime), Show(At(Tue, 8, 0))); // once a day at 08:00
 }
 
-TEST_F(AlarmSection, StepOrderDecidesNextTime)
+// Loading 08:00 to 17:00 every 15 minutes at Monday 07:50. The start and
+// end times are set while the alarm is still single, which gives 08:00
+// today; the later setters keep that within one interval, but only on a day
+// the alarm has. Otherwise the result is what a Reset at that moment gives.
+struct LoadCase {
+    const char *name;
+    const char *dayLines;
+    TDateTime expected;
+};
+
+void PrintTo(const LoadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LoadedNextTime : public ClockFixtureWithParam<LoadCase> {};
+
+TEST_P(LoadedNextTime, FollowsTheStepOrderAndTheDays)
+{
+    const LoadCase &c = GetParam();
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.SetText(std::string("[Alarm.1]\nStartHour=8\nEndHour=17\nInterval=15\n") + c.dayLines);
+    SetNow(At(Mon, 7, 50));
+    TAlarmSetting loaded;
+    loaded.LoadFromIni(ini, "Alarm.1");
+    EXPECT_EQ(Show(loaded.NextTime), Show(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, LoadedNextTime,
+    ::testing::Values(
+        LoadCase{"Monday to Friday keeps Monday 08:00, where a Reset gives 08:05", "", At(Mon, 8, 0)},
+        LoadCase{"Monday only keeps Monday 08:00", "OnTuesday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\n",
+                 At(Mon, 8, 0)},
+        LoadCase{"Tuesday only rings Tuesday 08:05, as a Reset would",
+                 "OnMonday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\n", At(Tue, 8, 5)},
+        LoadCase{"weekends only ring Saturday 08:05",
+                 "OnMonday=0\nOnTuesday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\nOnSaturday=1\nOnSunday=1\n",
+                 At(Sat, 8, 5)}));
+
+TEST_F(AlarmSection, ResetAfterLoadingStartsAfresh)
 {
     TMemIniFile ini("/nonexistent/zelk.ini");
     ini.SetText("[Alarm.1]\nStartHour=8\nEndHour=17\nInterval=15\n");
     SetNow(At(Mon, 7, 50));
     TAlarmSetting loaded;
     loaded.LoadFromIni(ini, "Alarm.1");
-    EXPECT_EQ(Show(loaded.NextTime), Show(At(Mon, 8, 0)));
     loaded.Reset();
     EXPECT_EQ(Show(loaded.NextTime), Show(At(Mon, 8, 5)));
 }

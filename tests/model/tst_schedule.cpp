@@ -4,6 +4,7 @@
 #include "TAlarmSetting.h"
 
 #include <functional>
+#include <vector>
 
 using namespace zelk;
 using namespace zelk::test;
@@ -27,6 +28,7 @@ const Shape NightEvery3h{true, 22, 0, 2, 0, 180, EveryDay};
 const Shape Single0730{false, 7, 30, 0, 0, 0, Weekdays};
 const Shape Single0730NoDays{false, 7, 30, 0, 0, 0, 0};
 const Shape OfficeNoDays{true, 8, 0, 17, 0, 15, 0};
+const Shape OfficeTuesdays{true, 8, 0, 17, 0, 15, TDays(1u << 2)};
 
 TAlarmSetting make(const Shape &s)
 {
@@ -69,6 +71,8 @@ TEST_P(Schedule, NextTime)
 const auto setSameDays = [](TAlarmSetting &a) { a.SetDays(a.Days); };
 const auto setInterval5 = [](TAlarmSetting &a) { a.SetInterval(5); };
 const auto recalculate = [](TAlarmSetting &a) { a.Recalculate(); };
+const auto setTuesdayOnly = [](TAlarmSetting &a) { a.SetDays(TDays(1u << 2)); };
+const auto setMondayOnly = [](TAlarmSetting &a) { a.SetDays(TDays(1u << 1)); };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Schedule,
@@ -111,7 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"single with no weekday rings a week on", Single0730NoDays, At(Mon, 7, 0), At(NextMon, 7, 30)},
         ScheduleCase{"repeating with no weekday rings a week on", OfficeNoDays, At(Mon, 10, 0), At(NextMon, 10, 15)},
         ScheduleCase{"a single alarm has no early exit", Single0730, At(Mon, 7, 0), At(Mon, 7, 30), recalculate,
-                     At(Mon, 7, 10)}));
+                     At(Mon, 7, 10)},
+        // The early exit keeps a pending ring only on a day the alarm has.
+        ScheduleCase{"SetDays dropping the pending ring's day moves it to the next day left", Office, At(Mon, 10, 5),
+                     At(Tue, 10, 20), setTuesdayOnly, At(Mon, 10, 15)},
+        ScheduleCase{"SetDays keeping the pending ring's day keeps the ring", Office, At(Mon, 10, 5), At(Mon, 10, 15),
+                     setMondayOnly, At(Mon, 10, 15)},
+        ScheduleCase{"a pending ring on a day the alarm lacks is recalculated", OfficeTuesdays, At(Mon, 10, 5),
+                     At(Tue, 10, 20), recalculate, At(Mon, 10, 15)},
+        ScheduleCase{"a pending ring with no weekday chosen is recalculated", OfficeNoDays, At(Mon, 10, 5),
+                     At(NextMon, 10, 20), recalculate, At(Mon, 10, 15)}));
 
 class Alarm : public ClockFixture {};
 
@@ -142,16 +155,23 @@ TEST_F(Alarm, SetIntervalClampsAndAlwaysRecalculates)
     }
 }
 
-TEST_F(Alarm, NewRecordHasItsDefaults)
+// A new alarm, before anything is set, is a single alarm at midnight on
+// weekdays that has never been computed: it reads as due at once, and a
+// Reset on a Saturday moves it to Monday 00:00.
+TEST_F(Alarm, NewRecordIsAMidnightAlarmOnWeekdays)
 {
     TAlarmSetting alarm;
-    EXPECT_EQ(alarm.Days, MondayToFriday);
-    EXPECT_EQ(alarm.NextTime, 0.0);
-    EXPECT_EQ(alarm.Interval, 0);
-    EXPECT_FALSE(alarm.Repeating || alarm.ShowDialog || alarm.PlaySound || alarm.AutoDismiss);
-    EXPECT_TRUE(alarm.Message.empty() && alarm.Picture.empty() && alarm.SoundFile.empty());
-    alarm.SetInterval(0);
-    EXPECT_EQ(alarm.Interval, 1);
+    SetNow(At(Sat, 10, 0));
+    EXPECT_EQ(alarm.Summary(), "At 12:00am on 30 Dec 1899");
+    EXPECT_TRUE(alarm.IsDue());
+    alarm.Reset();
+    EXPECT_EQ(Show(alarm.NextTime), Show(At(NextMon, 0, 0)));
+    EXPECT_EQ(alarm.Summary(), "At 12:00am on 09 Jun 2025");
+    EXPECT_FALSE(alarm.IsDue());
+
+    TAlarmSetting fresh;
+    fresh.SetInterval(0);
+    EXPECT_EQ(fresh.Interval, 1);
 }
 
 TEST_F(Alarm, SwitchingRepeatingDirectlyLeavesNextTime)
@@ -163,5 +183,104 @@ TEST_F(Alarm, SwitchingRepeatingDirectlyLeavesNextTime)
     SetNow(At(Mon, 10, 5));
     EXPECT_EQ(Show(alarm.NextTime), Show(At(Mon, 10, 15)));
 }
+
+// The days the clocks change. Date-times are local wall-clock values and
+// the clock reads the wall time, so an alarm rings when the wall clock
+// passes its time; these rows follow the wall clock through such a night
+// (Central European rules, 2025; see the clock's readings in tst_datetime).
+//
+// Spring forward, 02:00 becomes 03:00: an alarm whose time falls in the
+// missing hour rings once, at 03:00, the first reading past it, and goes on
+// from there.
+// Fall back, 03:00 becomes 02:00 again: the wall times of the repeated hour
+// have passed once already. A single alarm in that hour rings at its first
+// pass only; a repeating alarm whose next ring lies past the repeated hour
+// keeps it, and so is silent for that hour (its rings at 02:50 and 03:05
+// are 75 minutes apart).
+TDateTime On(int month, int day, int hour, int minute, int second = 0, int ms = 0)
+{
+    return AddX(EncodeDate(2025, month, day),
+                EncodeTime(unsigned(hour), unsigned(minute), unsigned(second), unsigned(ms)));
+}
+
+// One reading of the wall clock, in the order the night brings them, and
+// what the alarm does then.
+struct Reading {
+    enum What { ResetGives, IsDue, IsNotDue };
+    TDateTime at;
+    What what;
+    TDateTime expected = 0;
+};
+
+struct SwitchCase {
+    const char *name;
+    Shape shape;
+    std::vector<Reading> readings;
+};
+
+void PrintTo(const SwitchCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SwitchNight : public ClockFixtureWithParam<SwitchCase> {};
+
+TEST_P(SwitchNight, FollowsTheWallClock)
+{
+    const SwitchCase &c = GetParam();
+    TAlarmSetting alarm = make(c.shape);
+    for (const Reading &r : c.readings) {
+        SetNow(r.at);
+        switch (r.what) {
+        case Reading::ResetGives:
+            alarm.Reset();
+            EXPECT_EQ(Show(alarm.NextTime), Show(r.expected)) << "Reset at " << Show(r.at);
+            break;
+        case Reading::IsDue:
+            EXPECT_TRUE(alarm.IsDue()) << "at " << Show(r.at);
+            break;
+        case Reading::IsNotDue:
+            EXPECT_FALSE(alarm.IsDue()) << "at " << Show(r.at);
+            break;
+        }
+    }
+}
+
+const Shape Single0230{false, 2, 30, 0, 0, 0, EveryDay};
+const Shape Early{true, 1, 0, 4, 0, 15, EveryDay};     // 01:00 to 04:00 every 15 minutes
+const Shape Night0006{true, 0, 0, 6, 0, 15, EveryDay}; // 00:00 to 06:00 every 15 minutes
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SwitchNight,
+    ::testing::Values(
+        SwitchCase{"spring forward, single at 02:30 in the missing hour rings once at 03:00",
+                   Single0230,
+                   {{On(3, 29, 22, 0), Reading::ResetGives, On(3, 30, 2, 30)},
+                    {On(3, 30, 1, 59, 59, 999), Reading::IsNotDue},
+                    {On(3, 30, 3, 0), Reading::IsDue},
+                    {On(3, 30, 3, 0), Reading::ResetGives, On(3, 31, 2, 30)}}},
+        SwitchCase{"spring forward, repeating due in the missing hour rings at 03:00, then every interval",
+                   Early,
+                   {{On(3, 30, 1, 50), Reading::ResetGives, On(3, 30, 2, 5)},
+                    {On(3, 30, 1, 59, 59, 999), Reading::IsNotDue},
+                    {On(3, 30, 3, 0), Reading::IsDue},
+                    {On(3, 30, 3, 0), Reading::ResetGives, On(3, 30, 3, 15)}}},
+        SwitchCase{"fall back, single at 02:30 rings at the first 02:30 only",
+                   Single0230,
+                   {{On(10, 25, 22, 0), Reading::ResetGives, On(10, 26, 2, 30)},
+                    {On(10, 26, 2, 30, 0, 1), Reading::IsDue},
+                    {On(10, 26, 2, 30, 0, 1), Reading::ResetGives, On(10, 27, 2, 30)},
+                    {On(10, 26, 2, 59, 59, 999), Reading::IsNotDue},
+                    {On(10, 26, 2, 0), Reading::IsNotDue},
+                    {On(10, 26, 2, 30, 0, 1), Reading::IsNotDue}}},
+        SwitchCase{"fall back, repeating is silent in the repeated hour and rings at 03:05",
+                   Night0006,
+                   {{On(10, 26, 2, 50), Reading::ResetGives, On(10, 26, 3, 5)},
+                    {On(10, 26, 2, 59, 59, 999), Reading::IsNotDue},
+                    {On(10, 26, 2, 0), Reading::IsNotDue},
+                    {On(10, 26, 2, 50), Reading::IsNotDue},
+                    {On(10, 26, 3, 5), Reading::IsNotDue},
+                    {On(10, 26, 3, 5, 0, 1), Reading::IsDue},
+                    {On(10, 26, 3, 5, 0, 1), Reading::ResetGives, On(10, 26, 3, 20, 0, 1)}}}));
 
 } // namespace
