@@ -719,7 +719,7 @@ private slots:
                    QCOMPARE(messages, (QStringList{"one", "three", "two"}));
                    QCOMPARE(d.rgWindowCaption->ItemIndex(), 1);
                })
-            << QStringList{"Invalid argument to time encode."};
+            << QStringList{"Invalid argument to time encode (section \"Alarm.2\", key \"StartHour\" holds 24)."};
         QTest::newRow("WaitTimeSeconds takes 16 bits and the spinner's range")
             << QByteArray("[Application]\nWaitTimeSeconds=65539\nAlarmInFront=0\nWaitTime=0\n")
             << F([](TSettings &d) {
