@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Minimising goes to the notification area when the desktop has one, and a
 # double click on the icon brings the window back; without a notification
-# area the window is minimised on the taskbar instead.
+# area the window is minimised on the taskbar instead. Started minimised, the
+# program shows only its icon.
 source "$(dirname "$0")/lib.sh"
 
 state_of() {
@@ -36,5 +37,17 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --dela
 wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
     fail "a double click on the icon did not bring the window back"
 [ "$(state_of "$w")" = Normal ] || fail "the restored window is not in the normal state"
+end_program TERM
+
+# Started with --minimized, as the session's autostart entry starts it: only
+# the icon shows.
+run_program -- --minimized
+wait_for 100 sh -c "xdotool search --onlyvisible --pid $APP | grep -q ." || fail "--minimized shows nothing at all"
+sleep 1
+visible=$(xdotool search --onlyvisible --pid "$APP" | while read -r x; do
+    window_origin "$x"
+    echo "$WIDTH"
+done)
+! grep -qx 109 <<<"$visible" || fail "--minimized showed the clock window"
 end_program TERM
 echo "PASS"

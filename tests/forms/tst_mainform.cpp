@@ -4,6 +4,7 @@
 // and the order in which it all ends.
 
 #include "ApplicationTitle.h"
+#include "Autostart.h"
 #include "ErrorReport.h"
 #include "Errors.h"
 #include "MemIniFile.h"
@@ -114,6 +115,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_folder = m_dir->path();
+        qputenv("XDG_CONFIG_HOME", m_dir->filePath("config").toUtf8());
         Clock::SetFixed(at(0, 7, 0));
         m_errors.clear();
         m_played.clear();
@@ -471,6 +473,57 @@ private slots:
         stop();
         QVERIFY(QFileInfo(settingsPath()).isDir());
         QCOMPARE(m_errors.size(), 1); // nothing more to report at exit
+    }
+
+    void startWithTheSessionWritesAndRemovesTheAutostartEntry()
+    {
+        start();
+        const QString entry = m_dir->filePath("config/autostart/zelk-alarm.desktop");
+        QCOMPARE(platform::AutostartFile(), entry);
+        m_main->StartWithSession1->trigger();
+        QVERIFY(m_main->StartWithSession1->isChecked());
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        file.close();
+        QVERIFY(text.startsWith("[Desktop Entry]\n"));
+        QVERIFY(text.contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + " --minimized\n"));
+        QVERIFY(platform::AutostartEnabled());
+
+        m_main->StartWithSession1->trigger();
+        QVERIFY(!m_main->StartWithSession1->isChecked());
+        QVERIFY(!QFile::exists(entry));
+    }
+
+    void autostartEntries_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain path") << "/usr/bin/zelk-alarm" << "Exec=/usr/bin/zelk-alarm --minimized";
+        QTest::newRow("a blank in the path") << "/opt/my apps/zelk-alarm"
+                                             << "Exec=\"/opt/my apps/zelk-alarm\" --minimized";
+        QTest::newRow("reserved characters") << "/opt/a\"b$c/zelk"
+                                             << "Exec=\"/opt/a\\\\\"b\\\\$c/zelk\" --minimized";
+    }
+
+    void autostartEntries()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, exec);
+        platform::SetAutostart(true, program);
+        QFile file(platform::AutostartFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(QString::fromUtf8(file.readAll()).split('\n').contains(exec), qPrintable(exec));
+    }
+
+    void anEntrySwitchedOffInTheDesktopCountsAsOff()
+    {
+        platform::SetAutostart(true, "/usr/bin/zelk-alarm");
+        QFile file(platform::AutostartFile());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("Hidden=true\n");
+        file.close();
+        QVERIFY(!platform::AutostartEnabled());
     }
 
     // A file stands where a folder on the settings path should be: the
