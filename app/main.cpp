@@ -105,6 +105,8 @@ int main(int argc, char *argv[])
     // window hides in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(":/zelk-alarm.svg"));
+    // Lets the desktop match the windows with the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.corvash.ZelkAlarm"));
     platform::InstallFontSubstitutes();
 
     const std::string folder = qz::PathJoin(platform::AppDataFolder(), "Corvash Software");
