@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -31,8 +32,8 @@ class X11Foreground final : public Foreground {
 public:
     explicit X11Foreground(xcb_connection_t *connection)
         : m_connection(connection)
-        // The default screen's root window: the program runs on one X screen,
-        // which may span several monitors.
+        // The first X screen's root window: monitors side by side are one X
+        // screen, so this is the desktop the program's windows live on.
         , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
     {
     }
@@ -56,9 +57,11 @@ public:
         if (window == 0)
             return false;
         // No timestamp: the program has no user event of its own to name
-        // when an alarm goes off.
+        // when an alarm goes off. The last field names the requesting
+        // program's own active window, as Qt does.
+        const QWindow *own = QGuiApplication::focusWindow();
         sendToRoot(window, atom("_NET_ACTIVE_WINDOW"),
-                   {std::uint32_t(source), XCB_CURRENT_TIME, activeWindow(), 0, 0});
+                   {std::uint32_t(source), XCB_CURRENT_TIME, own ? WindowId(own->winId()) : 0, 0, 0});
         return xcb_connection_has_error(m_connection) == 0;
     }
 

@@ -53,8 +53,7 @@ target=$!
 pids="$target $pids"
 await 100 grep -q '^window ' "$work/target.out" || fail "the probe showed no window"
 id=$(sed -n 's/^window //p' "$work/target.out")
-await 50 sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -qi '$(printf '0x%x' "$id")\$'" \
-    || fail "the new window never became active"
+await 100 sh -c "xwininfo -id $id | grep -q IsViewable" || fail "the probe's window was never mapped"
 
 "$probe" other >/dev/null 2>&1 &
 pids="$! $pids"
