@@ -88,7 +88,7 @@ private:
 const QRect PrimaryBounds(0, 0, 1280, 1024);
 const QRect PrimaryWork(0, 30, 1280, 994);
 
-struct AlarmSpec {
+struct AlarmFields {
     std::string message = "Wake up";
     bool repeating = false;
     int interval = 15;
@@ -97,7 +97,7 @@ struct AlarmSpec {
     std::string picture = (DataDir + "/pictures/sample.png").toStdString();
 };
 
-using Setup = std::function<void(AlarmSpec &)>;
+using Setup = std::function<void(AlarmFields &)>;
 
 } // namespace
 
@@ -126,15 +126,15 @@ private:
     }
 
     // Makes the alarm that fires and the options the dialog reads.
-    TAlarmSetting *fire(const AlarmSpec &spec)
+    TAlarmSetting *fire(const AlarmFields &fields)
     {
         auto alarm = std::make_unique<TAlarmSetting>();
-        alarm->Message = spec.message;
-        alarm->Repeating = spec.repeating;
-        alarm->Interval = spec.interval;
-        alarm->AutoDismiss = spec.autoDismiss;
-        alarm->Dismiss = spec.dismiss;
-        alarm->Picture = spec.picture;
+        alarm->Message = fields.message;
+        alarm->Repeating = fields.repeating;
+        alarm->Interval = fields.interval;
+        alarm->AutoDismiss = fields.autoDismiss;
+        alarm->Dismiss = fields.dismiss;
+        alarm->Picture = fields.picture;
         alarm->ShowDialog = true;
         TAlarmSetting *raw = alarm.get();
         m_settings->AddAlarm(std::move(alarm));
@@ -284,11 +284,11 @@ private slots:
         QFETCH(bool, repeating);
         QFETCH(int, interval);
         QFETCH(QString, next);
-        AlarmSpec spec;
-        spec.message = "Stretch your legs";
-        spec.repeating = repeating;
-        spec.interval = interval;
-        fire(spec);
+        AlarmFields fields;
+        fields.message = "Stretch your legs";
+        fields.repeating = repeating;
+        fields.interval = interval;
+        fire(fields);
         showAt(at(0, 7, 0));
         QCOMPARE(form().MessageLB->text(), QString("Stretch your legs"));
         QCOMPARE(form().NextLB->text(), next);
@@ -387,10 +387,10 @@ private slots:
         QFETCH(int, tickAfterMs);
         QFETCH(QString, text);
         setWait(waitSeconds >= 0, std::max(0, waitSeconds));
-        AlarmSpec spec;
-        spec.autoDismiss = true;
-        spec.dismiss = dismiss;
-        fire(spec);
+        AlarmFields fields;
+        fields.autoDismiss = true;
+        fields.dismiss = dismiss;
+        fire(fields);
         const TDateTime shown = at(0, 7, 0);
         showAt(shown);
         tickAt(after(shown, tickAfterMs));
@@ -418,10 +418,10 @@ private slots:
     void deadlinesAcrossMidnight()
     {
         setWait(true, 10);
-        AlarmSpec spec;
-        spec.autoDismiss = true;
-        spec.dismiss = 20;
-        fire(spec);
+        AlarmFields fields;
+        fields.autoDismiss = true;
+        fields.dismiss = 20;
+        fire(fields);
         showAt(at(0, 23, 59, 55));
 
         tickAt(at(1, 0, 0, 4, 900));
@@ -440,10 +440,10 @@ private slots:
     void dismissalEndsTheModalRun()
     {
         // The real timer's first tick finds the dismissal due: nobody clicks.
-        AlarmSpec spec;
-        spec.autoDismiss = true;
-        spec.dismiss = 0;
-        fire(spec);
+        AlarmFields fields;
+        fields.autoDismiss = true;
+        fields.dismiss = 0;
+        fire(fields);
         QCOMPARE(form().ShowModal(), 1);
         QVERIFY(!form().isVisible());
         QVERIFY(!form().TM_DismissTimer->isActive());
@@ -581,9 +581,9 @@ private slots:
         useMonitors({{PrimaryBounds, workArea}}, QPoint(600, 500));
         pastFirstShowing();
 
-        AlarmSpec spec;
-        spec.picture = picturePath(picture.width(), picture.height()).toStdString();
-        fire(spec);
+        AlarmFields fields;
+        fields.picture = picturePath(picture.width(), picture.height()).toStdString();
+        fire(fields);
         showAt(at(0, 7, 0));
         QCOMPARE(m_errors, QStringList());
         QCOMPARE(form().Picture().size(), picture);
@@ -614,9 +614,9 @@ private slots:
         const QRect second(1280, 0, 1024, 768);
         useMonitors({{PrimaryBounds, PrimaryWork}, {second, second}}, cursor);
         pastFirstShowing();
-        AlarmSpec spec;
-        spec.picture = picturePath(200, 100).toStdString();
-        fire(spec);
+        AlarmFields fields;
+        fields.picture = picturePath(200, 100).toStdString();
+        fire(fields);
         showAt(at(0, 7, 0));
         QCOMPARE(form().pos(), place);
         form().hide();
@@ -638,15 +638,15 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QRect, expected);
         useMonitors({{PrimaryBounds, QRect(0, 500, 800, 524)}}, QPoint(10, 900));
-        AlarmSpec spec;
-        spec.picture = picture.toStdString();
-        fire(spec);
+        AlarmFields fields;
+        fields.picture = picture.toStdString();
+        fire(fields);
         showAt(at(0, 7, 0));
         QCOMPARE(form().geometry(), expected);
         form().hide();
 
         // Every later showing stands where the sizing put it.
-        AlarmSpec second;
+        AlarmFields second;
         second.picture = picturePath(200, 100).toStdString();
         fire(second);
         showAt(at(0, 7, 1));
@@ -657,7 +657,7 @@ private slots:
     void pictureAndPlaceCarryOver()
     {
         pastFirstShowing();
-        AlarmSpec big;
+        AlarmFields big;
         big.picture = picturePath(300, 200).toStdString();
         fire(big);
         showAt(at(0, 7, 0));
@@ -666,7 +666,7 @@ private slots:
 
         // Moved by the user meanwhile, then a picture that fails: both stay.
         form().move(10, 10);
-        AlarmSpec broken;
+        AlarmFields broken;
         broken.picture = (DataDir + "/pictures/garbage.png").toStdString();
         fire(broken);
         showAt(at(0, 7, 5));
@@ -682,17 +682,17 @@ private slots:
     void messageWrapsOverThePicture()
     {
         pastFirstShowing();
-        AlarmSpec spec;
-        spec.picture = picturePath(200, 100).toStdString();
-        spec.message = "Short";
-        fire(spec);
+        AlarmFields fields;
+        fields.picture = picturePath(200, 100).toStdString();
+        fields.message = "Short";
+        fire(fields);
         showAt(at(0, 7, 0));
         QCOMPARE(form().MessageLB->height(), 20);
         QVERIFY(form().MessageLB->geometry().bottom() < form().imAlarm->geometry().top());
         form().hide();
 
-        spec.message = "A message far too long for one line of a dialog this narrow, so it wraps";
-        fire(spec);
+        fields.message = "A message far too long for one line of a dialog this narrow, so it wraps";
+        fire(fields);
         showAt(at(0, 7, 0));
         QCOMPARE(form().MessageLB->width(), 213 - 14);
         QVERIFY(form().MessageLB->height() > 20);
@@ -759,23 +759,23 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("deadlinesSet");
 
-        QTest::newRow("step 5: an hour of auto-dismissal")
-            << Setup([](AlarmSpec &a) { a.autoDismiss = true; a.dismiss = 3600; })
+        QTest::newRow("auto-dismissal of an hour is refused")
+            << Setup([](AlarmFields &a) { a.autoDismiss = true; a.dismiss = 3600; })
             << "Invalid argument to time encode." << false;
-        QTest::newRow("step 5: a negative auto-dismissal")
-            << Setup([](AlarmSpec &a) { a.autoDismiss = true; a.dismiss = -1; })
+        QTest::newRow("negative auto-dismissal is refused")
+            << Setup([](AlarmFields &a) { a.autoDismiss = true; a.dismiss = -1; })
             << "Invalid argument to time encode." << false;
-        QTest::newRow("step 8: a missing picture")
-            << Setup([](AlarmSpec &a) { a.picture = (DataDir + "/pictures/missing.png").toStdString(); })
+        QTest::newRow("picture file missing")
+            << Setup([](AlarmFields &a) { a.picture = (DataDir + "/pictures/missing.png").toStdString(); })
             << "Cannot open file \"" + DataDir + "/pictures/missing.png\". No such file or directory." << true;
-        QTest::newRow("step 8: an extension no reader claims")
-            << Setup([](AlarmSpec &a) { a.picture = "Alarm.xyz"; })
+        QTest::newRow("picture extension no reader claims")
+            << Setup([](AlarmFields &a) { a.picture = "Alarm.xyz"; })
             << "Unknown picture file extension (.xyz)" << true;
-        QTest::newRow("step 8: no picture at all")
-            << Setup([](AlarmSpec &a) { a.picture.clear(); })
+        QTest::newRow("no picture named at all")
+            << Setup([](AlarmFields &a) { a.picture.clear(); })
             << "Unknown picture file extension (.)" << true;
-        QTest::newRow("step 8: content the reader refuses")
-            << Setup([](AlarmSpec &a) { a.picture = (DataDir + "/pictures/garbage.png").toStdString(); })
+        QTest::newRow("picture content the reader refuses")
+            << Setup([](AlarmFields &a) { a.picture = (DataDir + "/pictures/garbage.png").toStdString(); })
             << "" << true;
     }
 
@@ -788,7 +788,7 @@ private slots:
         // A good showing first leaves its picture, size, place and texts.
         pastFirstShowing();
         setWait(true, 10);
-        AlarmSpec good;
+        AlarmFields good;
         good.picture = picturePath(200, 100).toStdString();
         good.autoDismiss = true;
         good.dismiss = 30;
@@ -804,7 +804,7 @@ private slots:
         QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 29"));
         m_foreground.requests.clear();
 
-        AlarmSpec bad;
+        AlarmFields bad;
         bad.message = "Second alarm";
         setup(bad);
         fire(bad);
@@ -843,20 +843,20 @@ private slots:
         QTest::addColumn<Setup>("setup");
 
         QTest::newRow("picture fails, dismissal due at once")
-            << Setup([](AlarmSpec &a) { a.picture = "Alarm.xyz"; a.autoDismiss = true; a.dismiss = 0; });
+            << Setup([](AlarmFields &a) { a.picture = "Alarm.xyz"; a.autoDismiss = true; a.dismiss = 0; });
         QTest::newRow("picture fails, dismissal due while the report is read")
-            << Setup([](AlarmSpec &a) { a.picture = "Alarm.xyz"; a.autoDismiss = true; a.dismiss = 5; });
+            << Setup([](AlarmFields &a) { a.picture = "Alarm.xyz"; a.autoDismiss = true; a.dismiss = 5; });
         QTest::newRow("dismissal refused: the old deadline is long past")
-            << Setup([](AlarmSpec &a) { a.autoDismiss = true; a.dismiss = 7200; });
+            << Setup([](AlarmFields &a) { a.autoDismiss = true; a.dismiss = 7200; });
     }
 
     void aDismissalDueDuringTheReportClosesTheDialog()
     {
         QFETCH(Setup, setup);
         setWait(true, 100); // Close stays disabled throughout
-        AlarmSpec spec;
-        setup(spec);
-        fire(spec);
+        AlarmFields fields;
+        setup(fields);
+        fire(fields);
         // The user reads the report for a minute while the countdown ticks.
         m_duringReport = [this] { tickAt(after(at(0, 7, 0), 60000)); };
         Clock::SetFixed(at(0, 7, 0));
