@@ -142,16 +142,12 @@ int TAlarm_Form::ShowModal()
     return ModalResult;
 }
 
-void TAlarm_Form::setModalResult(int result)
-{
-    ModalResult = result;
-    if (m_modalRun && result != 0)
-        m_modalRun->exit();
-}
-
 void TAlarm_Form::pressClose()
 {
-    setModalResult(1);
+    // Close's modal result. Before the modal run has begun it waits there.
+    ModalResult = 1;
+    if (m_modalRun)
+        m_modalRun->exit();
     Guard([this] { BT_OKClick(); });
 }
 

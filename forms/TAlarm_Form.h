@@ -95,7 +95,6 @@ private:
 
     // What Close does, whether the user clicked it or the countdown did.
     void pressClose();
-    void setModalResult(int result);
     void showPicture(const QImage &picture);
 
     QImage m_picture;
