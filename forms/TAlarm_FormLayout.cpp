@@ -1,0 +1,167 @@
+// Where the alarm dialog's controls stand. The places are those of the
+// dialog at its designed size, 497 × 451, measured from the inside of the
+// panel's 1-pixel frame; each control keeps the distances to the edges it is
+// anchored to when the dialog changes size, as the picture does on all four.
+
+#include "TAlarm_Form.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace forms {
+
+namespace {
+
+constexpr int DesignWidth = 497;
+constexpr int DesignHeight = 451;
+// The panel's frame line; the controls' places count from inside it.
+constexpr int FrameWidth = 1;
+// The panel keeps this much free inside its frame for the aligned message.
+constexpr int PanelMargin = 6;
+// The message takes this much height for one line and grows with its lines.
+constexpr int MessageLineHeight = 20;
+
+enum Anchor { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+struct Place {
+    const char *name;
+    int left;
+    int top;
+    int width; // -1: the control takes the size of its text
+    int height;
+    int anchors;
+};
+
+// The message is aligned to the top of the panel's margin area instead.
+constexpr Place Places[] = {
+    {"imAlarm", 6, 30, 484, 381, Left | Top | Right | Bottom},
+    {"LB_AutodismissTime", 8, 430, -1, -1, Left | Bottom},
+    {"NextLB", 8, 414, -1, -1, Left | Bottom},
+    {"BT_OK", 406, 419, 85, 25, Right | Bottom},
+};
+
+// The new offset and extent along one axis for a control anchored as given,
+// when the dialog's extent goes from its designed one to `extent`.
+std::pair<int, int> follow(int designOffset, int designExtent, bool nearAnchor, bool farAnchor, int dialogDesign,
+                           int dialog)
+{
+    const int farGap = dialogDesign - designOffset - designExtent;
+    if (nearAnchor && farAnchor)
+        return {designOffset, dialog - designOffset - farGap};
+    if (farAnchor)
+        return {dialog - farGap - designExtent, designExtent};
+    return {designOffset, designExtent};
+}
+
+QFont designFont(const char *family, int pixels, bool bold = false, bool italic = false)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+// A label that reads "&" as a mnemonic marker even without a buddy control:
+// "&&" shows one ampersand, a single one is not shown and underlines the
+// character after it. The text wraps at word breaks and is centred.
+class MnemonicLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), Flags, text()).height();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), Flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+
+private:
+    static constexpr int Flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+};
+
+} // namespace
+
+void TAlarm_Form::buildControls()
+{
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    resize(DesignWidth, DesignHeight);
+
+    pImage = new QFrame(this);
+    pImage->setObjectName("pImage");
+    pImage->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pImage->setLineWidth(FrameWidth);
+    pImage->setAutoFillBackground(true);
+
+    imAlarm = new QLabel(pImage);
+    imAlarm->setObjectName("imAlarm");
+    imAlarm->setScaledContents(true);
+    imAlarm->setAlignment(Qt::AlignCenter);
+
+    // After the picture, so that a message of several lines covers its top.
+    MessageLB = new MnemonicLabel("MessageLB", pImage);
+    MessageLB->setObjectName("MessageLB");
+    MessageLB->setFont(designFont("MS Sans Serif", 16, true));
+    MessageLB->setWordWrap(true);
+    MessageLB->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    MessageLB->setAutoFillBackground(true);
+    MessageLB->setForegroundRole(QPalette::WindowText);
+
+    LB_AutodismissTime = new QLabel("Auto Dismiss in 10", pImage);
+    LB_AutodismissTime->setObjectName("LB_AutodismissTime");
+    LB_AutodismissTime->setFont(designFont("Arial", 11, false, true));
+    LB_AutodismissTime->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    NextLB = new QLabel("Next alarm in 5 minutes", pImage);
+    NextLB->setObjectName("NextLB");
+    NextLB->setFont(designFont("Arial", 11));
+
+    BT_OK = new QPushButton("Close", pImage);
+    BT_OK->setObjectName("BT_OK");
+    BT_OK->setFont(designFont("MS Sans Serif", 13));
+    BT_OK->setDefault(true);
+
+    TM_DismissTimer = new QTimer(this);
+    TM_DismissTimer->setObjectName("TM_DismissTimer");
+    TM_DismissTimer->setTimerType(Qt::PreciseTimer);
+    TM_DismissTimer->setInterval(250);
+
+    arrangeControls();
+}
+
+void TAlarm_Form::arrangeControls()
+{
+    const int w = width();
+    const int h = height();
+    pImage->setGeometry(0, 0, w, h);
+
+    const int inside = FrameWidth + PanelMargin;
+    const int messageWidth = w - 2 * inside;
+    MessageLB->setGeometry(inside, inside, messageWidth,
+                           std::max(MessageLineHeight, MessageLB->heightForWidth(messageWidth)));
+
+    for (const Place &place : Places) {
+        auto *control = pImage->findChild<QWidget *>(QString::fromLatin1(place.name), Qt::FindDirectChildrenOnly);
+        const QSize size = place.width < 0 ? control->sizeHint() : QSize(place.width, place.height);
+        const auto [x, width] = follow(FrameWidth + place.left, size.width(), place.anchors & Left,
+                                       place.anchors & Right, DesignWidth, w);
+        const auto [y, height] = follow(FrameWidth + place.top, size.height(), place.anchors & Top,
+                                        place.anchors & Bottom, DesignHeight, h);
+        control->setGeometry(x, y, width, height);
+    }
+}
+
+} // namespace forms
