@@ -12,6 +12,7 @@
 #include "Environment.h"
 #include "SessionSignals.h"
 #include "SingleInstance.h"
+#include "TAlarm_Form.h"
 #include "TMain_Form.h"
 #include "TSettings.h"
 #include "Text.h"
@@ -124,6 +125,7 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &platform::SingleInstance::activationRequested, mainForm.get(),
                      [&] { mainForm->BringForward(); });
     auto settings = std::make_unique<forms::TSettings>();
+    auto alarmForm = std::make_unique<forms::TAlarm_Form>();
 
     int status = 0;
     // A signal may have come while a report was open during start-up.
@@ -137,6 +139,7 @@ int main(int argc, char *argv[])
         status = QApplication::exec();
     }
 
+    alarmForm.reset();
     settings.reset();
     mainForm.reset();
     return status;

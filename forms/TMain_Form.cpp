@@ -5,9 +5,11 @@
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "Errors.h"
+#include "Foreground.h"
 #include "MemIniFile.h"
 #include "Sound.h"
 #include "SystemTrayShell.h"
+#include "TAlarm_Form.h"
 #include "TSettings.h"
 #include "Text.h"
 #include "TqzTrayIcon.h"
@@ -19,7 +21,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
@@ -66,18 +67,13 @@ qint64 monotonicNow()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Shows the alarm dialog modally.
+// Shows the alarm dialog modally; its result is not used.
 void runAlarmDialog()
 {
-    if (dialogRunner()) {
+    if (dialogRunner())
         dialogRunner()();
-        return;
-    }
-    zelk::TAlarmSetting *alarm = Settings ? Settings->CurrentAlarm : nullptr;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Zelk Alarm"), alarm ? toQ(alarm->Message) : QString(),
-                    QMessageBox::Close);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    else
+        Alarm_Form->ShowModal();
 }
 
 } // namespace
@@ -302,7 +298,7 @@ void TMain_Form::TM_ClockTimer()
 {
     // Ticks that come while the other windows are still being made (inside
     // a report at start) wait for them; none counts once the window closed.
-    if (!Settings || m_closing)
+    if (!Settings || (!Alarm_Form && !dialogRunner()) || m_closing)
         return;
     followWallClock();
     const ApplicationOptions options = Settings->Options();
@@ -333,7 +329,16 @@ void TMain_Form::PlayAlarmSound()
 
 void TMain_Form::ShowAlarmDialog()
 {
+    const platform::WindowId foreground = platform::ForegroundWindow();
+    if (Settings->Options().AlarmInFront && isVisible() && !isMinimized()) {
+        raise();
+        platform::SetForegroundWindow(platform::WindowIdOf(this));
+    }
     runAlarmDialog();
+    // The window the user was in gets the focus back. The program asks as
+    // the user's pager would: it is giving the focus back, not taking it.
+    if (foreground)
+        platform::ForceForegroundWindow(foreground);
     // The next occurrence counts from the moment the dialog closed.
     if (zelk::TAlarmSetting *current = Settings->CurrentAlarm)
         Settings->Alarms().ResetAlarm(current);

@@ -176,8 +176,9 @@ Foreground &current()
 {
     if (Foreground *system = installed())
         return *system;
+    // The offscreen platform may answer for X11 too, without a connection.
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11) {
+    if (!x11 || !x11->connection() || QGuiApplication::platformName() != QLatin1String("xcb")) {
         static QtForeground qt;
         return qt;
     }
