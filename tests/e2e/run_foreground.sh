@@ -34,7 +34,7 @@ await() {
     return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.err" &
 pids="$!"
 await 100 test -s "$work/display" || fail "Xvfb did not start"
 DISPLAY=:$(cat "$work/display")
