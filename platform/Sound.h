@@ -1,12 +1,11 @@
 #pragma once
 // Plays wave files by path, in the background. Only a file that exists is
 // played; a new play stops the one still sounding; a file that cannot be
-// played gives silence and no message, never a substitute sound.
+// played gives silence and no message, never a substitute sound. The playing
+// itself is SoundPlayer's, on a thread of its own.
 
 #include <functional>
 #include <string>
-
-class QSoundEffect;
 
 namespace platform {
 
@@ -18,8 +17,6 @@ public:
     // not it turned out playable.
     using Observer = std::function<void(const std::string &path)>;
     static void SetObserver(Observer observer);
-    // The effect of the latest sound (an idle one before the first).
-    static QSoundEffect *Effect();
 };
 
 } // namespace platform

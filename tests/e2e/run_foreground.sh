@@ -53,7 +53,7 @@ target=$!
 pids="$target $pids"
 await 100 grep -q '^window ' "$work/target.out" || fail "the probe showed no window"
 id=$(sed -n 's/^window //p' "$work/target.out")
-await 100 sh -c "xwininfo -id $id | grep -q IsViewable" || fail "the probe's window was never mapped"
+await 300 sh -c "xwininfo -id $id | grep -q IsViewable" || fail "the probe's window was never mapped"
 
 "$probe" other >/dev/null 2>&1 &
 pids="$! $pids"

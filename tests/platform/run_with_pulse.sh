@@ -25,7 +25,7 @@ test_binary=$1
 shift
 min_rms=${ZELK_CAPTURE_MIN_RMS:-0.01}
 
-for tool in pulseaudio pactl parecord sox timeout; do
+for tool in pulseaudio pactl parecord paplay sox timeout; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "run_with_pulse: $tool not found; skipping the capture" >&2
         exit 77
@@ -122,7 +122,9 @@ done
 timeout 5 pactl set-default-sink null || fail_with_log "cannot select the null sink"
 
 capture=$work/capture.wav
-parecord --device=null.monitor --file-format=wav \
+# A short fragment size keeps the recording close behind what is played, so
+# that a test sees a sound in it soon after the sound ends.
+parecord --device=null.monitor --file-format=wav --latency-msec=20 \
     --format=s16le --channels=1 --rate=44100 "$capture" &
 recorder_pid=$!
 
@@ -135,6 +137,14 @@ until [ -n "$(timeout 2 pactl list short source-outputs 2>/dev/null)" ]; do
     sleep 0.1
     n=$((n + 1))
 done
+
+# The first stream to reach the idle null sink after the recorder attached is
+# not recorded for its first second or so (the sink is still settling on the
+# recorder's latency), so a sound made right at the start would be lost to
+# the recording though the server played it. A short silence takes that turn.
+sox -n -r 44100 -c 2 -b 16 "$work/settle.wav" trim 0 0.2 ||
+    fail "cannot make the settling silence"
+timeout 10 paplay "$work/settle.wav" || fail_with_log "cannot play into the null sink"
 
 ZELK_PULSE_CAPTURE=$capture timeout -k 5 40 "$test_binary" "$@"
 test_status=$?

@@ -1,23 +1,23 @@
-// The sound player: which paths reach the audio output, what the one shared
-// effect holds afterwards, that unplayable files stay quiet without a word to
-// the user, and (run under run_with_pulse.sh) that a tone really comes out.
+// The sound player: which paths reach it and as which file, how it reads the
+// samples, that unplayable files stay quiet without a word to the user, and
+// (run under run_with_pulse.sh, which records what the server plays) that
+// sounds are really heard: the first one right after start-up, the same file
+// again at once, a new sound cutting into one still playing, fifty in a row.
 //
 // The fixtures live in tests/data/sounds; make_sounds.sh there remakes them.
-// The capture case is meant to run alone (run_with_pulse.sh tst_sound
-// toneIsHeard): against a real server, Qt 6.4's PulseAudio output locks up
-// after a dozen or so quick changes of file, as the other cases make.
+// heardAtStart is meant to run alone, as the first sound of its process.
 
 #include "ErrorReport.h"
 #include "Sound.h"
+#include "SoundPlayer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QScopeGuard>
-#include <QSoundEffect>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QtTest>
 
 #include "TestData.h"
@@ -28,15 +28,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <optional>
 #include <thread>
 
+#include <sys/stat.h>
+
 using platform::Sound;
+using platform::SoundPlayer;
+using Event = SoundPlayer::Event;
 
 namespace {
 
-// Long enough for any machine to load a one-second wave file; the tests only
-// ever wait this long when something is wrong.
+// Long enough for any machine to take up a file, or to play and record a
+// one-second one; the tests only ever wait this long when something is wrong.
 constexpr int kPatience = 5000;
+
+// Whether this process has asked for a sound yet.
+bool s_playedBefore = false;
 
 QString SoundsDir()
 {
@@ -65,6 +73,7 @@ void Play(const QByteArray &path)
             std::abort();
         }
     });
+    s_playedBefore = true;
     Sound::Play(path.toStdString());
     returned.set_value();
     watchdog.join();
@@ -103,33 +112,66 @@ qsizetype SamplesStart(const QByteArray &wave)
     return -1;
 }
 
-// The RMS amplitude (full scale 1.0) of the loudest stretch of a few hundredths
-// of a second that the recording gained after byte `from`; -1 for a file that
-// is not a 16-bit PCM wave.
-double LoudestSince(const QString &recording, qint64 from)
+// What a recording holds after byte `from`, in stretches of a hundredth of a
+// second: how long the 440 Hz tone and the 880 Hz chime sounded, the longest
+// unbroken stretch of the tone, and whether the last tenth of a second is
+// quiet. The pitch is told by counting zero crossings, which is all a pure
+// tone needs. Empty for a file that is not a 16-bit PCM wave.
+struct Heard {
+    double tone = 0;
+    double chime = 0;
+    double longestTone = 0;
+    bool quietAtEnd = false;
+};
+
+std::optional<Heard> HeardSince(const QString &recording, qint64 from)
 {
     QFile file(recording);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
+        return std::nullopt;
     const QByteArray wave = file.readAll();
     const qsizetype start = SamplesStart(wave);
     if (start < 0)
-        return -1;
+        return std::nullopt;
+    const int rate = int(Le32(wave, 24));
+    const int channels = int(Le32(wave, 20) & 0xFFFF);
     qsizetype at = std::max<qsizetype>(start, qsizetype(from));
-    at -= (at - start) % 2;
+    at -= (at - start) % (2 * channels);
 
-    constexpr int window = 1024;
-    double loudest = 0;
-    while (at + 2 * window <= wave.size()) {
+    const int window = rate / 100;
+    const double step = 0.01;
+    Heard heard;
+    double toneRun = 0;
+    int quietRun = 0;
+    while (at + 2 * channels * window <= wave.size()) {
         double sum = 0;
-        for (int i = 0; i < window; ++i, at += 2) {
+        int crossings = 0;
+        std::int16_t previous = 0;
+        for (int i = 0; i < window; ++i, at += 2 * channels) {
             const auto sample = std::int16_t(std::uint16_t(std::uint8_t(wave[at])) |
                                              std::uint16_t(std::uint8_t(wave[at + 1])) << 8);
             sum += double(sample) * double(sample);
+            if (i > 0 && (sample < 0) != (previous < 0))
+                ++crossings;
+            previous = sample;
         }
-        loudest = std::max(loudest, std::sqrt(sum / window) / 32768.0);
+        // Both fixtures are at half scale, an RMS of about 0.35.
+        const bool loud = std::sqrt(sum / window) / 32768.0 > 0.05;
+        const double hz = crossings / 2.0 / step;
+        const bool tone = loud && std::abs(hz - 440) < 120;
+        if (tone) {
+            heard.tone += step;
+            toneRun += step;
+            heard.longestTone = std::max(heard.longestTone, toneRun);
+        } else {
+            toneRun = 0;
+        }
+        if (loud && std::abs(hz - 880) < 200)
+            heard.chime += step;
+        quietRun = loud ? 0 : quietRun + 1;
     }
-    return loudest;
+    heard.quietAtEnd = quietRun >= 10;
+    return heard;
 }
 
 } // namespace
@@ -142,29 +184,62 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void heardAtStart();
+
     void refusedPaths_data();
     void refusedPaths();
     void playedPaths_data();
     void playedPaths();
-    void secondPlayReplacesFirst_data();
-    void secondPlayReplacesFirst();
     void sameFileAgain();
     void unplayableFilesStayQuiet_data();
     void unplayableFilesStayQuiet();
-    void toneIsHeard();
+
+    void heardInTurn_data();
+    void heardInTurn();
 
 private:
     QTemporaryDir m_scratch;
     QList<QByteArray> m_played;
     QStringList m_reports;
+    mutable QMutex m_eventsMutex;
+    QList<Event> m_events; // from the player's thread
 
     QString Scratch(const QString &name) const { return m_scratch.filePath(name); }
+    QList<Event> Events() const;
+    // The latest event about `file` (however it was named), if any.
+    std::optional<Event> LastEventFor(const QString &file) const;
+    // Whether the player has taken `file` up: read it and offered it to the
+    // server, whether or not there was one.
+    bool TakenUp(const QString &file) const;
 };
+
+QList<Event> TestSound::Events() const
+{
+    const QMutexLocker lock(&m_eventsMutex);
+    return m_events;
+}
+
+std::optional<Event> TestSound::LastEventFor(const QString &file) const
+{
+    const QList<Event> events = Events();
+    for (auto it = events.crbegin(); it != events.crend(); ++it) {
+        if (Canonical(it->file) == Canonical(file))
+            return *it;
+    }
+    return std::nullopt;
+}
+
+bool TestSound::TakenUp(const QString &file) const
+{
+    const std::optional<Event> event = LastEventFor(file);
+    return event && event->kind != Event::Unplayable;
+}
 
 void TestSound::initTestCase()
 {
-    for (const char *name : {"tone.wav", "chime.wav", "extra-chunk.wav", "odd-chunk.wav", "float.wav",
-                             "not-a-wave.wav", "empty.wav", "cut-header.wav", "cut-samples.wav"})
+    for (const char *name : {"tone.wav", "chime.wav", "extra-chunk.wav", "odd-chunk.wav", "u8.wav", "s24.wav",
+                             "float.wav", "alaw.wav", "adpcm.wav", "not-a-wave.wav", "empty.wav",
+                             "cut-header.wav", "cut-samples.wav"})
         QVERIFY2(QFileInfo(Fixture(QString::fromLatin1(name))).isFile(), name);
     QVERIFY(m_scratch.isValid());
 
@@ -174,25 +249,50 @@ void TestSound::initTestCase()
     QVERIFY(QFile::link(Fixture("tone.wav"), Scratch("link-to-tone.wav")));
     QVERIFY(QFile::link(Scratch("gone.wav"), Scratch("dangling.wav")));
     QVERIFY(QFile::link(SoundsDir(), Scratch("link-to-dir.wav")));
+    // Opening a pipe for reading would wait for a writer that never comes.
+    QCOMPARE(::mkfifo(QFile::encodeName(Scratch("pipe.wav")).constData(), 0600), 0);
 
     Sound::SetObserver([this](const std::string &path) { m_played << QByteArray::fromStdString(path); });
+    SoundPlayer::instance().setListener([this](const Event &event) {
+        const QMutexLocker lock(&m_eventsMutex);
+        m_events << event;
+    });
     platform::ErrorReport::SetSink([this](const QString &text) { m_reports << text; });
 }
 
 void TestSound::init()
 {
-    // Every case starts from a silent effect that holds no file.
     m_played.clear();
     m_reports.clear();
-    Sound::Effect()->stop();
-    Sound::Effect()->setSource(QUrl());
-    QCOMPARE(Sound::Effect()->status(), QSoundEffect::Null);
+    const QMutexLocker lock(&m_eventsMutex);
+    m_events.clear();
 }
 
 void TestSound::cleanupTestCase()
 {
     Sound::SetObserver({});
+    SoundPlayer::instance().setListener({});
     platform::ErrorReport::SetSink({});
+}
+
+void TestSound::heardAtStart()
+{
+    // An alarm due the moment the program starts, as when the computer wakes
+    // after its time: the first sound of the process must not be lost.
+    const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
+    if (recording.isEmpty())
+        QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
+    if (s_playedBefore)
+        QSKIP("must be the first sound of its process: run this case alone");
+    QVERIFY2(QFileInfo(recording).isFile(), qPrintable(recording));
+
+    Play(Utf8(Fixture("tone.wav")));
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(Fixture("tone.wav")) &&
+                                 LastEventFor(Fixture("tone.wav"))->kind == Event::Finished,
+                             kPatience);
+    // All of the one-second tone, give or take the edges.
+    QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, 0).value_or(Heard()).longestTone > 0.9, kPatience);
+    qInfo("tone heard for %.2f s", HeardSince(recording, 0)->tone);
 }
 
 void TestSound::refusedPaths_data()
@@ -207,6 +307,7 @@ void TestSound::refusedPaths_data()
     QTest::newRow("file used as a directory") << Utf8(Fixture("tone.wav/"));
     QTest::newRow("link to nothing") << Utf8(Scratch("dangling.wav"));
     QTest::newRow("link to a directory") << Utf8(Scratch("link-to-dir.wav"));
+    QTest::newRow("named pipe") << Utf8(Scratch("pipe.wav"));
     // The bytes before the NUL name a real file; the path as a whole does not.
     QTest::newRow("NUL inside") << Utf8(Fixture("tone.wav")) + QByteArray("\0.txt", 5);
 }
@@ -218,9 +319,6 @@ void TestSound::refusedPaths()
     Play(path);
 
     QVERIFY2(m_played.isEmpty(), m_played.value(0).constData());
-    QCOMPARE(Sound::Effect()->source(), QUrl());
-    QCOMPARE(Sound::Effect()->status(), QSoundEffect::Null);
-    QVERIFY(!Sound::Effect()->isPlaying());
     QCOMPARE(m_reports, QStringList());
 }
 
@@ -228,22 +326,35 @@ void TestSound::playedPaths_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("workingDir"); // empty: leave it alone
-    QTest::addColumn<QString>("file");       // what the effect must end up holding
+    QTest::addColumn<QString>("file");       // what the player must take up
+    QTest::addColumn<QString>("format");     // how it must read the samples
 
-    QTest::newRow("absolute") << Utf8(Fixture("tone.wav")) << QString() << Fixture("tone.wav");
-    QTest::newRow("relative") << QByteArray("chime.wav") << SoundsDir() << Fixture("chime.wav");
+    const QString tone = QStringLiteral("s16le 1ch 22050 Hz");
+    const QString chime = QStringLiteral("s16le 2ch 44100 Hz");
+    QTest::newRow("absolute") << Utf8(Fixture("tone.wav")) << QString() << Fixture("tone.wav") << tone;
+    QTest::newRow("relative") << QByteArray("chime.wav") << SoundsDir() << Fixture("chime.wav") << chime;
     QTest::newRow("relative, dot-dot") << QByteArray("../sounds/tone.wav") << SoundsDir()
-                                       << Fixture("tone.wav");
+                                       << Fixture("tone.wav") << tone;
     QTest::newRow("with dot-dot") << Utf8(SoundsDir() + "/../sounds/chime.wav") << QString()
-                                  << Fixture("chime.wav");
+                                  << Fixture("chime.wav") << chime;
     const QString nonAscii = Scratch(QString::fromUtf8("réveil ☀ 朝.wav"));
-    QTest::newRow("non-ASCII name") << Utf8(nonAscii) << QString() << nonAscii;
+    QTest::newRow("non-ASCII name") << Utf8(nonAscii) << QString() << nonAscii << chime;
     const QString urlish = Scratch("wake #1 at 100%?.wav");
-    QTest::newRow("characters special in URLs") << Utf8(urlish) << QString() << urlish;
+    QTest::newRow("characters special in URLs") << Utf8(urlish) << QString() << urlish << tone;
     QTest::newRow("link to a file") << Utf8(Scratch("link-to-tone.wav")) << QString()
-                                    << Fixture("tone.wav");
+                                    << Fixture("tone.wav") << tone;
     QTest::newRow("chunk before the samples") << Utf8(Fixture("extra-chunk.wav")) << QString()
-                                              << Fixture("extra-chunk.wav");
+                                              << Fixture("extra-chunk.wav") << chime;
+    QTest::newRow("odd-sized chunk and its pad byte")
+        << Utf8(Fixture("odd-chunk.wav")) << QString() << Fixture("odd-chunk.wav") << chime;
+    QTest::newRow("8-bit") << Utf8(Fixture("u8.wav")) << QString() << Fixture("u8.wav")
+                           << QStringLiteral("u8 1ch 11025 Hz");
+    QTest::newRow("24-bit, extensible format") << Utf8(Fixture("s24.wav")) << QString() << Fixture("s24.wav")
+                                               << QStringLiteral("s24le 2ch 48000 Hz");
+    QTest::newRow("float") << Utf8(Fixture("float.wav")) << QString() << Fixture("float.wav")
+                           << QStringLiteral("float32le 1ch 22050 Hz");
+    QTest::newRow("A-law") << Utf8(Fixture("alaw.wav")) << QString() << Fixture("alaw.wav")
+                           << QStringLiteral("alaw 1ch 8000 Hz");
 }
 
 void TestSound::playedPaths()
@@ -251,6 +362,7 @@ void TestSound::playedPaths()
     QFETCH(QByteArray, path);
     QFETCH(QString, workingDir);
     QFETCH(QString, file);
+    QFETCH(QString, format);
 
     const QString oldDir = QDir::currentPath();
     const auto restoreDir = qScopeGuard([&] { QDir::setCurrent(oldDir); });
@@ -258,49 +370,16 @@ void TestSound::playedPaths()
         QVERIFY(QDir::setCurrent(workingDir));
 
     Play(path);
-    // The effect must hold the file by an absolute name: the working
-    // directory may change before it gets round to loading it.
+    // The player must hold the file by an absolute name: the working
+    // directory may change before its thread gets round to opening it.
     QDir::setCurrent(oldDir);
 
     QCOMPARE(m_played, QList<QByteArray>{path});
-    const QUrl source = Sound::Effect()->source();
-    QVERIFY2(source.isLocalFile(), qPrintable(source.toString()));
-    QVERIFY2(QFileInfo(source.toLocalFile()).isAbsolute(), qPrintable(source.toLocalFile()));
-    QCOMPARE(Canonical(source.toLocalFile()), Canonical(file));
-    // Loading succeeds only if the effect found and decoded that very file.
-    QTRY_COMPARE_WITH_TIMEOUT(Sound::Effect()->status(), QSoundEffect::Ready, kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(TakenUp(file), kPatience);
+    const Event event = *LastEventFor(file);
+    QVERIFY2(QFileInfo(event.file).isAbsolute(), qPrintable(event.file));
+    QCOMPARE(event.format, format);
     QCOMPARE(m_reports, QStringList());
-}
-
-void TestSound::secondPlayReplacesFirst_data()
-{
-    QTest::addColumn<bool>("firstLoaded");
-
-    QTest::newRow("first still loading") << false;
-    QTest::newRow("first loaded") << true;
-}
-
-void TestSound::secondPlayReplacesFirst()
-{
-    QFETCH(bool, firstLoaded);
-    const QByteArray tone = Utf8(Fixture("tone.wav"));
-    const QByteArray chime = Utf8(Fixture("chime.wav"));
-
-    Play(tone);
-    const QPointer<QSoundEffect> first = Sound::Effect();
-    if (firstLoaded)
-        QTRY_COMPARE_WITH_TIMEOUT(first->status(), QSoundEffect::Ready, kPatience);
-    Play(chime);
-
-    QCOMPARE(m_played, (QList<QByteArray>{tone, chime}));
-    // The first sound is stopped and its effect goes: one effect sounds at a time.
-    QVERIFY(first.isNull() || !first->isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), kPatience);
-    QCOMPARE(qApp->findChildren<QSoundEffect *>().size(), 1);
-    QSoundEffect *const effect = Sound::Effect();
-    QVERIFY(effect != nullptr);
-    QCOMPARE(Canonical(effect->source().toLocalFile()), Canonical(Fixture("chime.wav")));
-    QTRY_COMPARE_WITH_TIMEOUT(effect->status(), QSoundEffect::Ready, kPatience);
 }
 
 void TestSound::sameFileAgain()
@@ -308,13 +387,13 @@ void TestSound::sameFileAgain()
     const QByteArray tone = Utf8(Fixture("tone.wav"));
 
     Play(tone);
-    QTRY_COMPARE_WITH_TIMEOUT(Sound::Effect()->status(), QSoundEffect::Ready, kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(TakenUp(Fixture("tone.wav")), kPatience);
+    const qsizetype first = Events().size();
     Play(tone);
 
-    // Heard again from the start.
+    // Taken up again, not taken for done.
     QCOMPARE(m_played, (QList<QByteArray>{tone, tone}));
-    QCOMPARE(Canonical(Sound::Effect()->source().toLocalFile()), Canonical(Fixture("tone.wav")));
-    QTRY_COMPARE_WITH_TIMEOUT(Sound::Effect()->status(), QSoundEffect::Ready, kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(Events().size() > first && TakenUp(Fixture("tone.wav")), kPatience);
 }
 
 void TestSound::unplayableFilesStayQuiet_data()
@@ -325,63 +404,113 @@ void TestSound::unplayableFilesStayQuiet_data()
     QTest::newRow("empty") << QStringLiteral("empty.wav");
     QTest::newRow("cut inside the header") << QStringLiteral("cut-header.wav");
     QTest::newRow("cut inside the samples") << QStringLiteral("cut-samples.wav");
-    QTest::newRow("odd-sized chunk") << QStringLiteral("odd-chunk.wav");
-    QTest::newRow("float samples") << QStringLiteral("float.wav");
+    QTest::newRow("compressed samples") << QStringLiteral("adpcm.wav");
 }
 
 void TestSound::unplayableFilesStayQuiet()
 {
     QFETCH(QString, name);
-    const QByteArray tone = Utf8(Fixture("tone.wav"));
     const QByteArray path = Utf8(Fixture(name));
 
-    // Something sounding already, which the bad file must still stop.
-    Play(tone);
-    QTRY_COMPARE_WITH_TIMEOUT(Sound::Effect()->status(), QSoundEffect::Ready, kPatience);
-
-    // Twice: the second time the effect may already know the file is bad.
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        Play(path);
-        QCOMPARE(m_played.size(), 1 + attempt);
-        QCOMPARE(m_played.last(), path);
-        QVERIFY(Sound::Effect()->source() != QUrl::fromLocalFile(Fixture("tone.wav")));
-        if (attempt == 1) {
-            QTRY_VERIFY_WITH_TIMEOUT(Sound::Effect()->status() == QSoundEffect::Error ||
-                                         Sound::Effect()->status() == QSoundEffect::Null,
-                                     kPatience);
-        } else {
-            // A new effect for a file Qt already failed to decode shares that
-            // cached failure and may never say so; it must stay silent all the same.
-            QTest::qWait(200);
-            QVERIFY(Sound::Effect()->status() != QSoundEffect::Ready);
-        }
-        QVERIFY(!Sound::Effect()->isPlaying());
-    }
+    Play(path);
+    QCOMPARE(m_played, QList<QByteArray>{path});
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(Fixture(name)).has_value(), kPatience);
+    QCOMPARE(LastEventFor(Fixture(name))->kind, Event::Unplayable);
     // Silence, and no word about it.
     QCOMPARE(m_reports, QStringList());
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
 
-    // Moving on to a good file neither blocks (Play watches for that) nor
-    // finds the effect stuck.
+    // The player is not stuck on it.
     Play(Utf8(Fixture("chime.wav")));
-    QTRY_COMPARE_WITH_TIMEOUT(Sound::Effect()->status(), QSoundEffect::Ready, kPatience);
-    QCOMPARE(Canonical(Sound::Effect()->source().toLocalFile()), Canonical(Fixture("chime.wav")));
+    QTRY_VERIFY_WITH_TIMEOUT(TakenUp(Fixture("chime.wav")), kPatience);
 }
 
-void TestSound::toneIsHeard()
+void TestSound::heardInTurn_data()
 {
+    QTest::addColumn<QStringList>("plays");    // fixture names, in turn
+    QTest::addColumn<int>("gap");              // milliseconds between them
+    QTest::addColumn<double>("minTone");       // seconds of 440 Hz at least
+    QTest::addColumn<double>("maxTone");       // and at most (0: no limit)
+    QTest::addColumn<double>("minLongestTone"); // the longest unbroken stretch
+    QTest::addColumn<double>("minChime");      // seconds of 880 Hz at least
+    QTest::addColumn<bool>("firstCut");        // the first sound must be cut short
+    QTest::addColumn<int>("lastKind");         // how the last one must end
+
+    const QString tone = QStringLiteral("tone.wav");
+    const QString chime = QStringLiteral("chime.wav");
+    // Heard from the start again: a tenth of a second, then all of it.
+    QTest::newRow("same file again within 100 ms")
+        << QStringList{tone, tone} << 100 << 1.0 << 0.0 << 0.9 << 0.0 << true << int(Event::Finished);
+    QTest::newRow("same file again after 1 s")
+        << QStringList{tone, tone} << 1000 << 1.8 << 0.0 << 0.9 << 0.0 << false << int(Event::Finished);
+    // The tone stops where the chime comes in.
+    QTest::newRow("another file while one sounds")
+        << QStringList{tone, chime} << 300 << 0.2 << 0.55 << 0.2 << 0.05 << true << int(Event::Finished);
+    QTest::newRow("a file that cannot be played stops the sound")
+        << QStringList{tone, QStringLiteral("not-a-wave.wav")} << 300 << 0.2 << 0.55 << 0.2 << 0.0 << true
+        << int(Event::Unplayable);
+    // Ending on the tone, heard whole after the forty-nine bits before it.
+    QStringList fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty << (i % 2 ? tone : chime);
+    QTest::newRow("fifty in a row") << fifty << 20 << 0.9 << 0.0 << 0.9 << 0.0 << false << int(Event::Finished);
+}
+
+void TestSound::heardInTurn()
+{
+    QFETCH(QStringList, plays);
+    QFETCH(int, gap);
+    QFETCH(double, minTone);
+    QFETCH(double, maxTone);
+    QFETCH(double, minLongestTone);
+    QFETCH(double, minChime);
+    QFETCH(bool, firstCut);
+    QFETCH(int, lastKind);
+
     const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
     if (recording.isEmpty())
         QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
     QVERIFY2(QFileInfo(recording).isFile(), qPrintable(recording));
 
-    const qint64 before = QFileInfo(recording).size();
-    Play(Utf8(Fixture("tone.wav")));
-    QTRY_COMPARE_WITH_TIMEOUT(Sound::Effect()->status(), QSoundEffect::Ready, kPatience);
-    // The tone is at half scale (RMS about 0.35); anything well clear of the
-    // noise floor will do.
-    QTRY_VERIFY_WITH_TIMEOUT(LoudestSince(recording, before) > 0.05, kPatience);
-    qInfo("loudest stretch recorded: RMS %.3f", LoudestSince(recording, before));
+    // Whatever an earlier row played has reached the recording and ended.
+    QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, 0).value_or(Heard()).quietAtEnd, kPatience);
+    const qint64 from = QFileInfo(recording).size();
+
+    for (int i = 0; i < plays.size(); ++i) {
+        if (i > 0)
+            QTest::qWait(gap);
+        Play(Utf8(Fixture(plays[i])));
+    }
+    const QString last = Fixture(plays.last());
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(last) && LastEventFor(last)->kind == lastKind, kPatience);
+    if (firstCut) {
+        const QList<Event> events = Events();
+        const auto firstEnd = std::find_if(events.cbegin(), events.cend(), [](const Event &event) {
+            return event.kind == Event::Finished || event.kind == Event::Cut;
+        });
+        QVERIFY(firstEnd != events.cend());
+        QCOMPARE(firstEnd->kind, Event::Cut);
+    }
+
+    // Everything played has been recorded once the recording is quiet again.
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const std::optional<Heard> heard = HeardSince(recording, from);
+            return heard && heard->quietAtEnd && heard->tone >= minTone && heard->chime >= minChime;
+        },
+        kPatience);
+    const Heard heard = HeardSince(recording, from).value_or(Heard());
+    const QByteArray figures = QStringLiteral("tone %1 s (longest %2 s), chime %3 s")
+                                   .arg(heard.tone, 0, 'f', 2)
+                                   .arg(heard.longestTone, 0, 'f', 2)
+                                   .arg(heard.chime, 0, 'f', 2)
+                                   .toUtf8();
+    qInfo("heard: %s", figures.constData());
+    QVERIFY2(heard.tone >= minTone, figures.constData());
+    QVERIFY2(maxTone == 0 || heard.tone <= maxTone, figures.constData());
+    QVERIFY2(heard.longestTone >= minLongestTone, figures.constData());
+    QVERIFY2(heard.chime >= minChime, figures.constData());
+    QVERIFY2(settled, "the recording did not fall quiet");
 }
 
 QTEST_MAIN(TestSound)

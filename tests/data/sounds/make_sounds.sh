@@ -36,11 +36,18 @@ with_chunk()
 }
 # A chunk to step over on the way to the samples: plays.
 with_chunk extra-chunk.wav 6 'hello!'
-# The same with an odd size and its pad byte, which Qt 6.4 does not skip.
+# The same with an odd size and the pad byte that follows it.
 with_chunk odd-chunk.wav 5 'hello\000'
 
-# 32-bit float samples, a layout the player does not take.
+# Other sample layouts the audio server takes as they are: 8-bit, 24-bit
+# (which sox writes in the extensible format chunk), 32-bit float, A-law.
+sox -n -r 11025 -b 8 -c 1 -e unsigned-integer u8.wav synth 0.1 sine 440 vol 0.5
+sox -n -r 48000 -b 24 -c 2 -e signed-integer s24.wav synth 0.1 sine 440 vol 0.5
 sox -n -r 22050 -b 32 -c 1 -e floating-point float.wav synth 0.1 sine 440 vol 0.5
+sox -n -r 8000 -b 8 -c 1 -e a-law alaw.wav synth 0.1 sine 440 vol 0.5
+
+# Compressed samples, which the player does not decode.
+sox -n -r 22050 -c 1 -e ms-adpcm adpcm.wav synth 0.1 sine 440 vol 0.5
 
 # Named like a wave file but holding text.
 printf 'This is not a RIFF file, only text with a .wav name.\n' > not-a-wave.wav
