@@ -91,11 +91,13 @@ start_x() {
     wait_for 50 xdpyinfo || fail "the display $DISPLAY does not answer"
 }
 
+# Openbox runs its start-up command once it manages windows; a window mapped
+# before then may be left unmanaged.
 start_wm() {
     need openbox
-    openbox >"$WORK/openbox.log" 2>&1 &
+    openbox --sm-disable --startup "touch $WORK/wm-ready" >"$WORK/openbox.log" 2>&1 &
     PIDS+=($!)
-    wait_for 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+    wait_for 100 test -e "$WORK/wm-ready" || fail "openbox did not start"
 }
 
 start_tray() {

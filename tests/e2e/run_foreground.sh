@@ -44,9 +44,10 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-openbox --sm-disable >"$work/openbox.out" 2>&1 &
+# Openbox runs its start-up command once it manages windows.
+openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.out" 2>&1 &
 pids="$! $pids"
-await 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+await 100 test -e "$work/wm-ready" || fail "openbox did not start"
 
 "$probe" target "$work/go" >"$work/target.out" 2>"$work/target.err" &
 target=$!
