@@ -184,10 +184,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The place table, in TSettings_Layout.cpp.
+    void buildWindow();
     void buildAlarmsPage();
     void buildOptions();
     void buildDetailPage();
     void connectHandlers();
+    // Greyed boxes also take the button-face colour, enabled ones the window colour.
+    static void setBoxEnabled(QWidget *box, bool enabled);
     // The seven day boxes with their weekday bits, Monday first.
     std::array<std::pair<QCheckBox *, int>, 7> dayBoxes() const;
 
