@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +22,10 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
-using platform::fromQ;
+#include <algorithm>
+#include <filesystem>
+
+using platform::fromQKeeping;
 using platform::Guard;
 using platform::toQ;
 using zelk::TAlarmSetting;
@@ -129,8 +131,10 @@ void TSettings::connectHandlers()
     on(lbAlarms, &QListView::doubleClicked, &TSettings::aEditExecute);
     connect(lbAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                if (m_selectingByCode)
+                if (m_selectingByCode) {
+                    updateNextAt();
                     return;
+                }
                 // The user can move the selection but not take it away (a
                 // click on blank space or a control-click keeps it).
                 if (selected.isEmpty() && !deselected.isEmpty()) {
@@ -151,6 +155,9 @@ void TSettings::connectHandlers()
     on(CB_Sound, &QCheckBox::toggled, &TSettings::ED_TimeStartChange);
     on(ED_Message, &QLineEdit::textChanged, &TSettings::ED_TimeStartChange);
     on(ED_Sound, &QLineEdit::textChanged, &TSettings::ED_TimeStartChange);
+    on(ePicture, &QLineEdit::textChanged, &TSettings::ED_TimeStartChange);
+    on(UD_Interval, &TUpDown::positionChanged, &TSettings::UD_IntervalChange);
+    on(UD_Dismiss, &TUpDown::positionChanged, &TSettings::UD_DismissChange);
     on(CB_Repeating, &QCheckBox::toggled, &TSettings::CB_RepeatingClick);
     on(CB_Dismiss, &QCheckBox::toggled, &TSettings::CB_DismissClick);
 
@@ -205,9 +212,12 @@ bool TSettings::eventFilter(QObject *watched, QEvent *event)
 
 void TSettings::keyPressEvent(QKeyEvent *event)
 {
-    // Only the close box closes the dialog; Escape does not.
-    if (event->key() == Qt::Key_Escape) {
+    // Only the close box closes the dialog; Escape on the editor page is Cancel
+    // and on the Alarms page does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        if (PageControl1->currentWidget() == TS_AlarmDetail)
+            Guard([this] { BT_RevertClick(); });
         return;
     }
     QDialog::keyPressEvent(event);
@@ -347,6 +357,22 @@ void TSettings::SetSelectedIndex(int index)
 void TSettings::SelectNextAlarm()
 {
     m_alarms.SelectNextAlarm();
+    // The selected alarm may have been recalculated.
+    updateNextAt();
+}
+
+const TAlarmSetting *TSettings::selectedAlarm() const
+{
+    const int index = SelectedIndex();
+    return index < 0 ? nullptr : Alarm(index);
+}
+
+void TSettings::updateNextAt()
+{
+    const TAlarmSetting *alarm = selectedAlarm();
+    LB_NextAt->setText(alarm ? "Selected Alarm next at " +
+                                   toQ(zelk::FormatDateTime("h:nnam/pm\" on \"dd mmm", alarm->NextTime))
+                             : QString());
 }
 
 void TSettings::aAddExecute()
@@ -383,10 +409,7 @@ void TSettings::aTestExecute()
 void TSettings::lbAlarmsClick()
 {
     const int index = SelectedIndex();
-    if (index >= 0) {
-        LB_NextAt->setText("Selected Alarm next at " +
-                           toQ(zelk::FormatDateTime("h:nnam/pm\" on \"dd mmm", Alarm(index)->NextTime)));
-    }
+    updateNextAt();
     aRemove->setEnabled(index >= 0);
     aTest->setEnabled(index >= 0);
 }
@@ -396,25 +419,45 @@ void TSettings::lbAlarmsClick()
 
 void TSettings::aEditExecute()
 {
-    const int index = SelectedIndex();
-    if (index < 0)
+    if (!loadEditor())
         return;
-    const TAlarmSetting *alarm = Alarm(index);
+    PageControl1->setCurrentWidget(TS_AlarmDetail);
+    // A picture that cannot be shown is reported, and the page stays open
+    // with every field loaded, so that the user can choose another one.
+    Guard([this] { ShowPicturePreview(); });
+}
+
+bool TSettings::loadEditor()
+{
+    const TAlarmSetting *alarm = selectedAlarm();
+    if (!alarm)
+        return false;
+    // Loading counts as editing for the change marker, but leaves the
+    // numbers untouched: Save keeps a number the user did not change as it
+    // was, also one outside the spinner's range.
+    const QScopedValueRollback<bool> loading(m_loading, true);
+    m_intervalEdited = false;
+    m_dismissEdited = false;
     ED_TimeStart->setTime(toQTime(alarm->StartTime));
     ED_TimeEnd->setTime(toQTime(alarm->EndTime));
-    UD_Interval->SetPosition(alarm->Interval);
+    // A number outside a spinner's range shows as its nearest bound.
+    UD_Interval->SetPosition(std::clamp(alarm->Interval, UD_Interval->Min(), UD_Interval->Max()));
     CB_Repeating->setChecked(alarm->Repeating);
     for (const auto &[box, bit] : dayBoxes())
         box->setChecked((alarm->Days & (1 << bit)) != 0);
-    UD_Dismiss->SetPosition(alarm->Dismiss);
+    UD_Dismiss->SetPosition(std::clamp(alarm->Dismiss, UD_Dismiss->Min(), UD_Dismiss->Max()));
     CB_Dismiss->setChecked(alarm->AutoDismiss);
-    ED_Message->setText(toQ(alarm->Message));
     CB_Dialog->setChecked(alarm->ShowDialog);
-    ePicture->setText(toQ(alarm->Picture));
-    ShowPicturePreview();
-    ED_Sound->setText(toQ(alarm->SoundFile));
     CB_Sound->setChecked(alarm->PlaySound);
-    PageControl1->setCurrentWidget(TS_AlarmDetail);
+    // Long texts show their beginning.
+    const std::pair<QLineEdit *, const std::string *> texts[] = {
+        {ED_Message, &alarm->Message}, {ePicture, &alarm->Picture}, {ED_Sound, &alarm->SoundFile}};
+    for (const auto &[box, text] : texts) {
+        box->setText(toQ(*text));
+        box->setCursorPosition(0);
+    }
+    clearPreview();
+    return true;
 }
 
 void TSettings::BT_SaveClick()
@@ -423,16 +466,19 @@ void TSettings::BT_SaveClick()
     if (index >= 0) {
         // The working copy is stored into a copy of the alarm, which replaces
         // the alarm only at the end: a failure halfway leaves it as it was.
+        // Texts and numbers the user left as they were keep their stored
+        // form: the bytes they were read from, a number outside the range.
         TAlarmSetting alarm = *Alarm(index);
         alarm.SetStartTime(fromQTime(ED_TimeStart->time()));
         alarm.SetEndTime(fromQTime(ED_TimeEnd->time()));
-        alarm.SetInterval(UD_Interval->Position());
+        alarm.SetInterval(m_intervalEdited ? UD_Interval->Position() : alarm.Interval);
         alarm.Repeating = CB_Repeating->isChecked();
-        alarm.SetPicture(fromQ(ePicture->text()));
-        alarm.SoundFile = fromQ(ED_Sound->text());
+        alarm.SetPicture(fromQKeeping(ePicture->text(), alarm.Picture));
+        alarm.SoundFile = fromQKeeping(ED_Sound->text(), alarm.SoundFile);
         alarm.SetAutoDismiss(CB_Dismiss->isChecked());
-        alarm.Dismiss = UD_Dismiss->Position();
-        alarm.Message = fromQ(ED_Message->text());
+        if (m_dismissEdited)
+            alarm.Dismiss = UD_Dismiss->Position();
+        alarm.Message = fromQKeeping(ED_Message->text(), alarm.Message);
         alarm.ShowDialog = CB_Dialog->isChecked();
         alarm.PlaySound = CB_Sound->isChecked();
         alarm.SetDays(0);
@@ -451,7 +497,8 @@ void TSettings::BT_SaveClick()
 
 void TSettings::BT_RevertClick()
 {
-    aEditExecute();
+    // The page is left at once: the picture is previewed at the next Edit.
+    loadEditor();
     BT_Save->setEnabled(false);
     BT_Revert->setEnabled(false);
     BT_Cancel->setEnabled(true);
@@ -478,11 +525,36 @@ void TSettings::CB_DismissClick()
     ED_TimeStartChange();
 }
 
+void TSettings::UD_IntervalChange()
+{
+    if (!m_loading)
+        m_intervalEdited = true;
+    ED_TimeStartChange();
+}
+
+void TSettings::UD_DismissChange()
+{
+    if (!m_loading)
+        m_dismissEdited = true;
+    ED_TimeStartChange();
+}
+
+void TSettings::clearPreview()
+{
+    m_preview.clear();
+    imPicture->clear();
+}
+
 void TSettings::ShowPicturePreview()
 {
-    const std::string path = fromQ(ePicture->text());
-    if (!QFileInfo(ePicture->text()).isFile())
-        return; // the preview keeps what it showed
+    // The preview shows the picture at the path or nothing, never a picture
+    // shown before, also when this one is missing or cannot be read.
+    clearPreview();
+    const TAlarmSetting *alarm = selectedAlarm();
+    const std::string path = fromQKeeping(ePicture->text(), alarm ? alarm->Picture : std::string());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return;
     m_preview.LoadFromFile(path);
     const QRect frame = shImage->geometry();
     const qz::TRect bounds{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
@@ -508,7 +580,8 @@ void TSettings::SB_ChooseSoundClick()
 
 void TSettings::BT_PlaySoundClick()
 {
-    platform::Sound::Play(fromQ(ED_Sound->text()));
+    const TAlarmSetting *alarm = selectedAlarm();
+    platform::Sound::Play(fromQKeeping(ED_Sound->text(), alarm ? alarm->SoundFile : std::string()));
 }
 
 void TSettings::AddPictureFilter(const QString &description, TPictureClass pictureClass)
