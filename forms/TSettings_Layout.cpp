@@ -113,9 +113,9 @@ void TSettings::buildWindow()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFont(QFont("MS Sans Serif", 8));
+    setFixedSize(427, 444);
 
-    PageControl1 = new QStackedWidget(this);
-    PageControl1->setObjectName("PageControl1");
+    PageControl1 = place(new QStackedWidget(this), "PageControl1", 0, 0, 427, 444);
     TS_Alarms = new QWidget(PageControl1);
     TS_Alarms->setObjectName("TS_Alarms");
     TS_Alarms->setWindowTitle("Alarms");
@@ -128,9 +128,6 @@ void TSettings::buildWindow()
     buildAlarmsPage();
     buildOptions();
     buildDetailPage();
-
-    setFixedSize(427, 444);
-    PageControl1->setGeometry(0, 0, 427, 444);
 }
 
 void TSettings::buildAlarmsPage()

@@ -643,7 +643,8 @@ private slots:
             << true;
         QTest::newRow("picture path") << F([](TSettings &d) { d.ePicture->setText("other.png"); }) << true;
         QTest::newRow("picture chooser") << F([](TSettings &d) {
-            TOpenDialog::SetChooser([](const TOpenDialog &) { return std::optional<QString>(DataDir + "/pictures/sample.png"); });
+            const QString chosen = DataDir + "/pictures/sample.png";
+            TOpenDialog::SetChooser([chosen](const TOpenDialog &) { return std::optional<QString>(chosen); });
             QTest::mouseClick(d.SB_ChoosePicture, Qt::LeftButton);
         }) << true;
         QTest::newRow("the same interval again") << F([](TSettings &d) { d.ED_Interval->setText("15"); }) << false;
@@ -1331,7 +1332,9 @@ private slots:
         QTest::addColumn<std::function<void(TSettings &)>>("act");
         QTest::addColumn<QString>("label");
         using F = std::function<void(TSettings &)>;
-        const auto click = [](TSettings &d, const char *name) { QTest::mouseClick(d.findChild<QWidget *>(name), Qt::LeftButton); };
+        const auto click = [](TSettings &d, const char *name) {
+            QTest::mouseClick(d.findChild<QWidget *>(name), Qt::LeftButton);
+        };
         QTest::newRow("nothing selected yet") << F([](TSettings &d) { d.SetSelectedIndex(-1); }) << "";
         QTest::newRow("Add selects the new alarm")
             << F([click](TSettings &d) { click(d, "bAdd"); }) << "Selected Alarm next at 12:00am on 30 Dec";
@@ -1349,7 +1352,8 @@ private slots:
                    click(d, "BT_Save");
                })
             << "Selected Alarm next at 11:00am on 02 Jun";
-        QTest::newRow("Test") << F([click](TSettings &d) { click(d, "bTest"); }) << "Selected Alarm next at 7:00am on 02 Jun";
+        QTest::newRow("Test") << F([click](TSettings &d) { click(d, "bTest"); })
+                              << "Selected Alarm next at 7:00am on 02 Jun";
         QTest::newRow("the clock moves the alarm on")
             << F([](TSettings &d) {
                    Clock::SetFixed(at(0, 9, 0, 1));
@@ -1387,10 +1391,12 @@ private slots:
         QTest::newRow("Insert adds from the options too") << "CB_MinToTray" << int(Qt::Key_Insert) << 0 << 3 << true;
         QTest::newRow("F2 edits the item") << "lbAlarms" << int(Qt::Key_F2) << 0 << 2 << true;
         QTest::newRow("Return edits the item") << "lbAlarms" << int(Qt::Key_Return) << 0 << 2 << true;
-        QTest::newRow("Enter edits the item") << "lbAlarms" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 2 << true;
+        QTest::newRow("Enter edits the item")
+            << "lbAlarms" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 2 << true;
         QTest::newRow("Delete removes the item") << "lbAlarms" << int(Qt::Key_Delete) << 0 << 1 << false;
         QTest::newRow("Delete in the wait box is the box's") << "eWait" << int(Qt::Key_Delete) << 0 << 2 << false;
-        QTest::newRow("Delete on an option removes nothing") << "CB_MinToTray" << int(Qt::Key_Delete) << 0 << 2 << false;
+        QTest::newRow("Delete on an option removes nothing")
+            << "CB_MinToTray" << int(Qt::Key_Delete) << 0 << 2 << false;
         QTest::newRow("F2 on an option edits nothing") << "CB_MinToTray" << int(Qt::Key_F2) << 0 << 2 << false;
     }
 
