@@ -1,7 +1,11 @@
 #include "TOpenDialog.h"
 
+#include "Errors.h"
+#include "Text.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace forms {
 
@@ -46,6 +50,7 @@ bool TOpenDialog::Execute(QWidget *parent)
     } else {
         QFileDialog dialog(parent);
         dialog.setObjectName(ObjectName);
+        dialog.setWindowTitle("Open");
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setOption(QFileDialog::ReadOnly, true);
@@ -62,6 +67,15 @@ bool TOpenDialog::Execute(QWidget *parent)
     }
     if (!chosen || !QFileInfo(*chosen).isFile())
         return false;
+    if (chosen->contains('\n') || chosen->contains('\r')) {
+        // The settings file keeps one value a line: such a name would break it.
+        // The message shows each break as a return arrow, on one line.
+        QString name = QFileInfo(*chosen).absoluteFilePath();
+        name.replace(QRegularExpression("\r\n|\r|\n"), QString(QChar(0x21B5)));
+        throw zelk::Exception(platform::fromQ("The file name \"" + name +
+                                              "\" holds a line break, which Zelk Alarm cannot keep. "
+                                              "Rename the file, or choose another one."));
+    }
     FileName = QFileInfo(*chosen).absoluteFilePath();
     return true;
 }

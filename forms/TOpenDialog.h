@@ -2,7 +2,8 @@
 // A file chooser that keeps its settings between runs: the filter in the
 // "description|patterns|description|patterns" form, the default extension,
 // and the file last chosen, where it starts the next time. Only existing
-// files in existing folders can be chosen.
+// files in existing folders can be chosen, and none whose name holds a line
+// break (the settings file keeps one value a line).
 
 #include <QString>
 
@@ -21,6 +22,8 @@ public:
     QString ObjectName;
 
     // Runs the dialog; true when the user chose a file (now in FileName).
+    // A chosen file whose name holds a line break is refused with a
+    // zelk::Exception that says why, and FileName keeps the file chosen before.
     bool Execute(QWidget *parent);
 
     // The filter in Qt's form: one "description (patterns)" entry per pair.

@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace forms {
 
 TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
@@ -44,14 +46,36 @@ void TRadioGroup::SetItemIndex(int index)
     }
 }
 
+namespace {
+
+// Items stand in one column below the caption, indented from the frame.
+constexpr int ItemsTop = 14;
+constexpr int ItemsLeft = 8;
+constexpr int ItemsRight = 4;
+constexpr int ItemsBottom = 2;
+
+} // namespace
+
+QSize TRadioGroup::minimumSizeHint() const
+{
+    QSize items(0, 0);
+    for (QAbstractButton *button : m_group->buttons()) {
+        const QSize hint = button->sizeHint();
+        items = QSize(std::max(items.width(), hint.width()), items.height() + hint.height());
+    }
+    const QSize frame = QGroupBox::minimumSizeHint();
+    return QSize(std::max(frame.width(), ItemsLeft + items.width() + ItemsRight),
+                 std::max(frame.height(), ItemsTop + items.height() + ItemsBottom));
+}
+
 void TRadioGroup::resizeEvent(QResizeEvent *event)
 {
     QGroupBox::resizeEvent(event);
     // Items share the space below the caption evenly, one per row.
-    const int top = 14;
-    const int rowHeight = Count() ? (height() - top - 2) / Count() : 0;
+    const int rowHeight = Count() ? (height() - ItemsTop - ItemsBottom) / Count() : 0;
     for (int i = 0; i < Count(); ++i)
-        m_group->button(i)->setGeometry(8, top + i * rowHeight, width() - 12, rowHeight);
+        m_group->button(i)->setGeometry(ItemsLeft, ItemsTop + i * rowHeight, width() - ItemsLeft - ItemsRight,
+                                        rowHeight);
 }
 
 } // namespace forms

@@ -19,6 +19,9 @@ public:
     void SetItemIndex(int index);
     int Count() const;
 
+    // Wide enough for every item's caption.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -12,8 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,12 +19,13 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimeEdit>
-#include <QToolBar>
 #include <QToolButton>
 
-using platform::fromQ;
+#include <algorithm>
+#include <filesystem>
+
+using platform::fromQKeeping;
 using platform::Guard;
 using platform::toQ;
 using zelk::TAlarmSetting;
@@ -71,54 +70,6 @@ zelk::TDateTime fromQTime(const QTime &time)
                             unsigned(time.msec()));
 }
 
-// Greyed boxes also take the button-face colour, enabled ones the window colour.
-void setBoxEnabled(QWidget *box, bool enabled)
-{
-    box->setEnabled(enabled);
-    QPalette palette = box->palette();
-    const QPalette standard = QApplication::palette(box);
-    palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
-    box->setPalette(palette);
-}
-
-template <typename W>
-W *place(W *widget, const char *name, int left, int top, int width = -1, int height = -1)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    if (width < 0) {
-        widget->adjustSize();
-        widget->move(left, top);
-    } else {
-        widget->setGeometry(left, top, width, height);
-    }
-    return widget;
-}
-
-QLabel *label(QWidget *parent, const char *name, const char *text, int left, int top)
-{
-    return place(new QLabel(QString::fromLatin1(text), parent), name, left, top);
-}
-
-QCheckBox *checkBox(QWidget *parent, const char *name, const char *text, int left, int top, int width = -1,
-                    int height = 17)
-{
-    auto *box = new QCheckBox(QString::fromLatin1(text), parent);
-    if (width < 0) {
-        box->adjustSize();
-        width = box->width();
-    }
-    return place(box, name, left, top, width, height);
-}
-
-QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top)
-{
-    auto *picker = place(new QTimeEdit(parent), name, left, top, 89, 21);
-    picker->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
-    picker->setCalendarPopup(false);
-    picker->setToolTip(QString::fromLatin1(hint));
-    return picker;
-}
-
 } // namespace
 
 TSettings::TSettings(QWidget *parent)
@@ -126,26 +77,7 @@ TSettings::TSettings(QWidget *parent)
 {
     Settings = this;
     m_model = new TAlarmListModel(m_alarms, this);
-    setObjectName("Settings");
-    setWindowTitle("Zelk Alarm Preferences");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(QFont("MS Sans Serif", 8));
-    setFixedSize(427, 444);
-
-    PageControl1 = place(new QStackedWidget(this), "PageControl1", 0, 0, 427, 444);
-    TS_Alarms = new QWidget(PageControl1);
-    TS_Alarms->setObjectName("TS_Alarms");
-    TS_Alarms->setWindowTitle("Alarms");
-    TS_AlarmDetail = new QWidget(PageControl1);
-    TS_AlarmDetail->setObjectName("TS_AlarmDetail");
-    TS_AlarmDetail->setWindowTitle("Alarm Detail");
-    PageControl1->addWidget(TS_Alarms);
-    PageControl1->addWidget(TS_AlarmDetail);
-
-    buildAlarmsPage();
-    buildOptions();
-    buildDetailPage();
+    buildWindow();
     connectHandlers();
 
     DL_SelectPicture.ObjectName = "DL_SelectPicture";
@@ -165,145 +97,14 @@ TSettings::~TSettings()
         Settings = nullptr;
 }
 
-void TSettings::buildAlarmsPage()
+// Greyed boxes also take the button-face colour, enabled ones the window colour.
+void TSettings::setBoxEnabled(QWidget *box, bool enabled)
 {
-    GroupBox3 = place(new QGroupBox("Alarms", TS_Alarms), "GroupBox3", 0, 0, 289, 433);
-
-    const QStyle *style = this->style();
-    // ilMain: the images of the four commands, by index.
-    const QIcon ilMain[] = {style->standardIcon(QStyle::SP_TrashIcon),
-                            style->standardIcon(QStyle::SP_FileDialogDetailedView),
-                            style->standardIcon(QStyle::SP_MediaPlay),
-                            style->standardIcon(QStyle::SP_FileDialogNewFolder)};
-    auto action = [this, &ilMain](const char *name, const char *caption, int image) {
-        auto *a = new QAction(ilMain[image], QString::fromLatin1(caption), this);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    aAdd = action("aAdd", "Add", 3);
-    aEdit = action("aEdit", "Edit", 1);
-    aRemove = action("aRemove", "Remove", 0);
-    aTest = action("aTest", "Test", 2);
-
-    tbEditor = place(new QToolBar(GroupBox3), "tbEditor", 6, 13, 275, 42);
-    tbEditor->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tbEditor->setMovable(false);
-    tbEditor->setIconSize(QSize(16, 16));
-    const std::pair<QAction *, const char *> buttons[] = {
-        {aAdd, "bAdd"}, {aEdit, "bEdit"}, {aRemove, "bRemove"}, {aTest, "bTest"}};
-    for (const auto &[act, name] : buttons) {
-        tbEditor->addAction(act);
-        QWidget *button = tbEditor->widgetForAction(act);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setFixedSize(47, 36);
-    }
-
-    lbAlarms = place(new QListView(GroupBox3), "lbAlarms", 6, 58, 275, 353);
-    lbAlarms->setModel(m_model);
-    lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
-    lbAlarms->setUniformItemSizes(true);
-    lbAlarms->installEventFilter(this);
-
-    LB_NextAt = place(new QLabel("Selected Alarm next at", GroupBox3), "LB_NextAt", 8, 414, 275, 13);
-}
-
-void TSettings::buildOptions()
-{
-    const QStringList choices = {"Time of next alarm", "Time til next alarm"};
-    rgWindowCaption = place(new TRadioGroup("Window", choices, TS_Alarms), "rgWindowCaption", 296, 0, 121, 65);
-    rgWindowCaption->setToolTip("What is shown in the Devavedoz window?");
-    rgWindowCaption->SetItemIndex(1);
-    rgApplicationCaption =
-        place(new TRadioGroup("Taskbar", choices, TS_Alarms), "rgApplicationCaption", 296, 72, 121, 65);
-    rgApplicationCaption->setToolTip("What is shown on the Taskbar for Zelk Alarm?");
-    rgApplicationCaption->SetItemIndex(1);
-
-    CB_AlarmInFront = checkBox(TS_Alarms, "CB_AlarmInFront", "Alarm In Front", 304, 144, 97);
-    CB_AlarmInFront->setToolTip("Does the Alarm force it's way in front of other applications?");
-    CB_Agressive = checkBox(TS_Alarms, "CB_Agressive", "Aggressive", 304, 168, 97);
-    CB_Agressive->setToolTip("Does Devavedoz agressively interrupt you?");
-    CB_Agressive->setEnabled(false);
-    CB_MinToTray = checkBox(TS_Alarms, "CB_MinToTray", "Minimize to Tray", 304, 192, 97);
-    CB_MinToTray->setToolTip("Should Devavedoz minimise to the System Tray instead of the Taskbar?");
-    CB_MinToTray->setChecked(true);
-    ckWaitTime = checkBox(TS_Alarms, "ckWaitTime", "Wait Time", 304, 216, 113);
-    ckWaitTime->setToolTip("Prevent immediate dismissal of an alarm.");
-    eWait = place(new QLineEdit("0", TS_Alarms), "eWait", 326, 234, 33, 21);
-    spWait = place(new TUpDown(TS_Alarms), "spWait", 359, 234, 16, 21);
-    spWait->Associate(eWait);
-    eWait->setEnabled(false);
-    spWait->setEnabled(false);
-    label(TS_Alarms, "lSecWait", "sec", 381, 237);
-}
-
-void TSettings::buildDetailPage()
-{
-    QWidget *page = TS_AlarmDetail;
-
-    GB_Timing = place(new QGroupBox("Timing", page), "GB_Timing", 0, 0, 417, 73);
-    label(GB_Timing, "Label3", "Start", 8, 24);
-    ED_TimeStart = timePicker(GB_Timing, "ED_TimeStart", "Time to Start Alarm signals", 8, 37);
-    GB_Repeating = place(new QGroupBox(GB_Timing), "GB_Repeating", 101, 10, 161, 57);
-    label(GB_Repeating, "Label4", "Repeat", 8, 13);
-    ED_Interval = place(new QLineEdit("0", GB_Repeating), "ED_Interval", 8, 26, 36, 21);
-    UD_Interval = place(new TUpDown(GB_Repeating), "UD_Interval", 44, 26, 15, 21);
-    UD_Interval->Associate(ED_Interval);
-    label(GB_Repeating, "Label2", "End Time", 64, 13);
-    ED_TimeEnd = timePicker(GB_Repeating, "ED_TimeEnd", "Time to end Alarm signals", 64, 26);
-    // The box sits on the group's top edge as its title.
-    CB_Repeating = checkBox(GB_Timing, "CB_Repeating", "Repeating", 107, 7, 68);
-    CB_Repeating->raise();
-    CB_Repeating->setAutoFillBackground(true);
-    CB_Monday = checkBox(GB_Timing, "CB_Monday", "Mon", 272, 16);
-    CB_Tuesday = checkBox(GB_Timing, "CB_Tuesday", "Tue", 272, 32);
-    CB_Wednesday = checkBox(GB_Timing, "CB_Wednesday", "Wed", 272, 48);
-    CB_Thursday = checkBox(GB_Timing, "CB_Thursday", "Thur", 320, 16);
-    CB_Friday = checkBox(GB_Timing, "CB_Friday", "Fri", 320, 32);
-    CB_Saturday = checkBox(GB_Timing, "CB_Saturday", "Sat", 368, 16);
-    CB_Sunday = checkBox(GB_Timing, "CB_Sunday", "Sun", 368, 32);
-
-    GroupBox1 = place(new QGroupBox("Visual Alert", page), "GroupBox1", 0, 80, 417, 257);
-    CB_Dialog = checkBox(GroupBox1, "CB_Dialog", "Show Dialog", 8, 15, 89);
-    ED_Message = place(new QLineEdit("ED_Message", GroupBox1), "ED_Message", 8, 34, 313, 21);
-    ED_Message->setToolTip("Alarm Message");
-    CB_Dismiss = checkBox(GroupBox1, "CB_Dismiss", "Auto Dismiss", 326, 12, 81);
-    CB_Dismiss->setToolTip("Should this Alarm automatically dismiss itself?");
-    ED_Dismiss = place(new QLineEdit("0", GroupBox1), "ED_Dismiss", 326, 34, 33, 21);
-    UD_Dismiss = place(new TUpDown(GroupBox1), "UD_Dismiss", 359, 34, 15, 21);
-    UD_Dismiss->Associate(ED_Dismiss);
-    label(GroupBox1, "lSeconds", "sec", 381, 37);
-    shImage = place(new QFrame(GroupBox1), "shImage", 8, 64, 401, 145);
-    shImage->setFrameShape(QFrame::Box);
-    imPicture = place(new QLabel(GroupBox1), "imPicture", 152, 96, 77, 81);
-    imPicture->setScaledContents(true);
-    label(GroupBox1, "Label5", "Picture File", 8, 212);
-    ePicture = place(new QLineEdit("ePicture", GroupBox1), "ePicture", 8, 225, 337, 21);
-    SB_ChoosePicture = place(new QToolButton(GroupBox1), "SB_ChoosePicture", 349, 226, 59, 20);
-    SB_ChoosePicture->setText("Choose ...");
-    SB_ChoosePicture->setAutoRaise(true);
-
-    GroupBox2 = place(new QGroupBox("Audible Alert", page), "GroupBox2", 0, 343, 417, 62);
-    CB_Sound = checkBox(GroupBox2, "CB_Sound", "Play Sound", 8, 15, 81);
-    ED_Sound = place(new QLineEdit("ED_Sound", GroupBox2), "ED_Sound", 8, 34, 355, 21);
-    SB_ChooseSound = place(new QToolButton(GroupBox2), "SB_ChooseSound", 367, 34, 21, 21);
-    SB_ChooseSound->setText("...");
-    SB_ChooseSound->setAutoRaise(true);
-    BT_PlaySound = place(new QToolButton(GroupBox2), "BT_PlaySound", 390, 34, 21, 21);
-    BT_PlaySound->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    BT_PlaySound->setAutoRaise(true);
-
-    BT_Save = place(new QPushButton("Save", page), "BT_Save", 157, 408, 85, 25);
-    BT_Revert = place(new QPushButton("Revert", page), "BT_Revert", 245, 408, 85, 25);
-    BT_Cancel = place(new QPushButton("Cancel", page), "BT_Cancel", 333, 408, 85, 25);
-    for (QPushButton *button : {BT_Save, BT_Revert, BT_Cancel}) {
-        button->setEnabled(false);
-        button->setAutoDefault(false);
-    }
-
-    // The state the enabling rules give for unchecked Repeating and Auto Dismiss.
-    setBoxEnabled(ED_TimeEnd, false);
-    setBoxEnabled(ED_Interval, false);
-    setBoxEnabled(ED_Dismiss, false);
+    box->setEnabled(enabled);
+    QPalette palette = box->palette();
+    const QPalette standard = QApplication::palette(box);
+    palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
+    box->setPalette(palette);
 }
 
 std::array<std::pair<QCheckBox *, int>, 7> TSettings::dayBoxes() const
@@ -330,8 +131,10 @@ void TSettings::connectHandlers()
     on(lbAlarms, &QListView::doubleClicked, &TSettings::aEditExecute);
     connect(lbAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                if (m_selectingByCode)
+                if (m_selectingByCode) {
+                    updateNextAt();
                     return;
+                }
                 // The user can move the selection but not take it away (a
                 // click on blank space or a control-click keeps it).
                 if (selected.isEmpty() && !deselected.isEmpty()) {
@@ -352,6 +155,9 @@ void TSettings::connectHandlers()
     on(CB_Sound, &QCheckBox::toggled, &TSettings::ED_TimeStartChange);
     on(ED_Message, &QLineEdit::textChanged, &TSettings::ED_TimeStartChange);
     on(ED_Sound, &QLineEdit::textChanged, &TSettings::ED_TimeStartChange);
+    on(ePicture, &QLineEdit::textChanged, &TSettings::ED_TimeStartChange);
+    on(UD_Interval, &TUpDown::positionChanged, &TSettings::UD_IntervalChange);
+    on(UD_Dismiss, &TUpDown::positionChanged, &TSettings::UD_DismissChange);
     on(CB_Repeating, &QCheckBox::toggled, &TSettings::CB_RepeatingClick);
     on(CB_Dismiss, &QCheckBox::toggled, &TSettings::CB_DismissClick);
 
@@ -406,9 +212,12 @@ bool TSettings::eventFilter(QObject *watched, QEvent *event)
 
 void TSettings::keyPressEvent(QKeyEvent *event)
 {
-    // Only the close box closes the dialog; Escape does not.
-    if (event->key() == Qt::Key_Escape) {
+    // Only the close box closes the dialog; Escape on the editor page is Cancel
+    // and on the Alarms page does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        if (PageControl1->currentWidget() == TS_AlarmDetail)
+            Guard([this] { BT_RevertClick(); });
         return;
     }
     QDialog::keyPressEvent(event);
@@ -548,6 +357,22 @@ void TSettings::SetSelectedIndex(int index)
 void TSettings::SelectNextAlarm()
 {
     m_alarms.SelectNextAlarm();
+    // The selected alarm may have been recalculated.
+    updateNextAt();
+}
+
+const TAlarmSetting *TSettings::selectedAlarm() const
+{
+    const int index = SelectedIndex();
+    return index < 0 ? nullptr : Alarm(index);
+}
+
+void TSettings::updateNextAt()
+{
+    const TAlarmSetting *alarm = selectedAlarm();
+    LB_NextAt->setText(alarm ? "Selected Alarm next at " +
+                                   toQ(zelk::FormatDateTime("h:nnam/pm\" on \"dd mmm", alarm->NextTime))
+                             : QString());
 }
 
 void TSettings::aAddExecute()
@@ -584,10 +409,7 @@ void TSettings::aTestExecute()
 void TSettings::lbAlarmsClick()
 {
     const int index = SelectedIndex();
-    if (index >= 0) {
-        LB_NextAt->setText("Selected Alarm next at " +
-                           toQ(zelk::FormatDateTime("h:nnam/pm\" on \"dd mmm", Alarm(index)->NextTime)));
-    }
+    updateNextAt();
     aRemove->setEnabled(index >= 0);
     aTest->setEnabled(index >= 0);
 }
@@ -597,25 +419,45 @@ void TSettings::lbAlarmsClick()
 
 void TSettings::aEditExecute()
 {
-    const int index = SelectedIndex();
-    if (index < 0)
+    if (!loadEditor())
         return;
-    const TAlarmSetting *alarm = Alarm(index);
+    PageControl1->setCurrentWidget(TS_AlarmDetail);
+    // A picture that cannot be shown is reported, and the page stays open
+    // with every field loaded, so that the user can choose another one.
+    Guard([this] { ShowPicturePreview(); });
+}
+
+bool TSettings::loadEditor()
+{
+    const TAlarmSetting *alarm = selectedAlarm();
+    if (!alarm)
+        return false;
+    // Loading counts as editing for the change marker, but leaves the
+    // numbers untouched: Save keeps a number the user did not change as it
+    // was, also one outside the spinner's range.
+    const QScopedValueRollback<bool> loading(m_loading, true);
+    m_intervalEdited = false;
+    m_dismissEdited = false;
     ED_TimeStart->setTime(toQTime(alarm->StartTime));
     ED_TimeEnd->setTime(toQTime(alarm->EndTime));
-    UD_Interval->SetPosition(alarm->Interval);
+    // A number outside a spinner's range shows as its nearest bound.
+    UD_Interval->SetPosition(std::clamp(alarm->Interval, UD_Interval->Min(), UD_Interval->Max()));
     CB_Repeating->setChecked(alarm->Repeating);
     for (const auto &[box, bit] : dayBoxes())
         box->setChecked((alarm->Days & (1 << bit)) != 0);
-    UD_Dismiss->SetPosition(alarm->Dismiss);
+    UD_Dismiss->SetPosition(std::clamp(alarm->Dismiss, UD_Dismiss->Min(), UD_Dismiss->Max()));
     CB_Dismiss->setChecked(alarm->AutoDismiss);
-    ED_Message->setText(toQ(alarm->Message));
     CB_Dialog->setChecked(alarm->ShowDialog);
-    ePicture->setText(toQ(alarm->Picture));
-    ShowPicturePreview();
-    ED_Sound->setText(toQ(alarm->SoundFile));
     CB_Sound->setChecked(alarm->PlaySound);
-    PageControl1->setCurrentWidget(TS_AlarmDetail);
+    // Long texts show their beginning.
+    const std::pair<QLineEdit *, const std::string *> texts[] = {
+        {ED_Message, &alarm->Message}, {ePicture, &alarm->Picture}, {ED_Sound, &alarm->SoundFile}};
+    for (const auto &[box, text] : texts) {
+        box->setText(toQ(*text));
+        box->setCursorPosition(0);
+    }
+    clearPreview();
+    return true;
 }
 
 void TSettings::BT_SaveClick()
@@ -624,16 +466,19 @@ void TSettings::BT_SaveClick()
     if (index >= 0) {
         // The working copy is stored into a copy of the alarm, which replaces
         // the alarm only at the end: a failure halfway leaves it as it was.
+        // Texts and numbers the user left as they were keep their stored
+        // form: the bytes they were read from, a number outside the range.
         TAlarmSetting alarm = *Alarm(index);
         alarm.SetStartTime(fromQTime(ED_TimeStart->time()));
         alarm.SetEndTime(fromQTime(ED_TimeEnd->time()));
-        alarm.SetInterval(UD_Interval->Position());
+        alarm.SetInterval(m_intervalEdited ? UD_Interval->Position() : alarm.Interval);
         alarm.Repeating = CB_Repeating->isChecked();
-        alarm.SetPicture(fromQ(ePicture->text()));
-        alarm.SoundFile = fromQ(ED_Sound->text());
+        alarm.SetPicture(fromQKeeping(ePicture->text(), alarm.Picture));
+        alarm.SoundFile = fromQKeeping(ED_Sound->text(), alarm.SoundFile);
         alarm.SetAutoDismiss(CB_Dismiss->isChecked());
-        alarm.Dismiss = UD_Dismiss->Position();
-        alarm.Message = fromQ(ED_Message->text());
+        if (m_dismissEdited)
+            alarm.Dismiss = UD_Dismiss->Position();
+        alarm.Message = fromQKeeping(ED_Message->text(), alarm.Message);
         alarm.ShowDialog = CB_Dialog->isChecked();
         alarm.PlaySound = CB_Sound->isChecked();
         alarm.SetDays(0);
@@ -652,7 +497,8 @@ void TSettings::BT_SaveClick()
 
 void TSettings::BT_RevertClick()
 {
-    aEditExecute();
+    // The page is left at once: the picture is previewed at the next Edit.
+    loadEditor();
     BT_Save->setEnabled(false);
     BT_Revert->setEnabled(false);
     BT_Cancel->setEnabled(true);
@@ -679,11 +525,36 @@ void TSettings::CB_DismissClick()
     ED_TimeStartChange();
 }
 
+void TSettings::UD_IntervalChange()
+{
+    if (!m_loading)
+        m_intervalEdited = true;
+    ED_TimeStartChange();
+}
+
+void TSettings::UD_DismissChange()
+{
+    if (!m_loading)
+        m_dismissEdited = true;
+    ED_TimeStartChange();
+}
+
+void TSettings::clearPreview()
+{
+    m_preview.clear();
+    imPicture->clear();
+}
+
 void TSettings::ShowPicturePreview()
 {
-    const std::string path = fromQ(ePicture->text());
-    if (!QFileInfo(ePicture->text()).isFile())
-        return; // the preview keeps what it showed
+    // The preview shows the picture at the path or nothing, never a picture
+    // shown before, also when this one is missing or cannot be read.
+    clearPreview();
+    const TAlarmSetting *alarm = selectedAlarm();
+    const std::string path = fromQKeeping(ePicture->text(), alarm ? alarm->Picture : std::string());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return;
     m_preview.LoadFromFile(path);
     const QRect frame = shImage->geometry();
     const qz::TRect bounds{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
@@ -709,7 +580,8 @@ void TSettings::SB_ChooseSoundClick()
 
 void TSettings::BT_PlaySoundClick()
 {
-    platform::Sound::Play(fromQ(ED_Sound->text()));
+    const TAlarmSetting *alarm = selectedAlarm();
+    platform::Sound::Play(fromQKeeping(ED_Sound->text(), alarm ? alarm->SoundFile : std::string()));
 }
 
 void TSettings::AddPictureFilter(const QString &description, TPictureClass pictureClass)

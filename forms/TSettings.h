@@ -12,7 +12,11 @@
 // the store).
 //
 // The second page edits the selected alarm as a working copy: Edit loads it,
-// Save stores it back and recomputes it, Revert and Cancel reload it.
+// Save stores it back and recomputes it, Revert and Cancel reload it. What
+// the user leaves as it was is stored as it was: a text keeps the bytes it
+// was read from, a number its value even outside the spinner's range.
+//
+// Where each control stands is in TSettings_Layout.cpp.
 
 #include "Picture.h"
 #include "TAlarmList.h"
@@ -108,6 +112,8 @@ public:
     void ED_TimeStartChange();
     void CB_RepeatingClick();
     void CB_DismissClick();
+    void UD_IntervalChange();
+    void UD_DismissChange();
     void BT_ChoosePictureClick();
     void ShowPicturePreview();
     void SB_ChooseSoundClick();
@@ -184,15 +190,29 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The place table, in TSettings_Layout.cpp.
+    void buildWindow();
     void buildAlarmsPage();
     void buildOptions();
     void buildDetailPage();
     void connectHandlers();
+    // Greyed boxes also take the button-face colour, enabled ones the window colour.
+    static void setBoxEnabled(QWidget *box, bool enabled);
     // The seven day boxes with their weekday bits, Monday first.
     std::array<std::pair<QCheckBox *, int>, 7> dayBoxes() const;
+    const zelk::TAlarmSetting *selectedAlarm() const;
+    // LB_NextAt describes the selected alarm, or is blank without one.
+    void updateNextAt();
+    // Loads the selected alarm into the editor's controls; false without one.
+    bool loadEditor();
+    void clearPreview();
 
     platform::Picture m_preview;
     bool m_selectingByCode = false;
+    bool m_loading = false;
+    // The user changed the number since the alarm was loaded.
+    bool m_intervalEdited = false;
+    bool m_dismissEdited = false;
 };
 
 // The one preferences dialog of the program.

@@ -1,11 +1,12 @@
 #include "TUpDown.h"
 
+#include "TNumberValidator.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdint>
 
 namespace forms {
@@ -14,6 +15,7 @@ TUpDown::TUpDown(QWidget *parent)
     : QWidget(parent)
     , m_up(new QToolButton(this))
     , m_down(new QToolButton(this))
+    , m_validator(new TNumberValidator(m_min, m_max, this))
 {
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
@@ -37,25 +39,39 @@ void TUpDown::Associate(QLineEdit *buddy)
 {
     m_buddy = buddy;
     m_buddy->installEventFilter(this);
+    m_buddy->setValidator(m_validator);
     connect(m_buddy, &QLineEdit::textChanged, this, &TUpDown::takeText);
     showPosition();
 }
 
+void TUpDown::SetRange(int min, int max)
+{
+    m_min = min;
+    m_max = max;
+    m_validator->SetRange(min, max);
+    SetPosition(m_position);
+}
+
 void TUpDown::takeText(const QString &text)
 {
-    // Digits only: no blanks, no sign.
-    bool ok = !text.isEmpty() && text.size() <= 6 &&
-              std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-    const int typed = ok ? text.toInt(&ok) : 0;
-    if (ok && typed >= m_min && typed <= m_max)
-        m_position = typed;
+    const std::optional<int> typed = TNumberValidator::Number(text);
+    if (typed && *typed >= m_min && *typed <= m_max)
+        setPositionValue(*typed);
 }
 
 void TUpDown::SetPosition(int value)
 {
     const int position = static_cast<int16_t>(value);
-    m_position = position < m_min ? m_min : (position > m_max ? m_max : position);
+    setPositionValue(position < m_min ? m_min : (position > m_max ? m_max : position));
     showPosition();
+}
+
+void TUpDown::setPositionValue(int position)
+{
+    if (position == m_position)
+        return;
+    m_position = position;
+    emit positionChanged(position);
 }
 
 void TUpDown::step(int delta)
@@ -78,6 +94,10 @@ bool TUpDown::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // A text left unfinished would show a number that is not kept.
+    if (watched == m_buddy && event->type() == QEvent::FocusOut &&
+        TNumberValidator::Number(m_buddy->text()) != m_position)
+        showPosition();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -2,8 +2,10 @@
 // A spinner attached to an edit box: two arrow buttons beside the box, and the
 // arrow keys inside it, step a whole number through a range without wrapping.
 // The box shows the number. The position follows the box's text whenever
-// that text becomes a whole number inside the range; any other text leaves
-// the position as it was.
+// that text becomes a whole number inside the range; the box refuses, as the
+// user types, any text that could not become one, and when it loses the focus
+// with a text that is not yet one (empty, or below the range) it shows the
+// position again.
 
 #include <QWidget>
 
@@ -11,6 +13,8 @@ class QLineEdit;
 class QToolButton;
 
 namespace forms {
+
+class TNumberValidator;
 
 class TUpDown : public QWidget {
     Q_OBJECT
@@ -28,21 +32,30 @@ public:
 
     int Min() const { return m_min; }
     int Max() const { return m_max; }
+    // The range, 0 to 100 unless set; the position is brought into it.
+    void SetRange(int min, int max);
+
+signals:
+    // The position changed, by the arrows, the keys, the box or SetPosition.
+    void positionChanged(int position);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void step(int delta);
+    void setPositionValue(int position);
     void showPosition();
     void takeText(const QString &text);
 
+    // The range comes first: the validator is made with it.
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
     QLineEdit *m_buddy = nullptr;
     QToolButton *m_up;
     QToolButton *m_down;
-    int m_position = 0;
-    int m_min = 0;
-    int m_max = 100;
+    TNumberValidator *m_validator;
 };
 
 } // namespace forms

@@ -4,7 +4,12 @@
 #include "Text.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
 
 namespace platform {
 
@@ -14,6 +19,48 @@ ErrorReport::Sink &sink()
 {
     static ErrorReport::Sink current;
     return current;
+}
+
+// An error message box that is as wide as its text: each line of the text is
+// one line of the box, and only a line wider than most of the screen wraps,
+// at blanks.
+void showBox(const QString &text)
+{
+    QDialog box(QApplication::activeWindow());
+    box.setObjectName("ErrorReport");
+    box.setWindowTitle(ApplicationTitle());
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+    QStyle *style = box.style();
+
+    auto *icon = new QLabel(&box);
+    icon->setObjectName("icon");
+    const int iconSize = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+                        .pixmap(QSize(iconSize, iconSize), box.devicePixelRatio()));
+
+    auto *label = new QLabel(text, &box);
+    label->setObjectName("text");
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    const QScreen *screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() * 3 / 4 : 600;
+    if (label->sizeHint().width() > widest) {
+        label->setWordWrap(true);
+        label->setFixedWidth(widest);
+    }
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    buttons->setCenterButtons(style->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, &box));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+
+    auto *layout = new QGridLayout(&box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setHorizontalSpacing(2 * layout->horizontalSpacing());
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    layout->addWidget(label, 0, 1, Qt::AlignVCenter);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+    box.exec();
 }
 
 } // namespace
@@ -33,10 +80,7 @@ void ErrorReport::Show(const std::string &message)
         sink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName("ErrorReport");
-    box.exec();
+    showBox(text);
 }
 
 void ErrorReport::Show(const std::exception &error)

@@ -1,0 +1,99 @@
+// Shows the preferences dialog on a real display for screenshots, with the
+// program's fonts, over a settings file, at a fixed instant so that the texts
+// of the alarms stay the same from one run to the next.
+//
+//   show_preferences SETTINGS SCENE [MESSAGE]
+//
+// SETTINGS is read with "@DATA@" replaced by the test data folder. SCENE:
+//   alarms   the Alarms page, the alarm whose message starts with MESSAGE selected
+//   detail   the editor page for that alarm, after the editor showed the
+//            alarm whose message starts with "Caf" and was cancelled
+//   add      the editor page for a new alarm, after the editor showed that alarm
+//   error    an error report over the Alarms page
+//   open     the picture chooser over the editor page
+// The program runs until it is killed.
+
+#include "Environment.h"
+#include "ErrorReport.h"
+#include "MemIniFile.h"
+#include "TSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+#include <memory>
+
+using namespace forms;
+
+namespace {
+
+int indexOfMessage(TSettings &dialog, const std::string &start)
+{
+    for (int i = 0; i < dialog.AlarmCount(); ++i)
+        if (dialog.Alarm(i)->Message.rfind(start, 0) == 0)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // As the program: a name but no display name, which Qt would append to titles.
+    QApplication::setApplicationName("Zelk Alarm");
+    platform::InstallFontSubstitutes();
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: show_preferences SETTINGS SCENE [MESSAGE]\n");
+        return 2;
+    }
+    const QString scene = QString::fromLocal8Bit(argv[2]);
+    const std::string message = argc > 3 ? argv[3] : "";
+
+    QFile fixture(QString::fromLocal8Bit(argv[1]));
+    if (!fixture.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    QByteArray text = fixture.readAll();
+    text.replace("@DATA@", ZELK_TEST_DATA);
+    QTemporaryDir dir;
+    QFile settings(dir.filePath("Settings.ini"));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(text) != text.size())
+        return 1;
+    settings.close();
+
+    zelk::Clock::SetFixed(zelk::SystemTime{2025, 6, 2, 7, 0, 0, 0});
+    zelk::TMemIniFile store(settings.fileName().toStdString());
+    zelk::SettingsFile = &store;
+    TSettings dialog;
+    dialog.show();
+    if (scene == "detail") {
+        dialog.SetSelectedIndex(indexOfMessage(dialog, "Caf"));
+        dialog.aEdit->trigger();
+        dialog.BT_Cancel->click();
+    }
+    dialog.SetSelectedIndex(indexOfMessage(dialog, message));
+    dialog.lbAlarms->setFocus();
+
+    if (scene == "detail" || scene == "add" || scene == "open")
+        dialog.aEdit->trigger();
+    if (scene == "add")
+        dialog.aAdd->trigger();
+    if (scene == "error")
+        QTimer::singleShot(0, &dialog, [] {
+            platform::ErrorReport::Show(
+                std::string("Cannot create file \"/home/user/.config/Corvash Software/Settings.ini\". "
+                            "No space left on device"));
+        });
+    if (scene == "open")
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.SB_ChoosePicture->click(); });
+    return QApplication::exec();
+}
