@@ -8,6 +8,7 @@
 // move NextTime; the setters of the schedule fields recalculate it.
 
 #include "DateTime.h"
+#include "PictureTarget.h"
 
 #include <array>
 #include <cstdint>
@@ -23,14 +24,6 @@ inline constexpr TDays MondayToFriday = 0x3E;
 
 // Day names by weekday number, Sunday first.
 extern const std::array<std::string, 7> DayNames;
-
-// Whatever shows a picture: it loads a file into itself, choosing the reader
-// by the file's extension, and keeps what it had when loading fails.
-class PictureTarget {
-public:
-    virtual ~PictureTarget() = default;
-    virtual void LoadFromFile(const std::string &fileName) = 0;
-};
 
 class TAlarmSetting {
 public:

@@ -2,7 +2,7 @@
 // The picture an alarm shows. The model fills it through PictureTarget
 // without knowing Qt; the windows draw image().
 
-#include "TAlarmSetting.h"
+#include "PictureTarget.h"
 
 #include <QImage>
 

@@ -6,6 +6,7 @@
 
 #include "Errors.h"
 #include "Picture.h"
+#include "TAlarmSetting.h"
 
 #include <QDir>
 #include <QFile>
