@@ -96,9 +96,10 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describe(parser, minimized);
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-                                  ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
-                                  : parser.errorText();
+        const QString error =
+            parser.errorText().isEmpty()
+                ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
+                : parser.errorText();
         std::fprintf(stderr, "zelk-alarm: %s\nTry 'zelk-alarm --help' for the options.\n", qPrintable(error));
         return 2; // nothing touched, the settings file least of all
     }

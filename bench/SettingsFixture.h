@@ -23,8 +23,8 @@ inline std::string settingsText(int alarms)
         const bool repeating = n % 2 == 0;
         text += "[Alarm." + std::to_string(n) + "]\r\nStartHour=" + std::to_string(n % 24) +
                 "\r\nStartMinute=" + std::to_string(n % 60) + "\r\nEndHour=" + std::to_string((n + 9) % 24) +
-                "\r\nEndMinute=0\r\nRepeating=" + (repeating ? "1" : "0") + "\r\nInterval=" +
-                std::to_string(1 + n % 120) + "\r\nMessage=Alarm number " + std::to_string(n) +
+                "\r\nEndMinute=0\r\nRepeating=" + (repeating ? "1" : "0") +
+                "\r\nInterval=" + std::to_string(1 + n % 120) + "\r\nMessage=Alarm number " + std::to_string(n) +
                 "\r\nDismiss=120\r\nPicture=Alarm.bmp\r\nAutoDismiss=0\r\nOnMonday=1\r\nOnTuesday=1\r\n"
                 "OnWednesday=1\r\nOnThursday=1\r\nOnFriday=1\r\nOnSaturday=0\r\nOnSunday=0\r\nPlaySound=0\r\n"
                 "ShowDialog=1\r\nSoundFile=\r\n\r\n";

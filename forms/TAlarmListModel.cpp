@@ -7,8 +7,7 @@ namespace forms {
 TAlarmListModel::TAlarmListModel(zelk::TAlarmList &alarms, QObject *parent)
     : QAbstractListModel(parent)
     , m_alarms(alarms)
-{
-}
+{}
 
 int TAlarmListModel::rowCount(const QModelIndex &parent) const
 {

@@ -79,8 +79,10 @@ TimeLeft timeLeft(TDateTime until, TDateTime now)
 QString countdownText(const char *prefix, TimeLeft left)
 {
     if (left.minutes > 0)
-        return QStringLiteral("%1 %2:%3").arg(QLatin1String(prefix)).arg(left.minutes).arg(left.seconds, 2, 10,
-                                                                                              QLatin1Char('0'));
+        return QStringLiteral("%1 %2:%3")
+            .arg(QLatin1String(prefix))
+            .arg(left.minutes)
+            .arg(left.seconds, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(left.seconds);
 }
 
@@ -283,8 +285,7 @@ void TAlarm_Form::FormShow()
     const int workWidth = work.width();
     const int workHeight = work.height();
     const QSize shown = FitPicture(
-        m_picture.size(),
-        QSize(workWidth + imAlarm->width() - width(), workHeight + imAlarm->height() - height()));
+        m_picture.size(), QSize(workWidth + imAlarm->width() - width(), workHeight + imAlarm->height() - height()));
 
     resize(shown.width() + ChromeWidth, shown.height() + ChromeHeight);
 

@@ -156,10 +156,10 @@ void TAlarm_Form::arrangeControls()
     for (const Place &place : Places) {
         auto *control = pImage->findChild<QWidget *>(QString::fromLatin1(place.name), Qt::FindDirectChildrenOnly);
         const QSize size = place.width < 0 ? control->sizeHint() : QSize(place.width, place.height);
-        const auto [x, width] = follow(FrameWidth + place.left, size.width(), place.anchors & Left,
-                                       place.anchors & Right, DesignWidth, w);
-        const auto [y, height] = follow(FrameWidth + place.top, size.height(), place.anchors & Top,
-                                        place.anchors & Bottom, DesignHeight, h);
+        const auto [x, width] =
+            follow(FrameWidth + place.left, size.width(), place.anchors & Left, place.anchors & Right, DesignWidth, w);
+        const auto [y, height] =
+            follow(FrameWidth + place.top, size.height(), place.anchors & Top, place.anchors & Bottom, DesignHeight, h);
         control->setGeometry(x, y, width, height);
     }
 }

@@ -15,8 +15,7 @@ TNumberValidator::TNumberValidator(int min, int max, QObject *parent)
     : QValidator(parent)
     , m_min(min)
     , m_max(max)
-{
-}
+{}
 
 void TNumberValidator::SetRange(int min, int max)
 {

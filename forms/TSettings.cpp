@@ -48,8 +48,8 @@ struct PictureFormat {
     TPictureClass pictureClass;
 };
 constexpr PictureFormat PictureFormats[] = {
-    {"bmp", TPictureClass::TBitmap},     {"ico", TPictureClass::TIcon},       {"emf", TPictureClass::TMetafile},
-    {"wmf", TPictureClass::TMetafile},   {"PNG", TPictureClass::TPNGObject},  {"jpeg", TPictureClass::TJPEGImage},
+    {"bmp", TPictureClass::TBitmap},    {"ico", TPictureClass::TIcon},      {"emf", TPictureClass::TMetafile},
+    {"wmf", TPictureClass::TMetafile},  {"PNG", TPictureClass::TPNGObject}, {"jpeg", TPictureClass::TJPEGImage},
     {"jpg", TPictureClass::TJPEGImage},
 };
 
@@ -236,7 +236,8 @@ void TSettings::LoadSettings()
     zelk::TMemIniFile *ini = zelk::SettingsFile;
     if (!ini)
         return;
-    rgApplicationCaption->SetItemIndex(ini->ReadInteger(Section, "ApplicationCaption", rgApplicationCaption->ItemIndex()));
+    rgApplicationCaption->SetItemIndex(
+        ini->ReadInteger(Section, "ApplicationCaption", rgApplicationCaption->ItemIndex()));
     rgWindowCaption->SetItemIndex(ini->ReadInteger(Section, "WindowCaption", rgWindowCaption->ItemIndex()));
     CB_AlarmInFront->setChecked(ini->ReadBool(Section, "AlarmInFront", true));
     CB_Agressive->setChecked(ini->ReadBool(Section, "AlarmAgressive", true));

@@ -30,8 +30,8 @@ using Fields = std::tuple<double, double, int32_t, double, std::string, int32_t,
 
 Fields fieldsOf(const TAlarmSetting &a)
 {
-    return {a.StartTime, a.EndTime, a.Interval,  a.NextTime, a.Message,  a.Dismiss,   a.Picture,
-            a.SoundFile, a.AutoDismiss, a.Repeating, a.Days, a.ShowDialog, a.PlaySound};
+    return {a.StartTime, a.EndTime,     a.Interval,  a.NextTime, a.Message,    a.Dismiss,  a.Picture,
+            a.SoundFile, a.AutoDismiss, a.Repeating, a.Days,     a.ShowDialog, a.PlaySound};
 }
 
 std::vector<TAlarmSetting> readAlarms(const TMemIniFile &ini, const std::vector<std::string> &names)

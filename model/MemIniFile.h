@@ -40,8 +40,7 @@ public:
 
     const std::string &FileName() const { return m_fileName; }
 
-    std::string ReadString(const std::string &section, const std::string &key,
-                           const std::string &defaultValue) const;
+    std::string ReadString(const std::string &section, const std::string &key, const std::string &defaultValue) const;
     int32_t ReadInteger(const std::string &section, const std::string &key, int32_t defaultValue) const;
     bool ReadBool(const std::string &section, const std::string &key, bool defaultValue) const;
 

@@ -88,7 +88,8 @@ void TAlarmSetting::Recalculate()
 
     TDateTime candidate;
     if (Repeating) {
-        const TDateTime step = static_cast<TDateTime>(static_cast<long double>(int64_t(Interval) * 60000) / MSecsPerDay);
+        const TDateTime step =
+            static_cast<TDateTime>(static_cast<long double>(int64_t(Interval) * 60000) / MSecsPerDay);
         // A pending occurrence at most one interval ahead stands, so that the
         // setters and the file reader do not push it further out; but only on
         // a day the alarm has. Loading computes a first occurrence with the
@@ -166,8 +167,8 @@ void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &secti
             // of its own: the error report adds one only after a character
             // that sorts after it, and ")" does not.
             const char *key = hour >= 24 ? hourKey : minuteKey;
-            const std::string message = error.Message() + " (section \"" + section + "\", key \"" + key +
-                                        "\" holds " + ini.ReadString(section, key, std::string()) + ").";
+            const std::string message = error.Message() + " (section \"" + section + "\", key \"" + key + "\" holds " +
+                                        ini.ReadString(section, key, std::string()) + ").";
             if (!timeError)
                 throw EConvertError(message);
             if (timeError->empty())

@@ -35,16 +35,14 @@ public:
         // The first X screen's root window: monitors side by side are one X
         // screen, so this is the desktop the program's windows live on.
         , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
-    {
-    }
+    {}
 
     bool uses(xcb_connection_t *connection) const { return connection == m_connection; }
 
     WindowId activeWindow() override
     {
         const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 0, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+            m_connection, xcb_get_property(m_connection, 0, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
             nullptr));
         if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32 ||
             xcb_get_property_value_length(reply.get()) < 4)
@@ -80,8 +78,8 @@ public:
         // A withdrawn window states what it wants before it is mapped. Qt
         // writes _NET_WM_STATE again when it maps the window but keeps the
         // states it did not set itself.
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_DESKTOP"),
-                            XCB_ATOM_CARDINAL, 32, 1, &AllDesktops);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32,
+                            1, &AllDesktops);
         const xcb_atom_t wmState = atom("_NET_WM_STATE");
         const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, window, wmState, XCB_ATOM_ATOM, 0, 1024), nullptr));
@@ -113,8 +111,8 @@ private:
 
     bool isMapped(WindowId window)
     {
-        const Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
-            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        const Reply<xcb_get_window_attributes_reply_t> reply(
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
         return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
     }
 

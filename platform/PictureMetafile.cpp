@@ -34,8 +34,7 @@ void checkSize(qint64 width, qint64 height)
     if (width <= 0 || height <= 0)
         invalid("the picture has no area");
     if (width > MaxSide || height > MaxSide || width * height > MaxPixels)
-        invalid("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height)
-                + " pixels)");
+        invalid("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + " pixels)");
 }
 
 // ---------------------------------------------------------------- WMF
@@ -110,8 +109,8 @@ wmfMapping *fontMapping()
     static std::vector<wmfMapping> mapping = [] {
         std::vector<wmfMapping> table;
         for (const FontFile &font : FontFiles)
-            table.push_back(wmfMapping{const_cast<char *>(font.postScriptName), const_cast<char *>(font.file),
-                                       FT_ENCODING_NONE});
+            table.push_back(
+                wmfMapping{const_cast<char *>(font.postScriptName), const_cast<char *>(font.file), FT_ENCODING_NONE});
         table.push_back(wmfMapping{nullptr, nullptr, FT_ENCODING_NONE});
         return table;
     }();
@@ -145,8 +144,8 @@ QImage DecodeWmf(const QByteArray &content)
     options.font.ps = fontMapping();
     // The library would otherwise print its complaints to stderr; the caller
     // reports the failure instead.
-    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_FONTMAP
-                                | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_FONTMAP | WMF_OPT_IGNORE_NONFATAL |
+                                WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
 
     wmfAPI *created = nullptr;
     const wmf_error_t createError = wmf_api_create(&created, flags, &options);

@@ -40,10 +40,12 @@ std::vector<Screens::Monitor> monitors()
 // How far a point lies outside a rectangle, squared; 0 inside it.
 qint64 distanceSquared(const QRect &rect, const QPoint &point)
 {
-    const qint64 dx = point.x() < rect.left() ? rect.left() - point.x()
-                      : point.x() > rect.right() ? point.x() - rect.right() : 0;
-    const qint64 dy = point.y() < rect.top() ? rect.top() - point.y()
-                      : point.y() > rect.bottom() ? point.y() - rect.bottom() : 0;
+    const qint64 dx = point.x() < rect.left()    ? rect.left() - point.x()
+                      : point.x() > rect.right() ? point.x() - rect.right()
+                                                 : 0;
+    const qint64 dy = point.y() < rect.top()      ? rect.top() - point.y()
+                      : point.y() > rect.bottom() ? point.y() - rect.bottom()
+                                                  : 0;
     return dx * dx + dy * dy;
 }
 

@@ -133,8 +133,8 @@ void SoundPlayer::playOne(const QString &file)
     queue.minreq = std::uint32_t(-1);
     queue.fragsize = std::uint32_t(-1);
     int error = 0;
-    const Stream stream(pa_simple_new(nullptr, "Zelk Alarm", PA_STREAM_PLAYBACK, nullptr, "Alarm",
-                                      &spec, &channels, &queue, &error));
+    const Stream stream(
+        pa_simple_new(nullptr, "Zelk Alarm", PA_STREAM_PLAYBACK, nullptr, "Alarm", &spec, &channels, &queue, &error));
     if (!stream) {
         tell(Event::NoOutput, file, described);
         return;
@@ -171,8 +171,8 @@ void SoundPlayer::playOne(const QString &file)
     for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
         if (makeWay())
             return;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
-            end - now, std::chrono::microseconds(kStep)));
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::microseconds(kStep)));
     }
     if (pa_simple_drain(stream.get(), &error) < 0) {
         tell(Event::NoOutput, file, described);

@@ -47,8 +47,8 @@ bool WaveFile::open(const QString &path)
         char header[8];
         if (!m_file.seek(at) || m_file.read(header, sizeof header) != qint64(sizeof header))
             return false;
-        const qint64 size = m_format.bigEndian ? qFromBigEndian<quint32>(header + 4)
-                                               : qFromLittleEndian<quint32>(header + 4);
+        const qint64 size =
+            m_format.bigEndian ? qFromBigEndian<quint32>(header + 4) : qFromLittleEndian<quint32>(header + 4);
         const qint64 body = at + qint64(sizeof header);
         if (body + size > fileSize) {
             // A file that ends early is damaged; it is not played in part.

@@ -10,7 +10,9 @@ namespace zelk {
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string &message) : std::runtime_error(message) {}
+    explicit Exception(const std::string &message)
+        : std::runtime_error(message)
+    {}
     std::string Message() const { return what(); }
 };
 
@@ -22,12 +24,16 @@ class EConvertError : public Exception {
 // Floating-point failures: the arithmetic runs with these traps enabled.
 class EZeroDivide : public Exception {
 public:
-    EZeroDivide() : Exception("Floating point division by zero") {}
+    EZeroDivide()
+        : Exception("Floating point division by zero")
+    {}
 };
 
 class EInvalidOp : public Exception {
 public:
-    EInvalidOp() : Exception("Invalid floating point operation") {}
+    EInvalidOp()
+        : Exception("Invalid floating point operation")
+    {}
 };
 
 // A file that exists but cannot be opened or read.

@@ -25,8 +25,7 @@ bool IsBlank(std::string_view text)
     return Trim(text).empty();
 }
 
-std::string AppendWithSeparator(const std::string &first, const std::string &second,
-                                const std::string &separator)
+std::string AppendWithSeparator(const std::string &first, const std::string &second, const std::string &separator)
 {
     if (IsBlank(first))
         return second;

@@ -15,8 +15,7 @@ bool IsBlank(std::string_view text);
 
 // Builds lists piece by piece: a blank first text is dropped and the second
 // stands alone; otherwise first + separator + second, each unchanged.
-std::string AppendWithSeparator(const std::string &first, const std::string &second,
-                                const std::string &separator);
+std::string AppendWithSeparator(const std::string &first, const std::string &second, const std::string &separator);
 
 // The text without the characters of code 32 or less at either end.
 std::string_view Trim(std::string_view text);
