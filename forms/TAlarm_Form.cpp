@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -51,14 +52,29 @@ ApplicationOptions options()
 }
 
 // The drawn picture the dialog shows until an alarm's own picture loads.
-QImage placeholderPicture()
+const QImage &placeholderPicture()
 {
-    QSvgRenderer renderer(QStringLiteral(":/alarm-placeholder.svg"));
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
+    static const QImage image = [] {
+        QSvgRenderer renderer(QStringLiteral(":/alarm-placeholder.svg"));
+        QImage drawn(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        return drawn;
+    }();
     return image;
+}
+
+// The name every alarm has until the user picks a picture (the first-run
+// alarm's, and a settings file's default).
+constexpr char DefaultPicture[] = "Alarm.bmp";
+
+// An alarm without a picture of its own shows the drawn one, without a
+// report at every ring: none is named, or the default name is and no such
+// file is there (the program ships no such file beside the user's folder).
+bool usesBuiltInPicture(const std::string &picture)
+{
+    return picture.empty() || (picture == DefaultPicture && !QFileInfo::exists(QString::fromLatin1(DefaultPicture)));
 }
 
 // A countdown's time left as minutes and seconds: the span is rounded to
@@ -247,6 +263,7 @@ void TAlarm_Form::FormShow()
         NextLB->clear();
     arrangeControls(); // the message's lines and the label's width
 
+    m_lastTickNow = zelk::Now();
     TM_DismissTimer->setInterval(250);
     TM_DismissTimer->start();
     BT_OK->setEnabled(false);
@@ -274,7 +291,9 @@ void TAlarm_Form::FormShow()
         WaitUntil = zelk::Now();
     }
 
-    {
+    if (usesBuiltInPicture(alarm.Picture)) {
+        showPicture(placeholderPicture());
+    } else {
         // Loaded aside, so that a picture that fails leaves the shown one.
         platform::Picture loaded;
         alarm.LoadPicture(loaded);
@@ -305,6 +324,17 @@ void TAlarm_Form::TM_DismissTimerTimer()
         if (platform::ForegroundWindow() != self)
             platform::SetForegroundWindow(self);
     }
+
+    // A wall clock set back (by hand, by a time server, at the end of summer
+    // time) would hold Close for as long again: the deadlines move back with
+    // it, so the countdowns keep their real length.
+    const TDateTime tickNow = zelk::Now();
+    if (tickNow < m_lastTickNow) {
+        const long double back = static_cast<long double>(m_lastTickNow) - tickNow;
+        WaitUntil = static_cast<TDateTime>(WaitUntil - back);
+        DismissAt = static_cast<TDateTime>(DismissAt - back);
+    }
+    m_lastTickNow = tickNow;
 
     // Each countdown reads the clock once, so that its test and its text
     // agree.

@@ -98,6 +98,8 @@ private:
     void showPicture(const QImage &picture);
 
     QImage m_picture;
+    // The clock at the last tick, to see it set back.
+    zelk::TDateTime m_lastTickNow = 0;
     QEventLoop *m_modalRun = nullptr;
     bool m_inShowEvent = false;
     bool m_foregroundPending = false;

@@ -753,6 +753,66 @@ private slots:
     // -----------------------------------------------------------------
     // Failures while showing
 
+    // An alarm without a picture of its own shows the drawn one, sized like
+    // any picture, and nothing is reported: not even after another alarm's
+    // picture was shown.
+    void anAlarmWithoutAPictureOfItsOwnShowsTheDrawnOne_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("none named") << QString();
+        QTest::newRow("the default name, with no such file") << QStringLiteral("Alarm.bmp");
+    }
+
+    void anAlarmWithoutAPictureOfItsOwnShowsTheDrawnOne()
+    {
+        QFETCH(QString, picture);
+        pastFirstShowing();
+        AlarmFields other;
+        other.picture = picturePath(200, 100).toStdString();
+        fire(other);
+        showAt(at(0, 7, 0));
+        form().hide();
+        QCOMPARE(form().Picture().size(), QSize(200, 100));
+
+        AlarmFields own;
+        own.picture = picture.toStdString();
+        fire(own);
+        showAt(at(0, 8, 0));
+        QCOMPARE(m_errors, QStringList{});
+        QCOMPARE(form().Picture().size(), QSize(484, 381));
+        QCOMPARE(form().size(), QSize(484 + form().ChromeWidth, 381 + form().ChromeHeight));
+    }
+
+    // The wall clock set back an hour while the dialog is up: the wait and
+    // the auto-dismissal keep their real length instead of an hour more.
+    void countdownsKeepTheirLengthWhenTheClockIsSetBack()
+    {
+        pastFirstShowing();
+        setWait(true, 10);
+        AlarmFields fields;
+        fields.autoDismiss = true;
+        fields.dismiss = 30;
+        fire(fields);
+        const TDateTime shown = at(0, 7, 0);
+        showAt(shown);
+        tickAt(after(shown, 250));
+        QCOMPARE(form().BT_OK->text(), QString("Wait 9"));
+        const TDateTime setBack = after(shown, 500 - 3600 * 1000);
+        tickAt(setBack);
+        QCOMPARE(form().BT_OK->text(), QString("Wait 9"));
+        QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 29"));
+        // The quarter second in which the clock jumped is not counted.
+        tickAt(after(setBack, 9750));
+        QCOMPARE(form().BT_OK->text(), QString("Wait 0"));
+        tickAt(after(setBack, 10000));
+        QCOMPARE(form().BT_OK->text(), QString("Close"));
+        QVERIFY(form().BT_OK->isEnabled());
+        tickAt(after(setBack, 29500));
+        QVERIFY(!closedByCountdown());
+        tickAt(after(setBack, 30000));
+        QVERIFY(closedByCountdown());
+    }
+
     void failures_data()
     {
         QTest::addColumn<Setup>("setup");
@@ -771,9 +831,6 @@ private slots:
         QTest::newRow("picture extension no reader claims")
             << Setup([](AlarmFields &a) { a.picture = "Alarm.xyz"; })
             << "Unknown picture file extension (.xyz)" << true;
-        QTest::newRow("no picture named at all")
-            << Setup([](AlarmFields &a) { a.picture.clear(); })
-            << "Unknown picture file extension (.)" << true;
         QTest::newRow("picture content the reader refuses")
             << Setup([](AlarmFields &a) { a.picture = (DataDir + "/pictures/garbage.png").toStdString(); })
             << "" << true;
