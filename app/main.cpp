@@ -134,7 +134,7 @@ int main(int argc, char *argv[])
         // Started minimised as a shortcut set to "minimised" would start it:
         // to the notification area when that option is on and there is one.
         if (parser.isSet(minimized))
-            mainForm->showMinimized();
+            mainForm->ShowMinimizedAtStart();
         else
             mainForm->show();
         status = QApplication::exec();

@@ -419,6 +419,15 @@ void TMain_Form::BringForward()
     activateWindow();
 }
 
+void TMain_Form::ShowMinimizedAtStart()
+{
+    // The state changes first, so that AppMinimize decides before the window
+    // is ever mapped; showing it minimised would leave a taskbar button.
+    setWindowState(windowState() | Qt::WindowMinimized);
+    if (!TI_Icon->Visible())
+        show();
+}
+
 void TMain_Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

@@ -71,6 +71,10 @@ public:
     bool ApplicationMinimized() const { return m_minimized; }
     // Brings the window forward from wherever it is (a second start asks so).
     void BringForward();
+    // Starts the program minimised, as a shortcut set to "minimised" does:
+    // into the notification area when that option is on and there is one
+    // (the window is then never shown), else minimised on the taskbar.
+    void ShowMinimizedAtStart();
 
     // The settings file could not be read at start: the program runs with
     // defaults and leaves the file as it is at exit.

@@ -40,14 +40,21 @@ wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
 end_program TERM
 
 # Started with --minimized, as the session's autostart entry starts it: only
-# the icon shows.
+# the icon shows, and the window manager manages none of the program's
+# windows (no taskbar button); a double click on the icon shows the window.
 run_program -- --minimized
 wait_for 100 sh -c "xdotool search --onlyvisible --pid $APP | grep -q ." || fail "--minimized shows nothing at all"
 sleep 1
-visible=$(xdotool search --onlyvisible --pid "$APP" | while read -r x; do
-    window_origin "$x"
-    echo "$WIDTH"
-done)
-! grep -qx 109 <<<"$visible" || fail "--minimized showed the clock window"
+for x in $(xdotool search --pid "$APP"); do
+    ! xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$x")\b" ||
+        fail "--minimized left a window on the taskbar ($(title_of "$x"))"
+done
+icon=$(xdotool search --onlyvisible --pid "$APP" | head -n 1)
+window_origin "$icon"
+[ "$WIDTH" -lt 100 ] || fail "--minimized showed the clock window"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 100 1
+main_window >/dev/null || fail "a double click on the icon did not show the window"
+wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | while read -r x; do xwininfo -id \$x; done | grep -q 'Width: 109'" ||
+    fail "the clock window did not come"
 end_program TERM
 echo "PASS"
