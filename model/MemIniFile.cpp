@@ -195,6 +195,8 @@ struct TMemIniFile::Section {
 TMemIniFile::TMemIniFile(std::string fileName)
     : m_fileName(std::move(fileName))
 {
+    if (m_fileName.empty())
+        return; // a store of its own, over no file
     // A save that was killed halfway left its text under the fixed name; the
     // settings file itself is still the old one, whole.
     ::unlink(savingName(saveTarget(m_fileName)).c_str());
@@ -379,12 +381,13 @@ void TMemIniFile::UpdateFile() const
     qz::FileDescriptor temporary(::open(saving.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!temporary.valid()) {
         const int error = errno;
-        if (!exists)
+        if (!exists || (error != EACCES && error != EPERM))
             fail(error);
-        // The folder takes no new file (it is read-only, or full) but the file
-        // itself may be written: write it in place, as a plain writer would.
-        // An interrupted write can then leave it short, which is still better
-        // than refusing every save for good.
+        // The folder takes no new file (it is read-only) but the file itself
+        // may be written: write it in place, as a plain writer would. An
+        // interrupted write can then leave it short, which is still better
+        // than refusing every save for good. Any other failure (a full disk)
+        // leaves the old file alone.
         qz::FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
         if (!file.valid())
             fail(errno);

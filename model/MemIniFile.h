@@ -33,6 +33,7 @@ public:
     // Reads the file when it exists; a missing file gives an empty store. A
     // file that exists but cannot be read raises EFOpenError. What a save
     // killed halfway left beside the file is removed.
+    // An empty name gives an empty store over no file.
     explicit TMemIniFile(std::string fileName);
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile &) = delete;

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -464,7 +465,17 @@ private slots:
     void anUnreadableSettingsFileIsReportedAndKept()
     {
         QVERIFY(QDir(m_dir->path()).mkdir("Settings.ini")); // cannot be read as a file
+        // The stand-in store is over no file: it must not clear up beside
+        // whatever folder the program was started in.
+        QVERIFY(QDir(m_dir->path()).mkdir("started-here"));
+        QFile leftover(m_dir->filePath("started-here/.saving"));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        const QString startedIn = QDir::currentPath();
+        QDir::setCurrent(m_dir->filePath("started-here"));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(startedIn); });
         start(true);
+        QVERIFY(leftover.exists());
         QCOMPARE(m_errors.size(), 1);
         QVERIFY2(m_errors.first().startsWith("Cannot open file \"" + settingsPath() + "\". Is a directory"),
                  qPrintable(m_errors.first()));
