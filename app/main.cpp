@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     // The clock window ends the program; a dialog closing while the clock
     // window hides in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(":/zelk-alarm.svg"));
+    QApplication::setWindowIcon(platform::ProgramIcon());
     // Lets the desktop match the windows with the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.corvash.ZelkAlarm"));
     platform::InstallFontSubstitutes();

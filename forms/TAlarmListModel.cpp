@@ -46,12 +46,19 @@ Qt::ItemFlags TAlarmListModel::flags(const QModelIndex &index) const
 
 int TAlarmListModel::Add(std::unique_ptr<zelk::TAlarmSetting> alarm)
 {
-    const int row = m_alarms.InsertionIndex(alarm->Summary());
+    std::string text = alarm->Summary();
+    const int row = m_alarms.InsertionIndex(text);
     beginInsertRows(QModelIndex(), row, row);
-    const int added = m_alarms.Add(std::move(alarm));
+    m_alarms.Insert(row, std::move(alarm), std::move(text));
     endInsertRows();
-    Q_ASSERT(added == row);
-    return added;
+    return row;
+}
+
+void TAlarmListModel::AddAll(std::vector<zelk::TAlarmList::Loaded> alarms)
+{
+    beginResetModel();
+    m_alarms.AddAll(std::move(alarms));
+    endResetModel();
 }
 
 void TAlarmListModel::Remove(int row)

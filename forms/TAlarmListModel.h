@@ -28,6 +28,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     int Add(std::unique_ptr<zelk::TAlarmSetting> alarm);
+    void AddAll(std::vector<zelk::TAlarmList::Loaded> alarms);
     void Remove(int row);
     void SetChecked(int row, bool checked);
     void Store(int row, const zelk::TAlarmSetting &edited);

@@ -7,13 +7,14 @@
 #include "Screens.h"
 #include "TSettings.h"
 #include "Text.h"
+#include "qzRectUtils.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -100,17 +101,6 @@ QString countdownText(const char *prefix, TimeLeft left)
             .arg(left.minutes)
             .arg(left.seconds, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(left.seconds);
-}
-
-// Division with the division-by-zero and invalid-operation traps enabled.
-long double divide(long double dividend, long double divisor)
-{
-    if (divisor == 0.0L) {
-        if (dividend == 0.0L)
-            throw zelk::EInvalidOp();
-        throw zelk::EZeroDivide();
-    }
-    return dividend / divisor;
 }
 
 } // namespace
@@ -373,8 +363,8 @@ QSize TAlarm_Form::FitPicture(const QSize &picture, const QSize &available)
 {
     int pw = picture.width();
     int ph = picture.height();
-    const auto sx = static_cast<double>(divide(available.width(), pw));
-    const auto sy = static_cast<double>(divide(available.height(), ph));
+    const auto sx = static_cast<double>(qz::Divide(available.width(), pw));
+    const auto sy = static_cast<double>(qz::Divide(available.height(), ph));
     const double scale = sx > sy ? sy : sx;
     if (scale < 1) {
         ph = static_cast<int>(std::floor(static_cast<long double>(ph) * scale));

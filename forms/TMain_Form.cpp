@@ -179,7 +179,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
         trayShell = std::make_unique<platform::SystemTrayShell>(this);
     TI_Icon = new qz::TqzTrayIcon(std::move(trayShell), this);
     TI_Icon->setObjectName("TI_Icon");
-    TI_Icon->SetIcon(QIcon(":/zelk-alarm.svg"));
+    TI_Icon->SetIcon(platform::ProgramIcon());
     TI_Icon->SetHint("Zelk Alarm");
     TI_Icon->SetPopUpMenu(MN_Main);
 

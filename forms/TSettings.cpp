@@ -249,13 +249,18 @@ void TSettings::LoadSettings()
     // An alarm whose time cannot be made keeps that time's default and the
     // rest of the file is still read, so that no alarm is lost at the next exit.
     std::string firstError;
+    std::vector<zelk::TAlarmList::Loaded> loaded;
+    loaded.reserve(std::size_t(std::max(count, 0)));
     for (int n = 1; n <= count; ++n) {
         auto alarm = std::make_unique<TAlarmSetting>();
         const std::string error = alarm->LoadFromIniLenient(*ini, "Alarm." + std::to_string(n));
         if (firstError.empty())
             firstError = error;
-        const int index = AddAlarm(std::move(alarm));
-        SetChecked(index, ini->ReadBool(Section, "Alarm" + std::to_string(n) + "On", true));
+        loaded.push_back({std::move(alarm), ini->ReadBool(Section, "Alarm" + std::to_string(n) + "On", true)});
+    }
+    {
+        const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
+        m_model->AddAll(std::move(loaded));
     }
     if (!firstError.empty())
         platform::ErrorReport::Show(firstError);

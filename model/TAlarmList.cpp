@@ -2,6 +2,8 @@
 
 #include "qzSTRING.h"
 
+#include <algorithm>
+
 namespace zelk {
 
 TAlarmList::TAlarmList() = default;
@@ -37,9 +39,34 @@ int TAlarmList::Add(std::unique_ptr<TAlarmSetting> alarm)
 {
     std::string text = alarm->Summary();
     const int index = InsertionIndex(text);
+    Insert(index, std::move(alarm), std::move(text));
+    return index;
+}
+
+void TAlarmList::Insert(int index, std::unique_ptr<TAlarmSetting> alarm, std::string text)
+{
     m_items.insert(m_items.begin() + index, Item{std::move(alarm), std::move(text), false});
     ++m_generation;
-    return index;
+}
+
+void TAlarmList::AddAll(std::vector<Loaded> alarms)
+{
+    if (!m_items.empty()) {
+        for (Loaded &loaded : alarms)
+            SetChecked(Add(std::move(loaded.alarm)), loaded.checked);
+        return;
+    }
+    // Into an empty list, adding one by one in order keeps the list sorted
+    // all along and puts an item after the equal ones before it: that is a
+    // stable sort of the whole, at a fraction of the cost for many alarms.
+    m_items.reserve(alarms.size());
+    for (Loaded &loaded : alarms) {
+        std::string text = loaded.alarm->Summary();
+        m_items.push_back(Item{std::move(loaded.alarm), std::move(text), loaded.checked});
+    }
+    std::stable_sort(m_items.begin(), m_items.end(),
+                     [](const Item &a, const Item &b) { return qz::CompareTextAscii(a.text, b.text) < 0; });
+    ++m_generation;
 }
 
 void TAlarmList::Remove(int index)

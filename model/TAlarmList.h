@@ -45,6 +45,16 @@ public:
     // Adds an unchecked item with the alarm's summary as its text, at the
     // place the order of the texts gives; returns its index.
     int Add(std::unique_ptr<TAlarmSetting> alarm);
+    // Adds an unchecked item with the given text (the alarm's summary) at
+    // the index InsertionIndex gave for it.
+    void Insert(int index, std::unique_ptr<TAlarmSetting> alarm, std::string text);
+    // Adds alarms read from the settings file, each with its check mark, as
+    // if added one by one in that order.
+    struct Loaded {
+        std::unique_ptr<TAlarmSetting> alarm;
+        bool checked;
+    };
+    void AddAll(std::vector<Loaded> alarms);
     // Removes an item and frees its alarm; CurrentAlarm is cleared first
     // when it is that alarm.
     void Remove(int index);

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -33,10 +32,20 @@ void UseLocaleMonthNames()
 
 void InstallFontSubstitutes()
 {
-    const QStringList families = QFontDatabase::families();
-    const QString sans = families.contains("Liberation Sans") ? "Liberation Sans" : "DejaVu Sans";
-    QFont::insertSubstitution("MS Sans Serif", sans);
-    QFont::insertSubstitution("Arial", sans);
+    // Qt takes the first of the list the system has, when a font is first
+    // used; asking for the system's fonts here would load them all before
+    // the first window shows.
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/hicolor/%1x%1/apps/zelk-alarm.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 // What the program takes from its surroundings at start: the user's
-// application-data folder, the month names of the user's locale, and fonts
-// standing in for the ones the windows name.
+// application-data folder, the month names of the user's locale, fonts
+// standing in for the ones the windows name, and its icon.
+
+#include <QIcon>
 
 #include <string>
 
@@ -16,5 +18,7 @@ void ForceDirectories(const std::string &folder);
 void UseLocaleMonthNames();
 // Maps the fonts the windows name onto fonts this system has.
 void InstallFontSubstitutes();
+// The program's icon at the sizes the desktop asks for, from the resources.
+QIcon ProgramIcon();
 
 } // namespace platform

@@ -14,17 +14,6 @@ int32_t wrap(int64_t value)
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
 
-// Division with the division-by-zero and invalid-operation traps enabled.
-long double divide(long double dividend, long double divisor)
-{
-    if (divisor == 0.0L) {
-        if (dividend == 0.0L || std::isnan(dividend))
-            throw zelk::EInvalidOp();
-        throw zelk::EZeroDivide();
-    }
-    return dividend / divisor;
-}
-
 // Round to the nearest integer, halves to even, into a 64-bit integer; a value
 // that does not fit is an invalid operation.
 int64_t roundToInt(long double value)
@@ -37,6 +26,16 @@ int64_t roundToInt(long double value)
 
 } // namespace
 
+long double Divide(long double dividend, long double divisor)
+{
+    if (divisor == 0.0L) {
+        if (dividend == 0.0L || std::isnan(dividend))
+            throw zelk::EInvalidOp();
+        throw zelk::EZeroDivide();
+    }
+    return dividend / divisor;
+}
+
 void FitRect(const TRect &bounds, const TRect &source, TRect &result)
 {
     const int32_t W = wrap(int64_t(bounds.Right) - bounds.Left);
@@ -44,8 +43,8 @@ void FitRect(const TRect &bounds, const TRect &source, TRect &result)
     const int32_t sourceWidth = wrap(int64_t(source.Right) - source.Left);
     const int32_t sourceHeight = wrap(int64_t(source.Bottom) - source.Top);
 
-    const double r = static_cast<double>(divide(sourceWidth, sourceHeight));
-    int32_t h = wrap(roundToInt(divide(W, r)));
+    const double r = static_cast<double>(Divide(sourceWidth, sourceHeight));
+    int32_t h = wrap(roundToInt(Divide(W, r)));
     int32_t w = W;
     if (h >= H) {
         h = H;

@@ -14,6 +14,11 @@ struct TRect {
     bool operator==(const TRect &) const = default;
 };
 
+// A division in extended precision that fails as the floating-point traps
+// would: a zero divisor raises EZeroDivide, or EInvalidOp when the dividend
+// is zero as well.
+long double Divide(long double dividend, long double divisor);
+
 // The largest rectangle with the source's proportions that fits inside the
 // bounds, centred in them; small sources are enlarged. The ratio and the
 // rounding are done in extended precision. A source of zero width or height

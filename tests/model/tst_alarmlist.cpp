@@ -4,6 +4,7 @@
 #include "ClockFixture.h"
 #include "TAlarmList.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -88,6 +89,34 @@ TEST_F(AlarmList, AStoredItemKeepsItsPlaceAndLaterItemsGoWhereASearchPutsThem)
     EXPECT_EQ(list.Alarm(0)->NextTime, At(Mon, 8, 0)) << "and resets the alarm";
     EXPECT_EQ(list.Text(1), "At 9:00am on 02 Jun 2025") << "no other item moves";
     EXPECT_EQ(list.Add(single(8, 0)), 0);
+}
+
+// Loading many alarms at once orders them exactly as adding them one by one
+// would, equal texts in the order they came, each with its check mark.
+TEST_F(AlarmList, AddingAllAtOnceOrdersAsAddingOneByOne)
+{
+    std::vector<std::function<std::unique_ptr<TAlarmSetting>()>> makers = {
+        [] { return repeating("b"); },   [] { return single(10, 0); }, [] { return repeating("A"); },
+        [] { return single(9, 0); },     [] { return single(9, 0); },  [] { return repeating("a"); },
+        [] { return single(8, 0); },     [] { return repeating("b"); }};
+    TAlarmList oneByOne;
+    std::vector<TAlarmList::Loaded> all;
+    std::vector<const TAlarmSetting *> loadedAlarms;
+    for (std::size_t i = 0; i < makers.size(); ++i) {
+        oneByOne.SetChecked(oneByOne.Add(makers[i]()), i % 3 == 0);
+        auto alarm = makers[i]();
+        loadedAlarms.push_back(alarm.get());
+        all.push_back({std::move(alarm), i % 3 == 0});
+    }
+    list.AddAll(std::move(all));
+    ASSERT_EQ(list.Count(), oneByOne.Count());
+    EXPECT_EQ(texts(list), texts(oneByOne));
+    for (int i = 0; i < list.Count(); ++i)
+        EXPECT_EQ(list.Checked(i), oneByOne.Checked(i)) << "item " << i;
+    // The two 9:00am alarms keep the order they came in.
+    const auto first = std::find(loadedAlarms.begin(), loadedAlarms.end(), list.Alarm(list.InsertionIndex("At 9:00am on 02 Jun 2025") - 2));
+    const auto second = std::find(loadedAlarms.begin(), loadedAlarms.end(), list.Alarm(list.InsertionIndex("At 9:00am on 02 Jun 2025") - 1));
+    EXPECT_LT(first, second);
 }
 
 TEST_F(AlarmList, IdenticalTextsAreTwoItemsInTheOrderTheyCame)
