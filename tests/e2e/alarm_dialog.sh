@@ -38,10 +38,7 @@ xdotool windowactivate "$other"
 wait_for 50 sh -c "[ \$((\$(xprop -root _NET_ACTIVE_WINDOW | awk '{ print \$NF }'))) = $other ]" ||
     fail "the other window cannot be activated"
 
-# The dialog: the program's second visible window.
-wait_for 200 sh -c "xdotool search --onlyvisible --pid $APP | grep -vx $main | grep -q ." || fail "the alarm dialog did not appear"
-dialog=$(xdotool search --onlyvisible --pid "$APP" | grep -vx "$main" | head -n 1)
-[ "$(title_of "$dialog")" = "Zelk Alarm" ] || fail "the dialog's title is \"$(title_of "$dialog")\""
+dialog=$(find_alarm_dialog "$main") || fail "the alarm dialog did not appear"
 wait_for 30 sh -c "[ \$((\$(xprop -root _NET_ACTIVE_WINDOW | awk '{ print \$NF }'))) = $dialog ]" ||
     fail "the dialog did not become the active window"
 xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the dialog does not stay above other windows"

@@ -22,8 +22,8 @@ INI
 
 start_recording
 FAKE_START="2025-06-02 07:59:52" run_program
-main_window >/dev/null || fail "no window appeared"
-wait_for 200 sh -c "xdotool search --onlyvisible --pid $APP | wc -l | grep -qx 2" || fail "the alarm dialog did not appear"
+main=$(main_window) || fail "no window appeared"
+find_alarm_dialog "$main" >/dev/null || fail "the alarm dialog did not appear"
 sleep 2
 stop_recording
 rms=$(recording_rms)

@@ -193,6 +193,24 @@ window_origin() {
     HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
 }
 
+# The alarm dialog: the program's visible window titled exactly "Zelk Alarm"
+# other than the clock window given (an error box has the clock's title).
+# Waits up to 30 s.
+find_alarm_dialog() {
+    local main=$1 n=0 w
+    while [ "$n" -lt 300 ]; do
+        for w in $(xdotool search --onlyvisible --pid "$APP" 2>/dev/null); do
+            [ "$w" != "$main" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Zelk Alarm" ] && {
+                echo "$w"
+                return 0
+            }
+        done
+        sleep 0.1
+        n=$((n + 1))
+    done
+    return 1
+}
+
 title_of() {
     xdotool getwindowname "$1"
 }

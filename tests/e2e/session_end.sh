@@ -35,8 +35,8 @@ Repeating=0
 Message=Wake up
 INI
 FAKE_START="2025-06-02 07:59:52" run_program
-find_window '^Zelk Alarm$' >/dev/null || fail "no window appeared"
-wait_for 200 sh -c "xdotool search --onlyvisible --pid $APP | wc -l | grep -qx 2" || fail "the alarm dialog did not appear"
+main=$(main_window) || fail "no window appeared"
+find_alarm_dialog "$main" >/dev/null || fail "the alarm dialog did not appear"
 end_program INT
 saved_clock || fail "SIGINT with the alarm dialog open saved nothing"
 grep -q $'^Message=Wake up\r$' "$SETTINGS" || fail "the alarm was not saved"

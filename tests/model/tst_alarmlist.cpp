@@ -260,7 +260,8 @@ TEST_F(AlarmList, KeepingTheChoiceBetweenTicksChoosesAsAFullScanDoes)
         list.SetChecked(index, pick(4) != 0);
     }
     TDateTime now = At(Mon, 0, 0);
-    for (int tick = 0; tick < 3 * 86400; tick += 1 + pick(300)) {
+    uint64_t ticks = 0;
+    for (int tick = 0; tick < 3 * 86400; tick += 1 + pick(300), ++ticks) {
         now = AddX(At(Mon, 0, 0), double(tick) / 86400);
         SetNow(now);
         switch (pick(12)) {
@@ -300,7 +301,7 @@ TEST_F(AlarmList, KeepingTheChoiceBetweenTicksChoosesAsAFullScanDoes)
         for (int i = 0; i < list.Count(); ++i)
             ASSERT_EQ(list.Alarm(i)->NextTime, after[std::size_t(i)]) << "alarm " << i << " at " << Show(now);
     }
-    EXPECT_LT(list.ScanCount(), 3u * 86400u) << "the choice was kept on quiet ticks";
+    EXPECT_LT(list.ScanCount(), ticks * 3 / 4) << "the choice was kept on quiet ticks";
 }
 
 } // namespace
