@@ -33,9 +33,9 @@ inline std::string settingsText(int alarms)
 }
 
 // Writes the file once per alarm count and removes it at exit.
-class SettingsFile {
+class GeneratedSettingsFile {
 public:
-    explicit SettingsFile(int alarms)
+    explicit GeneratedSettingsFile(int alarms)
     {
         m_folder = std::filesystem::temp_directory_path() /
                    ("zelk-bench-" + std::to_string(::getpid()) + "-" + std::to_string(alarms));
@@ -45,7 +45,7 @@ public:
         ini.SetText(settingsText(alarms));
         ini.UpdateFile();
     }
-    ~SettingsFile() { std::filesystem::remove_all(m_folder); }
+    ~GeneratedSettingsFile() { std::filesystem::remove_all(m_folder); }
     const std::string &path() const { return m_path; }
 
 private:

@@ -48,7 +48,7 @@ BENCHMARK(BM_Summary);
 void BM_LoadSettingsFile(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const bench::SettingsFile file(count);
+    const bench::GeneratedSettingsFile file(count);
     for (auto _ : state) {
         TMemIniFile ini(file.path());
         std::vector<std::unique_ptr<TAlarmSetting>> alarms;
@@ -69,7 +69,7 @@ BENCHMARK(BM_LoadSettingsFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 void BM_SaveSettingsFile(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const bench::SettingsFile file(count);
+    const bench::GeneratedSettingsFile file(count);
     TMemIniFile ini(file.path());
     std::vector<TAlarmSetting> alarms(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)

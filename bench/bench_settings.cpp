@@ -27,7 +27,7 @@ std::unique_ptr<forms::TSettings> emptyDialog()
 void BM_LoadSettings(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const bench::SettingsFile file(count);
+    const bench::GeneratedSettingsFile file(count);
     TMemIniFile ini(file.path());
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,7 +48,7 @@ BENCHMARK(BM_LoadSettings)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 void BM_SelectNextAlarm(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const bench::SettingsFile file(count);
+    const bench::GeneratedSettingsFile file(count);
     TMemIniFile ini(file.path());
     auto dialog = emptyDialog();
     SettingsFile = &ini;

@@ -266,6 +266,11 @@ void TMemIniFile::SetText(const std::string &bytes)
             }
         }
     }
+    // A section read whole keeps only the room its lines take: with ten
+    // thousand alarms the spare room of each section's list adds up to
+    // megabytes the program would carry all day.
+    for (const auto &section : m_sections)
+        section->lines.shrink_to_fit();
 }
 
 const std::string *TMemIniFile::findValue(const std::string &section, const std::string &key) const

@@ -43,7 +43,9 @@ void InstallFontSubstitutes()
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    // The window system is handed every size there is, so the larger ones
+    // stay out: they would cost time and memory at every start.
+    for (int size : {16, 22, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/hicolor/%1x%1/apps/zelk-alarm.png").arg(size), QSize(size, size));
     return icon;
 }
