@@ -24,7 +24,7 @@ start_recording
 FAKE_START="2025-06-02 07:59:52" run_program
 main=$(main_window) || fail "no window appeared"
 find_alarm_dialog "$main" >/dev/null || fail "the alarm dialog did not appear"
-sleep 2
+sleep 3 # the one-second tone, and the recording catching up
 stop_recording
 rms=$(recording_rms)
 echo "loudest RMS of the recording: $rms"

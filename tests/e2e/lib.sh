@@ -124,9 +124,16 @@ start_pulse() {
 
 start_recording() {
     RECORDING=$WORK/capture.wav
-    parecord --device=null.monitor --file-format=wav "$RECORDING" &
+    # A short fragment size keeps the file close behind what is played.
+    parecord --device=null.monitor --file-format=wav --latency-msec=20 "$RECORDING" &
     RECORDER=$!
     PIDS+=($RECORDER)
+    wait_for 50 sh -c '[ -n "$(pactl list short source-outputs)" ]' || fail "parecord did not attach"
+    # The first stream to reach the idle null sink after the recorder
+    # attached goes unrecorded for a second or so while the sink settles: a
+    # short silence takes that turn, so the program's sound is heard.
+    sox -n -r 44100 -c 2 -b 16 "$WORK/settle.wav" trim 0 0.2
+    paplay "$WORK/settle.wav" || fail "cannot play into the null sink"
 }
 
 stop_recording() {
