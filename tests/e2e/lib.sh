@@ -167,11 +167,13 @@ run_program() {
 }
 
 # The program's visible top-level window with the given title pattern
-# (a regular expression; any title when empty), waited for up to 10 s.
+# (a regular expression; any title when empty), other than the window
+# EXCLUDE, waited for up to TENTHS of a second (100 unless given).
 find_window() {
-    local pattern=${1:-.} pid=${2:-$APP} n=0 w
-    while [ "$n" -lt 100 ]; do
+    local pattern=${1:-.} pid=${2:-$APP} exclude=${3:-} tenths=${4:-100} n=0 w
+    while [ "$n" -lt "$tenths" ]; do
         for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            [ "$w" != "$exclude" ] || continue
             if xdotool getwindowname "$w" 2>/dev/null | grep -Eq -- "$pattern"; then
                 echo "$w"
                 return 0
@@ -204,18 +206,7 @@ window_origin() {
 # other than the clock window given (an error box has the clock's title).
 # Waits up to 30 s.
 find_alarm_dialog() {
-    local main=$1 n=0 w
-    while [ "$n" -lt 300 ]; do
-        for w in $(xdotool search --onlyvisible --pid "$APP" 2>/dev/null); do
-            [ "$w" != "$main" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Zelk Alarm" ] && {
-                echo "$w"
-                return 0
-            }
-        done
-        sleep 0.1
-        n=$((n + 1))
-    done
-    return 1
+    find_window '^Zelk Alarm$' "$APP" "$1" 300
 }
 
 title_of() {
