@@ -50,7 +50,7 @@ cleanup() {
         wait_gone "${PIDS[i]}" 50 || kill -KILL "${PIDS[i]}" 2>/dev/null
     done
     if [ -n "${PULSE_PID:-}" ]; then
-        pulseaudio --kill 2>/dev/null
+        timeout 10 pulseaudio --kill 2>/dev/null
     fi
     rm -rf "$WORK"
 }
@@ -112,14 +112,14 @@ start_tray() {
 # A private PulseAudio whose only output is a null sink; RECORDING names the
 # file start_recording writes.
 start_pulse() {
-    need pulseaudio pactl parecord sox
+    need pulseaudio pactl parecord paplay sox timeout
     export PULSE_SERVER=unix:$WORK/pulse.sock
-    pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+    timeout 20 pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
         --load="module-native-protocol-unix socket=$WORK/pulse.sock auth-anonymous=1" \
         --load="module-null-sink sink_name=null" >"$WORK/pulse.log" 2>&1 || fail "pulseaudio did not start"
     PULSE_PID=1
-    wait_for 50 pactl info || fail "pulseaudio does not answer"
-    pactl set-default-sink null
+    wait_for 50 timeout 2 pactl info || fail "pulseaudio does not answer"
+    timeout 5 pactl set-default-sink null || fail "cannot select the null sink"
 }
 
 start_recording() {
@@ -128,12 +128,12 @@ start_recording() {
     parecord --device=null.monitor --file-format=wav --latency-msec=20 "$RECORDING" &
     RECORDER=$!
     PIDS+=($RECORDER)
-    wait_for 50 sh -c '[ -n "$(pactl list short source-outputs)" ]' || fail "parecord did not attach"
+    wait_for 50 sh -c '[ -n "$(timeout 2 pactl list short source-outputs)" ]' || fail "parecord did not attach"
     # The first stream to reach the idle null sink after the recorder
     # attached goes unrecorded for a second or so while the sink settles: a
     # short silence takes that turn, so the program's sound is heard.
     sox -n -r 44100 -c 2 -b 16 "$WORK/settle.wav" trim 0 0.2
-    paplay "$WORK/settle.wav" || fail "cannot play into the null sink"
+    timeout 10 paplay "$WORK/settle.wav" || fail "cannot play into the null sink"
 }
 
 stop_recording() {
@@ -143,7 +143,23 @@ stop_recording() {
 
 # The RMS amplitude of the whole recording.
 recording_rms() {
-    sox "$RECORDING" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
+    timeout 20 sox "$RECORDING" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
+}
+
+# True when the program under test is built with a sanitizer: CTest says
+# so, and the binary itself carries the sanitizer's run-time.
+sanitized_program() {
+    [ -n "${ZELK_SANITIZED:-}" ] && return 0
+    nm -D "$PROGRAM" 2>/dev/null | grep -q -E ' (__asan_init|__ubsan_handle_)'
+}
+
+# Whether this run may fake the wall clock; a test leaves out its parts that
+# need one when it may not, and says so.
+can_fake_time() {
+    if sanitized_program; then
+        echo "(left out under the sanitizers: $*)" >&2
+        return 1
+    fi
 }
 
 # run_program [ENV=VALUE...] -- [ARGS...]: starts the program in the
@@ -156,6 +172,9 @@ run_program() {
     done
     [ "${1:-}" = "--" ] && shift
     if [ -n "${FAKE_START:-}" ]; then
+        # Preloaded into a sanitized program, libfaketime can deadlock it at
+        # start (depending on the binary's layout): a test must fail, not hang.
+        sanitized_program && fail "a faked time was asked for a sanitized program; run that part only in the plain build"
         local lib
         lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1)
         [ -n "$lib" ] || skip "libfaketime is not installed"

@@ -25,7 +25,8 @@ grep -q $'^AlarmCount=1\r$' "$SETTINGS" || fail "the first-run alarm was not sav
 
 # An alarm dialog, due some seconds after the start (the first tick only chooses
 # the alarm, so one due before it would be moved on unrung).
-write_settings <<'INI'
+if can_fake_time "SIGINT with an alarm dialog open"; then
+    write_settings <<'INI'
 [Application]
 AlarmCount=1
 [Alarm.1]
@@ -34,12 +35,13 @@ StartMinute=0
 Repeating=0
 Message=Wake up
 INI
-FAKE_START="2025-06-02 07:59:52" run_program
-main=$(main_window) || fail "no window appeared"
-find_alarm_dialog "$main" >/dev/null || fail "the alarm dialog did not appear"
-end_program INT
-saved_clock || fail "SIGINT with the alarm dialog open saved nothing"
-grep -q $'^Message=Wake up\r$' "$SETTINGS" || fail "the alarm was not saved"
+    FAKE_START="2025-06-02 07:59:52" run_program
+    main=$(main_window) || fail "no window appeared"
+    find_alarm_dialog "$main" >/dev/null || fail "the alarm dialog did not appear"
+    end_program INT
+    saved_clock || fail "SIGINT with the alarm dialog open saved nothing"
+    grep -q $'^Message=Wake up\r$' "$SETTINGS" || fail "the alarm was not saved"
+fi
 
 # SIGHUP with nothing open.
 rm -f "$SETTINGS"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program starts from a settings file at a fixed wall-clock time, shows
 # the time left until its alarm as its title (the taskbar text), and on
-# SIGTERM writes the file as at a normal exit.
+# SIGTERM writes the file as at a normal exit. (The sanitized build starts it
+# at the real time and checks the file only.)
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -18,11 +19,16 @@ Repeating=0
 ShowDialog=0
 INI
 
-FAKE_START="2025-06-02 07:59:30" run_program
-w=$(main_window) || fail "no window appeared"
-# The first tick shows "None Due", the next ones the time left until 9:00.
-wait_for 50 sh -c "xdotool getwindowname $w | grep -Eq '^1:00:[0-5][0-9]$'" ||
-    fail "the title reads \"$(title_of "$w")\", not the time left until 9:00"
+if can_fake_time "the title at a fixed instant"; then
+    FAKE_START="2025-06-02 07:59:30" run_program
+    w=$(main_window) || fail "no window appeared"
+    # The first tick shows "None Due", the next ones the time left until 9:00.
+    wait_for 50 sh -c "xdotool getwindowname $w | grep -Eq '^1:00:[0-5][0-9]$'" ||
+        fail "the title reads \"$(title_of "$w")\", not the time left until 9:00"
+else
+    run_program
+    w=$(main_window) || fail "no window appeared"
+fi
 [ "$(xprop -id "$w" WM_CLASS | grep -c zelk-alarm)" = 1 ] || fail "the window is not the program's"
 
 end_program TERM
