@@ -1,29 +1,35 @@
-// Program entry: the start-up and shutdown order.
+// Program entry: the one place where the program is put together, and where
+// it ends.
 //
-// The three windows are made in a fixed order, each once: the clock window
-// (which opens the settings file), the preferences dialog (which reads the
-// options and alarms from it) and the alarm dialog. At the end they go in
-// the reverse order: the alarm dialog, the preferences dialog (which writes
-// options and alarms into the store), and last the clock window, whose
-// destruction writes the settings file, the one write of the whole run.
-// However the run ends (the Exit command, the close box, the end of the
-// session by a signal), it ends here and takes this way out.
+// Start: the command line is read before anything else (and before Qt needs
+// a display); the settings folder is claimed as the one running copy; the
+// alarm clock opens the settings file; the clock window, a view of the
+// clock, is shown; the sources of outside requests (session signals, a
+// second start) are connected.
+//
+// End: however the run ends (Exit, the close box, a signal at the end of the
+// session), the event loop returns here and shutdown runs as one explicit
+// sequence: the outside sources are cut, the clock stops and saves, the sound
+// ends, and only then are the windows and the clock destroyed. A save that
+// fails at the end is not shown in a box that would hold up a log-out: it is
+// written to standard error and reported at the next start.
 
+#include "AlarmClock.h"
+#include "CommandLine.h"
 #include "Environment.h"
+#include "ErrorReport.h"
 #include "SessionSignals.h"
 #include "SingleInstance.h"
-#include "TAlarm_Form.h"
+#include "Sound.h"
 #include "TMain_Form.h"
-#include "TSettings.h"
 #include "Text.h"
 #include "qzFILE.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QIcon>
+#include <QSessionManager>
+#include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -37,32 +43,6 @@ void preferX11UnderWayland()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-struct Options {
-    bool minimized = false;
-};
-
-void describe(QCommandLineParser &parser, QCommandLineOption &minimized)
-{
-    parser.setApplicationDescription(QStringLiteral(
-        "A small alarm clock: single daily alarms and repeating ones, on chosen weekdays, with a sound and a "
-        "message with a picture."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(minimized);
-}
-
-// --help and --version answer without a display; everything else is read
-// once the application (which takes Qt's own options out) exists.
-bool asksForInformation(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v" || arg == "--version")
-            return true;
-    }
-    return false;
-}
-
 void nameApplication()
 {
     // No display name: Qt would append it to every window title.
@@ -70,39 +50,50 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELK_VERSION));
 }
 
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stream);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCommandLineOption minimized(QStringLiteral("minimized"),
-                                 QStringLiteral("Start minimized (to the notification area when that option is on)."));
-    if (asksForInformation(argc, argv)) {
-        QCoreApplication core(argc, argv);
-        nameApplication();
-        QCommandLineParser parser;
-        describe(parser, minimized);
-        parser.process(core); // prints the text asked for and ends the program
+    nameApplication();
+    const app::CommandLine commandLine = app::ParseCommandLine(argumentsOf(argc, argv));
+    switch (commandLine.action) {
+    case app::CommandLine::Action::Help:
+        print(stdout, app::HelpText());
         return 0;
+    case app::CommandLine::Action::Version:
+        print(stdout, app::VersionText());
+        return 0;
+    case app::CommandLine::Action::Error:
+        // Nothing touched, the settings file least of all.
+        print(stderr,
+              QStringLiteral("zelk-alarm: %1\nTry 'zelk-alarm --help' for the options.\n").arg(commandLine.error));
+        return app::ExitUsage;
+    case app::CommandLine::Action::Request:
+    case app::CommandLine::Action::Run:
+        break;
     }
+    const std::string folder = qz::PathJoin(platform::AppDataFolder(), "Corvash Software");
 
     preferX11UnderWayland();
-
     // The date and time texts: the separators are fixed by the model; the
     // month names are the user's.
     platform::UseLocaleMonthNames();
 
     QApplication app(argc, argv);
-    nameApplication();
-    QCommandLineParser parser;
-    describe(parser, minimized);
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-        const QString error =
-            parser.errorText().isEmpty()
-                ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
-                : parser.errorText();
-        std::fprintf(stderr, "zelk-alarm: %s\nTry 'zelk-alarm --help' for the options.\n", qPrintable(error));
-        return 2; // nothing touched, the settings file least of all
-    }
     // The clock window ends the program; a dialog closing while the clock
     // window hides in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -111,37 +102,70 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("com.corvash.ZelkAlarm"));
     platform::InstallFontSubstitutes();
 
-    const std::string folder = qz::PathJoin(platform::AppDataFolder(), "Corvash Software");
     platform::SingleInstance instance(platform::toQ(folder));
     if (!instance.Claim())
         return 0; // the running copy comes forward instead
     platform::SessionSignals sessionSignals;
 
-    auto mainForm = std::make_unique<forms::TMain_Form>(folder);
-    // Every loop ends, also the nested ones of an open dialog or message box,
-    // and each unwinds into the teardown below.
-    QObject::connect(mainForm.get(), &forms::TMain_Form::Closed, &app, [] { QCoreApplication::exit(0); });
-    QObject::connect(&sessionSignals, &platform::SessionSignals::sessionEnding, mainForm.get(),
-                     [&] { mainForm->Exit1Click(); });
-    QObject::connect(&instance, &platform::SingleInstance::activationRequested, mainForm.get(),
-                     [&] { mainForm->BringForward(); });
-    auto settings = std::make_unique<forms::TSettings>();
-    auto alarmForm = std::make_unique<forms::TAlarm_Form>();
+    // The clock and its one window.
+    core::AlarmClock clock;
+    clock.Open(folder);
+    forms::TMain_Form mainForm(clock);
+
+    QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
+                     [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
+    QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
+                     [](const std::string &path) { platform::Sound::Play(path); });
+    // Every loop ends, also the nested one of an open report, and each
+    // unwinds into the shutdown below.
+    QObject::connect(&mainForm, &forms::TMain_Form::Closed, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&sessionSignals, &platform::SessionSignals::sessionEnding, &app,
+                     [] { QCoreApplication::exit(0); });
+    QObject::connect(&instance, &platform::SingleInstance::activationRequested, &mainForm,
+                     [&mainForm] { mainForm.BringForward(); });
+    // The session manager asks for the data before the session ends.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &clock, [&clock](QSessionManager &) {
+        try {
+            clock.SaveIfChanged();
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "zelk-alarm: %s\n", error.what());
+        }
+    });
+    // A save that failed when the program last ended.
+    const QString lastFailure = platform::TakeSaveFailureNote();
+    if (!lastFailure.isEmpty())
+        QTimer::singleShot(0, &mainForm, [lastFailure] {
+            platform::ErrorReport::Show(
+                platform::fromQ("When Zelk Alarm last ended, it could not save its settings: " + lastFailure));
+        });
 
     int status = 0;
     // A signal may have come while a report was open during start-up.
-    if (!sessionSignals.Received() && !mainForm->Closing()) {
+    if (!sessionSignals.Received()) {
+        clock.Start();
         // Started minimised as a shortcut set to "minimised" would start it:
         // to the notification area when that option is on and there is one.
-        if (parser.isSet(minimized))
-            mainForm->ShowMinimizedAtStart();
+        if (commandLine.minimized)
+            mainForm.ShowMinimizedAtStart();
         else
-            mainForm->show();
+            mainForm.show();
         status = QApplication::exec();
     }
 
-    alarmForm.reset();
-    settings.reset();
-    mainForm.reset();
+    // Shutdown, in this order: nothing from outside comes in any more, the
+    // clock stops and writes the file, the sound ends; the windows and the
+    // clock are destroyed when this scope ends.
+    QObject::disconnect(&sessionSignals, nullptr, nullptr, nullptr);
+    QObject::disconnect(&instance, nullptr, nullptr, nullptr);
+    QObject::disconnect(&clock, &core::AlarmClock::problemFound, nullptr, nullptr);
+    instance.Release();
+    clock.Stop();
+    try {
+        clock.Save();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "zelk-alarm: %s\n", error.what());
+        platform::LeaveSaveFailureNote(platform::toQ(error.what()));
+    }
+    platform::Sound::Shutdown();
     return status;
 }

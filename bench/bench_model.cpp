@@ -25,14 +25,13 @@ TAlarmSetting officeAlarm()
 
 void BM_Recalculate(benchmark::State &state)
 {
-    Clock::SetFixed(SystemTime{2025, 6, 6, 16, 50, 0, 0}); // Friday: walks over the weekend
+    TestClock clock(EncodeDateTime(SystemTime{2025, 6, 6, 16, 50, 0, 0})); // Friday: walks over the weekend
     TAlarmSetting alarm = officeAlarm();
     for (auto _ : state) {
         alarm.NextTime = 0;
         alarm.Recalculate();
         benchmark::DoNotOptimize(alarm.NextTime);
     }
-    Clock::UseSystemClock();
 }
 BENCHMARK(BM_Recalculate);
 

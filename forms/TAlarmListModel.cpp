@@ -1,29 +1,48 @@
 #include "TAlarmListModel.h"
 
+#include "AlarmClock.h"
+#include "ErrorReport.h"
 #include "Text.h"
 
 namespace forms {
 
-TAlarmListModel::TAlarmListModel(zelk::TAlarmList &alarms, QObject *parent)
+TAlarmListModel::TAlarmListModel(core::AlarmClock &clock, QObject *parent)
     : QAbstractListModel(parent)
-    , m_alarms(alarms)
-{}
+    , m_clock(clock)
+{
+    using core::AlarmClock;
+    connect(&clock, &AlarmClock::alarmAboutToBeInserted, this,
+            [this](int row) { beginInsertRows(QModelIndex(), row, row); });
+    connect(&clock, &AlarmClock::alarmInserted, this, [this] { endInsertRows(); });
+    connect(&clock, &AlarmClock::alarmAboutToBeRemoved, this,
+            [this](int row) { beginRemoveRows(QModelIndex(), row, row); });
+    connect(&clock, &AlarmClock::alarmRemoved, this, [this] { endRemoveRows(); });
+    connect(&clock, &AlarmClock::alarmChanged, this, [this](int row) {
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed);
+    });
+    connect(&clock, &AlarmClock::textsRefreshed, this, [this] {
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
+    });
+}
 
 int TAlarmListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_alarms.Count();
+    return parent.isValid() ? 0 : m_clock.Alarms().Count();
 }
 
 QVariant TAlarmListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_alarms.Count())
+    if (!index.isValid() || index.row() >= m_clock.Alarms().Count())
         return {};
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return platform::toQ(m_alarms.Text(index.row()));
+    case Qt::AccessibleTextRole:
+        return platform::toQ(m_clock.Alarms().Text(index.row()));
     case Qt::CheckStateRole:
-        return m_alarms.Checked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return m_clock.Alarms().Checked(index.row()) ? Qt::Checked : Qt::Unchecked;
     default:
         return {};
     }
@@ -33,7 +52,7 @@ bool TAlarmListModel::setData(const QModelIndex &index, const QVariant &value, i
 {
     if (!index.isValid() || role != Qt::CheckStateRole)
         return false;
-    SetChecked(index.row(), value.value<Qt::CheckState>() == Qt::Checked);
+    platform::Guard([&] { m_clock.SetEnabled(index.row(), value.value<Qt::CheckState>() == Qt::Checked); });
     return true;
 }
 
@@ -42,50 +61,6 @@ Qt::ItemFlags TAlarmListModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren;
-}
-
-int TAlarmListModel::Add(std::unique_ptr<zelk::TAlarmSetting> alarm)
-{
-    std::string text = alarm->Summary();
-    const int row = m_alarms.InsertionIndex(text);
-    beginInsertRows(QModelIndex(), row, row);
-    m_alarms.Insert(row, std::move(alarm), std::move(text));
-    endInsertRows();
-    return row;
-}
-
-void TAlarmListModel::AddAll(std::vector<zelk::TAlarmList::Loaded> alarms)
-{
-    beginResetModel();
-    m_alarms.AddAll(std::move(alarms));
-    endResetModel();
-}
-
-void TAlarmListModel::Remove(int row)
-{
-    beginRemoveRows(QModelIndex(), row, row);
-    m_alarms.Remove(row);
-    endRemoveRows();
-}
-
-void TAlarmListModel::SetChecked(int row, bool checked)
-{
-    if (m_alarms.Checked(row) == checked)
-        return;
-    m_alarms.SetChecked(row, checked);
-    rowChanged(row);
-}
-
-void TAlarmListModel::Store(int row, const zelk::TAlarmSetting &edited)
-{
-    m_alarms.Store(row, edited);
-    rowChanged(row);
-}
-
-void TAlarmListModel::rowChanged(int row)
-{
-    const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed);
 }
 
 } // namespace forms

@@ -5,12 +5,11 @@
 #include "Foreground.h"
 #include "Picture.h"
 #include "Screens.h"
-#include "TSettings.h"
+#include "StoredSettings.h"
 #include "Text.h"
 #include "qzRectUtils.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -29,28 +28,7 @@ using zelk::TDateTime;
 
 namespace forms {
 
-TAlarm_Form *Alarm_Form = nullptr;
-
 namespace {
-
-// The alarm that fires; the clock stands still while the dialog is up, so
-// it stays the same alarm for the whole showing.
-const TAlarmSetting &currentAlarm()
-{
-    if (!Settings || !Settings->CurrentAlarm)
-        throw zelk::Exception("There is no alarm to show");
-    return *Settings->CurrentAlarm;
-}
-
-const TAlarmSetting *currentAlarmOrNone()
-{
-    return Settings ? Settings->CurrentAlarm : nullptr;
-}
-
-ApplicationOptions options()
-{
-    return Settings ? Settings->Options() : ApplicationOptions{};
-}
 
 // The drawn picture the dialog shows until an alarm's own picture loads.
 const QImage &placeholderPicture()
@@ -78,6 +56,16 @@ bool usesBuiltInPicture(const std::string &picture)
     return picture.empty() || (picture == DefaultPicture && !QFileInfo::exists(QString::fromLatin1(DefaultPicture)));
 }
 
+int64_t monotonicNow()
+{
+    return zelk::Clock::ReadAll().MonotonicMs;
+}
+
+TDateTime daysFromMs(int64_t ms)
+{
+    return static_cast<TDateTime>(static_cast<long double>(ms) / zelk::MSecsPerDay);
+}
+
 // A countdown's time left as minutes and seconds: the span is rounded to
 // whole milliseconds, whole hours are dropped, and so is the rest of the
 // second.
@@ -86,10 +74,9 @@ struct TimeLeft {
     int seconds;
 };
 
-TimeLeft timeLeft(TDateTime until, TDateTime now)
+TimeLeft timeLeft(int64_t untilMs, int64_t nowMs)
 {
-    const auto span = static_cast<TDateTime>(static_cast<long double>(until) - static_cast<long double>(now));
-    const zelk::DateTimeParts parts = zelk::DecodeDateTime(span);
+    const zelk::DateTimeParts parts = zelk::DecodeDateTime(daysFromMs(untilMs - nowMs));
     return {parts.Minute, parts.Second};
 }
 
@@ -105,10 +92,10 @@ QString countdownText(const char *prefix, TimeLeft left)
 
 } // namespace
 
-TAlarm_Form::TAlarm_Form(QWidget *parent)
+TAlarm_Form::TAlarm_Form(core::AlarmClock &clock, QWidget *parent)
     : QDialog(parent)
+    , m_clock(clock)
 {
-    Alarm_Form = this;
     setObjectName("Alarm_Form");
     setWindowTitle("Zelk Alarm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -117,7 +104,8 @@ TAlarm_Form::TAlarm_Form(QWidget *parent)
     showPicture(placeholderPicture());
 
     connect(TM_DismissTimer, &QTimer::timeout, this, [this] { Guard([this] { TM_DismissTimerTimer(); }); });
-    connect(BT_OK, &QPushButton::clicked, this, [this] { pressClose(); });
+    connect(BT_OK, &QPushButton::clicked, this, [this] { finish(1); });
+    connect(BT_Snooze, &QPushButton::clicked, this, [this] { finish(2); });
 
     Guard([this] { FormCreate(); });
 }
@@ -125,38 +113,35 @@ TAlarm_Form::TAlarm_Form(QWidget *parent)
 TAlarm_Form::~TAlarm_Form()
 {
     Guard([this] { FormHide(); });
-    if (Alarm_Form == this)
-        Alarm_Form = nullptr;
 }
 
 // ---------------------------------------------------------------------------
-// Showing and closing
+// Presenting and ending
 
-int TAlarm_Form::ShowModal()
+bool TAlarm_Form::Present(const core::Delivery &delivery)
 {
-    if (m_modalRun)
-        return 0; // already up: the alarm that fired is the one it shows
+    if (m_presenting)
+        return false;
+    m_delivery = delivery;
+    m_presenting = true;
     ModalResult = 0;
-    show(); // FormShow, with the report of a failure if there is one
-    // A dismissal that fell due while the dialog was being shown (its
-    // countdown ticks while a failure report is open) ends the run at once.
-    if (ModalResult == 0 && isVisible()) {
-        QEventLoop run;
-        m_modalRun = &run;
-        run.exec(QEventLoop::DialogExec);
-        m_modalRun = nullptr;
-    }
-    hide();
-    return ModalResult;
+    show(); // FormShow
+    return true;
 }
 
-void TAlarm_Form::pressClose()
+void TAlarm_Form::finish(int result)
 {
-    // Close's modal result. Before the modal run has begun it waits there.
-    ModalResult = 1;
-    if (m_modalRun)
-        m_modalRun->exit();
-    Guard([this] { BT_OKClick(); });
+    if (!m_presenting)
+        return;
+    ModalResult = result;
+    Guard([this, result] { result == 2 ? BT_SnoozeClick() : BT_OKClick(); });
+    m_presenting = false;
+    hide();
+    const uint64_t id = m_delivery.Id;
+    if (result == 2)
+        emit Snoozed(id);
+    else
+        emit Closed(id);
 }
 
 void TAlarm_Form::setVisible(bool visible)
@@ -169,16 +154,20 @@ void TAlarm_Form::setVisible(bool visible)
     }
 }
 
-void TAlarm_Form::showEvent(QShowEvent *)
+void TAlarm_Form::showEvent(QShowEvent *event)
 {
+    if (event->spontaneous())
+        return; // the window manager mapped it again: nothing to prepare
     m_foregroundPending = false;
     m_inShowEvent = true;
     Guard([this] { FormShow(); });
     m_inShowEvent = false;
-    // Nothing but a missing alarm stops the preparation before the countdown
-    // starts; without the countdown nothing would ever enable Close.
-    if (!TM_DismissTimer->isActive())
+    // Nothing but a failure before the countdown starts can leave it off;
+    // without it nothing would ever enable Close.
+    if (!TM_DismissTimer->isActive()) {
         BT_OK->setEnabled(true);
+        BT_Snooze->setEnabled(true);
+    }
 
     // The first showing after start stands in the middle of the primary
     // screen; later ones where FormShow placed them.
@@ -191,14 +180,46 @@ void TAlarm_Form::showEvent(QShowEvent *)
     // A due alarm is seen on whichever virtual desktop the user is on; the
     // window manager reads this when the window is mapped, right after.
     platform::KeepOnAllDesktops(platform::WindowIdOf(this));
+
+    // A picture that could not be shown is reported once the dialog is up,
+    // so that the report names what failed beside the alarm it belongs to.
+    if (!m_pictureError.isEmpty()) {
+        QTimer::singleShot(0, this, [this, text = std::exchange(m_pictureError, QString())] {
+            platform::ErrorReport::Show(platform::fromQ(text));
+        });
+    }
 }
 
-void TAlarm_Form::hideEvent(QHideEvent *)
+void TAlarm_Form::hideEvent(QHideEvent *event)
 {
+    if (m_presenting) {
+        // Hidden by a window manager (minimised, or withdrawn): the alarm has
+        // not been closed, so the dialog comes back.
+        comeBack();
+        return;
+    }
+    Q_UNUSED(event);
     Guard([this] { FormHide(); });
-    // Hidden by anything but Close (the program ending, say): the run ends too.
-    if (m_modalRun)
-        m_modalRun->exit();
+}
+
+void TAlarm_Form::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_presenting && (windowState() & Qt::WindowMinimized))
+        comeBack();
+}
+
+void TAlarm_Form::comeBack()
+{
+    // After the window manager has finished what it is doing with the window.
+    QTimer::singleShot(100, this, [this] {
+        if (!m_presenting)
+            return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        platform::ForceForegroundWindow(platform::WindowIdOf(this));
+    });
 }
 
 void TAlarm_Form::closeEvent(QCloseEvent *event)
@@ -207,7 +228,7 @@ void TAlarm_Form::closeEvent(QCloseEvent *event)
     // does nothing during the wait.
     event->ignore();
     if (BT_OK->isEnabled())
-        pressClose();
+        finish(1);
 }
 
 void TAlarm_Form::keyPressEvent(QKeyEvent *event)
@@ -215,6 +236,13 @@ void TAlarm_Form::keyPressEvent(QKeyEvent *event)
     // Escape would end the dialog behind the wait's back.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    // S snoozes, as Alt+S does, once Snooze can be used.
+    if (event->key() == Qt::Key_S && !(event->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier))) {
+        event->accept();
+        if (BT_Snooze->isEnabled() && BT_Snooze->isVisible())
+            BT_Snooze->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -229,7 +257,16 @@ void TAlarm_Form::resizeEvent(QResizeEvent *event)
 void TAlarm_Form::showPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_shownPicture = picture.size();
     imAlarm->setPixmap(QPixmap::fromImage(picture));
+}
+
+bool TAlarm_Form::autoDismisses() const
+{
+    // A time the dialog cannot count (read from a file by hand, reported at
+    // start) leaves the dialog up until it is closed.
+    const TAlarmSetting &alarm = Alarm();
+    return alarm.AutoDismiss && alarm.Dismiss >= 0 && alarm.Dismiss <= zelk::MaxDismiss;
 }
 
 // ---------------------------------------------------------------------------
@@ -243,60 +280,67 @@ void TAlarm_Form::FormCreate()
 
 void TAlarm_Form::FormShow()
 {
-    const TAlarmSetting &alarm = currentAlarm();
+    if (!m_presenting)
+        throw zelk::Exception("There is no alarm to show");
+    const TAlarmSetting &alarm = Alarm();
     MessageLB->setText(platform::toQ(alarm.Message));
-    if (alarm.Repeating)
+    if (alarm.Repeating && !m_delivery.Snoozed)
         NextLB->setText(QStringLiteral("Next alarm in %1 %2")
                             .arg(alarm.Interval)
                             .arg(alarm.Interval == 1 ? QStringLiteral("minute") : QStringLiteral("minutes")));
     else
         NextLB->clear();
-    arrangeControls(); // the message's lines and the label's width
 
-    m_lastTickNow = zelk::Now();
+    const int64_t shownMs = monotonicNow();
+    const TDateTime now = zelk::Now();
     TM_DismissTimer->setInterval(250);
     TM_DismissTimer->start();
     BT_OK->setEnabled(false);
+    BT_Snooze->setEnabled(false);
 
-    if (alarm.AutoDismiss) {
-        // Minutes and seconds must each lie in 0..59: one hour or more, or
-        // a negative time, is refused.
-        const int32_t minutes = alarm.Dismiss / 60;
-        const int32_t seconds = alarm.Dismiss % 60;
-        DismissAt = zelk::AddX(zelk::Now(), zelk::EncodeTime(0, unsigned(minutes), unsigned(seconds), 0));
-    } else {
-        DismissAt = zelk::Now();
-    }
-
+    const int64_t dismissMs = autoDismisses() ? int64_t(alarm.Dismiss) * 1000 : 0;
+    m_dismissAtMs = shownMs + dismissMs;
+    DismissAt = zelk::AddX(now, daysFromMs(dismissMs));
     LB_AutodismissTime->clear();
-    arrangeControls();
 
-    const ApplicationOptions opts = options();
-    if (opts.WaitTime) {
-        WaitUntil = static_cast<TDateTime>(static_cast<long double>(zelk::Now()) +
-                                           static_cast<long double>(opts.WaitTimeSeconds) / 86400.0L);
+    const zelk::ApplicationOptions &options = m_clock.Options();
+    const int64_t waitMs = options.WaitTime ? int64_t(options.WaitTimeSeconds) * 1000 : 0;
+    m_waitUntilMs = shownMs + waitMs;
+    WaitUntil = zelk::AddX(now, daysFromMs(waitMs));
+    if (options.WaitTime)
         BT_OK->setText("Wait");
-        BT_OK->setEnabled(false);
-    } else {
-        WaitUntil = zelk::Now();
-    }
 
+    // A picture that cannot be shown gives the drawn one, and a report that
+    // names the file once the dialog is up.
+    m_pictureError.clear();
     if (usesBuiltInPicture(alarm.Picture)) {
         showPicture(placeholderPicture());
     } else {
-        // Loaded aside, so that a picture that fails leaves the shown one.
-        platform::Picture loaded;
-        alarm.LoadPicture(loaded);
-        showPicture(loaded.image());
+        try {
+            platform::Picture loaded;
+            alarm.LoadPicture(loaded);
+            if (loaded.width() <= 0 || loaded.height() <= 0)
+                throw zelk::Exception("The picture is empty");
+            showPicture(loaded.image());
+        } catch (const std::exception &error) {
+            showPicture(placeholderPicture());
+            m_pictureError = QStringLiteral("The picture \"%1\" of the alarm \"%2\" cannot be shown: %3")
+                                 .arg(platform::toQ(alarm.Picture), platform::toQ(alarm.Message),
+                                      platform::ErrorReport::TextFor(error.what()));
+        }
     }
 
     const QRect work = platform::Screens::WorkAreaNearest(platform::Screens::CursorPos());
     const int workWidth = work.width();
     const int workHeight = work.height();
-    const QSize shown = FitPicture(
-        m_picture.size(), QSize(workWidth + imAlarm->width() - width(), workHeight + imAlarm->height() - height()));
+    m_shownPicture = FitPicture(m_picture.size(), QSize(workWidth - ChromeWidth, workHeight - ChromeHeight));
 
-    resize(shown.width() + ChromeWidth, shown.height() + ChromeHeight);
+    // Never narrower than the bottom row, nor lower than one line of message
+    // above it; the picture then stands centred in its place.
+    const QSize least = MinimumDialogSize();
+    resize(std::max(m_shownPicture.width() + ChromeWidth, least.width()),
+           std::max(m_shownPicture.height() + ChromeHeight, least.height()));
+    arrangeControls();
 
     move(work.left() + (workWidth - width()) / 2, work.top() + (workHeight - height()) / 2);
 
@@ -308,48 +352,41 @@ void TAlarm_Form::FormShow()
 
 void TAlarm_Form::TM_DismissTimerTimer()
 {
-    const ApplicationOptions opts = options();
-    if (opts.AlarmAgressive) {
+    if (m_clock.Options().AlarmAgressive) {
         const platform::WindowId self = platform::WindowIdOf(this);
         if (platform::ForegroundWindow() != self)
             platform::SetForegroundWindow(self);
     }
 
-    // A wall clock set back (by hand, by a time server, at the end of summer
-    // time) would hold Close for as long again: the deadlines move back with
-    // it, so the countdowns keep their real length.
-    const TDateTime tickNow = zelk::Now();
-    if (tickNow < m_lastTickNow) {
-        const long double back = static_cast<long double>(m_lastTickNow) - tickNow;
-        WaitUntil = static_cast<TDateTime>(WaitUntil - back);
-        DismissAt = static_cast<TDateTime>(DismissAt - back);
-    }
-    m_lastTickNow = tickNow;
-
     // Each countdown reads the clock once, so that its test and its text
     // agree.
-    const TDateTime waitNow = zelk::Now();
-    if (waitNow > WaitUntil) {
+    const int64_t waitNow = monotonicNow();
+    if (waitNow > m_waitUntilMs) {
         BT_OK->setEnabled(true);
+        BT_Snooze->setEnabled(true);
         BT_OK->setText("Close");
     } else {
-        BT_OK->setText(countdownText("Wait", timeLeft(WaitUntil, waitNow)));
+        BT_OK->setText(countdownText("Wait", timeLeft(m_waitUntilMs, waitNow)));
     }
 
-    const TAlarmSetting *alarm = currentAlarmOrNone();
-    if (alarm && alarm->AutoDismiss) {
-        const TDateTime dismissNow = zelk::Now();
-        if (dismissNow >= DismissAt) {
+    if (autoDismisses()) {
+        const int64_t dismissNow = monotonicNow();
+        if (dismissNow >= m_dismissAtMs) {
             // Acts like a click on Close, even while Close is disabled.
-            pressClose();
+            finish(1);
         } else {
-            LB_AutodismissTime->setText(countdownText("Auto Dismiss in", timeLeft(DismissAt, dismissNow)));
+            LB_AutodismissTime->setText(countdownText("Auto Dismiss in", timeLeft(m_dismissAtMs, dismissNow)));
             arrangeControls();
         }
     }
 }
 
 void TAlarm_Form::BT_OKClick()
+{
+    TM_DismissTimer->stop();
+}
+
+void TAlarm_Form::BT_SnoozeClick()
 {
     TM_DismissTimer->stop();
 }

@@ -1,21 +1,25 @@
 #pragma once
-// The alarm dialog: the window an alarm raises when it fires with its dialog
+// The alarm dialog: the window an alarm raises when it rings with its dialog
 // on. It shows the alarm's message over its picture, scaled to fit the work
 // area of the monitor under the mouse, says when a repeating alarm rings next,
 // and runs two countdowns on a 250 ms timer: the wait, during which Close
-// cannot be used, and the auto-dismissal, after which the dialog closes
-// itself. With the aggressive option on it keeps pulling itself to the front.
+// (and Snooze) cannot be used, and the auto-dismissal, after which the dialog
+// closes itself. With the aggressive option on it keeps pulling itself to the
+// front.
 //
-// The dialog is created once at start and shown modally for each alarm with
-// ShowModal; its picture, size and place carry over from one showing to the
-// next. It reads the alarm that fires (Settings->CurrentAlarm) and the options
-// at the moment of use, and reads "now" only through the model's clock.
+// It presents one delivery of the alarm clock at a time (Present), and says
+// when it is done (Closed, or Snoozed); the clock then moves the alarm on and
+// hands over the next ring. Nothing but Close, Snooze, the auto-dismissal or
+// the end of the program ends a showing: a window manager that minimises or
+// hides the dialog sees it come back. Its picture, size and place carry over
+// from one showing to the next; the options are read from the clock at the
+// moment of use.
 //
-// Whatever goes wrong while it is being shown, the dialog stays closable: a
-// failure is reported and ends the showing's preparation, the countdown timer
-// is already running by then, and a dismissal that falls due before the modal
-// run begins (while the report is open) ends that run as soon as it starts.
+// The countdowns run on the monotonic clock, so that a wall clock set back
+// or forward cannot hold Close longer or end the wait early; DismissAt and
+// WaitUntil say the same moments as wall-clock times.
 
+#include "AlarmClock.h"
 #include "DateTime.h"
 
 #include <QDialog>
@@ -23,7 +27,6 @@
 
 #include <cstdint>
 
-class QEventLoop;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -35,12 +38,19 @@ class TAlarm_Form : public QDialog {
     Q_OBJECT
 public:
     // Creates the dialog hidden and runs FormCreate.
-    explicit TAlarm_Form(QWidget *parent = nullptr);
+    explicit TAlarm_Form(core::AlarmClock &clock, QWidget *parent = nullptr);
     ~TAlarm_Form() override;
 
-    // Shows the dialog for the current alarm and returns once it has closed,
-    // with the modal result: 1 after Close or the auto-dismissal.
-    int ShowModal();
+    // Shows the dialog for a delivery and returns at once; Closed or
+    // Snoozed tell when it is done. A delivery while one is shown replaces
+    // nothing: it is refused (false).
+    bool Present(const core::Delivery &delivery);
+    // A delivery is being shown.
+    bool Presenting() const { return m_presenting; }
+    const core::Delivery &Shown() const { return m_delivery; }
+
+    // The alarm being shown, as it was when it rang.
+    const zelk::TAlarmSetting &Alarm() const { return m_delivery.Alarm; }
 
     // The moment at which the dialog closes itself; set at every showing.
     zelk::TDateTime DismissAt = 0;
@@ -49,7 +59,8 @@ public:
     // Dialog size less picture size, measured once at creation.
     int32_t ChromeWidth = 0;
     int32_t ChromeHeight = 0;
-    // Non-zero once something asked the dialog to close.
+    // Non-zero once something asked the dialog to close: 1 for Close or the
+    // auto-dismissal, 2 for Snooze.
     int ModalResult = 0;
 
     // Handlers, named after their control and event.
@@ -57,6 +68,7 @@ public:
     void FormShow();
     void TM_DismissTimerTimer();
     void BT_OKClick();
+    void BT_SnoozeClick();
     void FormHide();
 
     // The size at which a picture of the given size is shown when
@@ -65,6 +77,9 @@ public:
     // width or height raises EZeroDivide, or EInvalidOp when the matching
     // room is zero as well.
     static QSize FitPicture(const QSize &picture, const QSize &available);
+    // The smallest size the dialog takes: its bottom row (the two labels,
+    // Snooze and Close) side by side, and one line of message above it.
+    QSize MinimumDialogSize() const;
 
     // The picture imAlarm shows, at its own size.
     const QImage &Picture() const { return m_picture; }
@@ -75,14 +90,23 @@ public:
     QLabel *MessageLB;
     QLabel *LB_AutodismissTime;
     QLabel *NextLB;
+    QPushButton *BT_Snooze;
     QPushButton *BT_OK;
     QTimer *TM_DismissTimer;
 
     void setVisible(bool visible) override;
 
+signals:
+    // The showing of a delivery ended with Close or the auto-dismissal.
+    void Closed(uint64_t deliveryId);
+    // It ended with Snooze: the alarm is to ring again after the option's
+    // minutes.
+    void Snoozed(uint64_t deliveryId);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -93,20 +117,30 @@ private:
     void buildControls();
     void arrangeControls();
 
-    // What Close does, whether the user clicked it or the countdown did.
-    void pressClose();
+    // What Close and Snooze do, whether the user pressed them or the
+    // countdown did.
+    void finish(int result);
     void showPicture(const QImage &picture);
+    // Brings back a dialog that a window manager minimised or hid.
+    void comeBack();
+    // The dismissal time the alarm asks for, when the dialog can count it.
+    bool autoDismisses() const;
 
+    core::AlarmClock &m_clock;
+    core::Delivery m_delivery;
+    bool m_presenting = false;
     QImage m_picture;
-    // The clock at the last tick, to see it set back.
-    zelk::TDateTime m_lastTickNow = 0;
-    QEventLoop *m_modalRun = nullptr;
+    // The picture's size in the dialog, centred in the room the chrome
+    // leaves it.
+    QSize m_shownPicture;
+    // The countdowns' ends on the monotonic clock.
+    int64_t m_waitUntilMs = 0;
+    int64_t m_dismissAtMs = 0;
+    // A failure of the picture, reported once the dialog is visible.
+    QString m_pictureError;
     bool m_inShowEvent = false;
     bool m_foregroundPending = false;
     bool m_shownBefore = false;
 };
-
-// The one alarm dialog of the program.
-extern TAlarm_Form *Alarm_Form;
 
 } // namespace forms

@@ -37,12 +37,16 @@ struct Place {
 };
 
 // The message is aligned to the top of the panel's margin area instead.
+// Snooze stands left of Close, as far from it as Close is from the edge.
 constexpr Place Places[] = {
     {"imAlarm", 6, 30, 484, 381, Left | Top | Right | Bottom},
     {"LB_AutodismissTime", 8, 430, -1, -1, Left | Bottom},
     {"NextLB", 8, 414, -1, -1, Left | Bottom},
+    {"BT_Snooze", 315, 419, 85, 25, Right | Bottom},
     {"BT_OK", 406, 419, 85, 25, Right | Bottom},
 };
+// Between the labels and Snooze, at the least.
+constexpr int RowGap = 6;
 
 // The new offset and extent along one axis for a control anchored as given,
 // when the dialog's extent goes from its designed one to `extent`.
@@ -94,8 +98,12 @@ private:
 
 void TAlarm_Form::buildControls()
 {
+    // White, with dark text on it whatever the style's colours are (a dark
+    // style would otherwise write light grey on the white).
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    white.setColor(QPalette::Text, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
     resize(DesignWidth, DesignHeight);
@@ -128,6 +136,11 @@ void TAlarm_Form::buildControls()
     NextLB = new QLabel("Next alarm in 5 minutes", pImage);
     NextLB->setObjectName("NextLB");
     NextLB->setFont(designFont("Arial", 11));
+
+    BT_Snooze = new QPushButton("&Snooze", pImage);
+    BT_Snooze->setObjectName("BT_Snooze");
+    BT_Snooze->setFont(designFont("MS Sans Serif", 13));
+    BT_Snooze->setAutoDefault(false);
 
     BT_OK = new QPushButton("Close", pImage);
     BT_OK->setObjectName("BT_OK");
@@ -162,6 +175,28 @@ void TAlarm_Form::arrangeControls()
             follow(FrameWidth + place.top, size.height(), place.anchors & Top, place.anchors & Bottom, DesignHeight, h);
         control->setGeometry(x, y, width, height);
     }
+    // The picture at its shown size, in the middle of the room it has.
+    const QRect room = imAlarm->geometry();
+    const QSize shown = m_shownPicture.isValid() ? m_shownPicture.boundedTo(room.size()) : room.size();
+    imAlarm->setGeometry(room.left() + (room.width() - shown.width()) / 2,
+                         room.top() + (room.height() - shown.height()) / 2, shown.width(), shown.height());
+}
+
+QSize TAlarm_Form::MinimumDialogSize() const
+{
+    // The widest texts the two labels can take, beside the two buttons.
+    const QFontMetrics autoDismiss(LB_AutodismissTime->font());
+    const QFontMetrics next(NextLB->font());
+    const int labels = std::max({autoDismiss.horizontalAdvance(QStringLiteral("Auto Dismiss in 59:59")),
+                                 next.horizontalAdvance(NextLB->text()), 0});
+    const Place &snooze = Places[3];
+    const Place &close = Places[4];
+    const int left = FrameWidth + Places[1].left;
+    const int buttons = close.left + close.width - snooze.left;
+    const int right = DesignWidth - FrameWidth - close.left - close.width;
+    // The chrome holds one line of message above the picture and the row
+    // below it, so a picture of no height still leaves both.
+    return QSize(left + labels + RowGap + buttons + right, ChromeHeight);
 }
 
 } // namespace forms

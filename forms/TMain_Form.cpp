@@ -4,116 +4,50 @@
 #include "Autostart.h"
 #include "Environment.h"
 #include "ErrorReport.h"
-#include "Errors.h"
 #include "Foreground.h"
-#include "MemIniFile.h"
-#include "Sound.h"
+#include "Screens.h"
 #include "SystemTrayShell.h"
 #include "TAlarm_Form.h"
+#include "TAway_Form.h"
 #include "TSettings.h"
 #include "Text.h"
 #include "TqzTrayIcon.h"
-#include "qzFILE.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScopeGuard>
-#include <QScreen>
-#include <QTimer>
+#include <QMoveEvent>
+#include <QPushButton>
 #include <QToolButton>
-
-#include <chrono>
-#include <cmath>
 
 using platform::Guard;
 using platform::toQ;
 
 namespace forms {
 
-TMain_Form *Main_Form = nullptr;
-
-namespace {
-
-// Where the window stands on a first run.
-constexpr int DesignLeft = 551;
-constexpr int DesignTop = 459;
-const char *const ClockSection = "Clock";
-
-// A wall clock that falls behind the monotonic clock by more than this
-// between two ticks was set back.
-constexpr qint64 SetBackToleranceMs = 5000;
-
-TMain_Form::DialogRunner &dialogRunner()
+TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell> trayShell)
+    : m_clock(clock)
 {
-    static TMain_Form::DialogRunner runner;
-    return runner;
-}
-
-TMain_Form::MonotonicClock &monotonicClock()
-{
-    static TMain_Form::MonotonicClock clock;
-    return clock;
-}
-
-qint64 monotonicNow()
-{
-    if (monotonicClock())
-        return monotonicClock()();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Shows the alarm dialog modally; its result is not used.
-void runAlarmDialog()
-{
-    if (dialogRunner())
-        dialogRunner()();
-    else
-        Alarm_Form->ShowModal();
-}
-
-} // namespace
-
-QString ClockText(int choice)
-{
-    const zelk::TAlarmSetting *current = Settings ? Settings->CurrentAlarm : nullptr;
-    switch (choice) {
-    case 0:
-        return current ? toQ(zelk::FormatDateTime("h:nnam/pm", current->NextTime)) : QStringLiteral("None Due");
-    case 1: {
-        if (!current)
-            return QStringLiteral("None Due");
-        // The time until the clock next reaches NextTime's time of day, plus
-        // a second: subtracting the time of day alone leaves the date in the
-        // whole part, which the fraction drops.
-        const long double difference =
-            static_cast<long double>(current->NextTime) - static_cast<long double>(zelk::Time());
-        const long double fraction = difference - std::trunc(difference);
-        const double left = static_cast<double>(fraction + 1.0L / 86400);
-        return toQ(zelk::FormatDateTime(1.0 / 24 > left ? "n:ss" : "h:nn:ss", left));
-    }
-    default:
-        return QString();
-    }
-}
-
-TMain_Form::TMain_Form(const std::string &settingsFolder, std::unique_ptr<qz::TqzTrayShell> trayShell)
-    : m_folder(settingsFolder)
-{
-    Main_Form = this;
     buildWindow(std::move(trayShell));
     Guard([this] { FormCreate(); });
+
+    connect(&m_clock, &core::AlarmClock::statusChanged, this, &TMain_Form::showStatus);
+    connect(&m_clock, &core::AlarmClock::snoozesChanged, this, &TMain_Form::showSnoozes);
+    connect(&m_clock, &core::AlarmClock::deliveryReady, this,
+            [this](const core::Delivery &delivery) { Guard([&] { ShowAlarmDialog(delivery); }); });
+    showStatus();
+    showSnoozes();
 }
 
 TMain_Form::~TMain_Form()
 {
-    Guard([this] { FormDestroy(); });
-    if (Main_Form == this)
-        Main_Form = nullptr;
+    // The dialogs stand on their own (a window manager would minimise a
+    // dialog of the clock window with it), so they go with it here.
+    delete m_settings;
+    delete m_alarmForm;
+    delete m_awayForm;
 }
 
 void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
@@ -127,7 +61,6 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     QFont font("Arial");
     font.setPixelSize(9);
     setFont(font);
-    move(DesignLeft, DesignTop);
 
     aSettings = new QAction(QIcon(":/icons/settings.svg"), QString(), this);
     aSettings->setObjectName("aSettings");
@@ -153,6 +86,8 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     // Both show their command: the picture, and for the wide one the status text.
     bReset = button(aReset, "bReset", 2, 79);
     bSettings = button(aSettings, "bSettings", 82, 25);
+    bReset->setAccessibleName("Reset Alarm");
+    bSettings->setAccessibleName("Preferences");
 
     MN_Main = new QMenu(this);
     MN_Main->setObjectName("MN_Main");
@@ -166,6 +101,8 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     ReStore1->setEnabled(false);
     MN_Main->addSeparator()->setObjectName("N2");
     Reset1 = item("Reset1", "Re&set Alarm");
+    CancelSnooze1 = item("CancelSnooze1", "Cancel &Snooze");
+    CancelSnooze1->setEnabled(false);
     Settings1 = item("Settings1", "&Preferences");
     StartWithSession1 = item("StartWithSession1", "Start with the Sessi&on");
     StartWithSession1->setCheckable(true);
@@ -183,20 +120,15 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     TI_Icon->SetHint("Zelk Alarm");
     TI_Icon->SetPopUpMenu(MN_Main);
 
-    TM_Clock = new QTimer(this);
-    TM_Clock->setObjectName("TM_Clock");
-    TM_Clock->setInterval(1000);
-    TM_Clock->setTimerType(Qt::PreciseTimer);
-
     auto on = [this](auto *sender, auto signal, void (TMain_Form::*handler)()) {
         connect(sender, signal, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
     };
-    on(TM_Clock, &QTimer::timeout, &TMain_Form::TM_ClockTimer);
     on(aSettings, &QAction::triggered, &TMain_Form::aSettingsExecute);
     on(aReset, &QAction::triggered, &TMain_Form::aResetExecute);
     on(Minimize1, &QAction::triggered, &TMain_Form::Minimize1Click);
     on(ReStore1, &QAction::triggered, &TMain_Form::ReStore1Click);
     on(Reset1, &QAction::triggered, &TMain_Form::aResetExecute);
+    on(CancelSnooze1, &QAction::triggered, &TMain_Form::CancelSnooze1Click);
     on(Settings1, &QAction::triggered, &TMain_Form::aSettingsExecute);
     on(StartWithSession1, &QAction::triggered, &TMain_Form::StartWithSession1Click);
     // The menu shows whether the entry is there as it opens: the user may
@@ -208,165 +140,178 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
 }
 
 // ---------------------------------------------------------------------------
-// Creation and destruction
+// Creation, placing and closing
 
 void TMain_Form::FormCreate()
 {
-    platform::ForceDirectories(m_folder);
-    m_fileName = qz::PathJoin(m_folder, "Settings.ini");
-    try {
-        m_store = std::make_unique<zelk::TMemIniFile>(m_fileName);
-    } catch (const zelk::EFOpenError &error) {
-        // The user's alarms must not be replaced by defaults: the program
-        // runs on an empty store and writes nothing at exit.
-        m_settingsUnreadable = true;
-        m_store = std::make_unique<zelk::TMemIniFile>(std::string());
-        platform::ErrorReport::Show(error.Message() +
-                                    ". Zelk Alarm starts with its default settings and leaves that file as it is "
-                                    "when it ends, so nothing you change now is saved");
-    }
-    zelk::SettingsFile = m_store.get();
-
-    int left = m_store->ReadInteger(ClockSection, "Left", x());
-    int top = m_store->ReadInteger(ClockSection, "Top", y());
     setFixedSize(pDisplay->size());
-
-    // Pulled back onto the primary screen when it would stand past its
-    // right or bottom edge; a window left of or above the screen stays.
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QSize frame = frameGeometry().size();
-    if (screen.height() < top + frame.height())
-        top = screen.height() - frame.height() - 40;
-    if (screen.width() < left + frame.width())
-        left = screen.width() - frame.width() - 20;
-    move(left, top);
-
-    TM_Clock->start();
+    // Where it stood last, kept on a monitor that is there now.
+    const QPoint place =
+        platform::Screens::PlaceOnScreens(QRect(QPoint(m_clock.WindowLeft(), m_clock.WindowTop()), frameSize()));
+    move(place);
+    m_clock.PlaceWindow(place.x(), place.y());
+    m_placed = true;
 }
 
-void TMain_Form::FormDestroy()
+void TMain_Form::moveEvent(QMoveEvent *event)
 {
-    TM_Clock->stop();
-    if (!m_store)
-        return;
-    m_store->WriteInteger(ClockSection, "Left", x());
-    m_store->WriteInteger(ClockSection, "Top", y());
-    if (!m_settingsUnreadable)
-        m_store->UpdateFile();
-    if (zelk::SettingsFile == m_store.get())
-        zelk::SettingsFile = nullptr;
+    QWidget::moveEvent(event);
+    // Where the user (or the window manager) moved it is kept, and saved.
+    if (m_placed && isVisible() && !isMinimized() && !m_closing)
+        Guard([this] { m_clock.SetWindowPosition(x(), y()); });
 }
 
 void TMain_Form::closeEvent(QCloseEvent *event)
 {
     // Closing the clock window ends the program.
     m_closing = true;
-    TM_Clock->stop();
     event->accept();
     emit Closed();
 }
 
 // ---------------------------------------------------------------------------
-// The clock
+// What the clock says
 
-void TMain_Form::setStatusTexts(const QString &buttonText, const QString &title)
+void TMain_Form::showStatus()
 {
     // Repainted and retitled only when the text changes.
+    const QString &buttonText = m_clock.WindowText();
+    const QString &title = m_clock.TitleText();
     if (aReset->text() != buttonText)
         aReset->setText(buttonText);
     if (platform::ApplicationTitle() != title || windowTitle() != title) {
         platform::SetApplicationTitle(title);
         setWindowTitle(title);
     }
+    bReset->setAccessibleDescription(buttonText);
 }
 
-void TMain_Form::followWallClock()
+void TMain_Form::showSnoozes()
 {
-    const zelk::TDateTime wall = zelk::Now();
-    const qint64 monotonic = monotonicNow();
-    if (m_haveLastTick) {
-        const long double wallMs = (static_cast<long double>(wall) - m_lastWall) * zelk::MSecsPerDay;
-        if (static_cast<long double>(monotonic - m_lastMonotonic) - wallMs > SetBackToleranceMs)
-            Settings->Alarms().ResetEnabled();
+    // The tip names the snooze that rings first.
+    QString hint = QStringLiteral("Zelk Alarm");
+    const core::Snooze *first = nullptr;
+    for (const core::Snooze &snooze : m_clock.Snoozes())
+        if (!first || snooze.DueUtcMs < first->DueUtcMs)
+            first = &snooze;
+    if (first) {
+        const int index = m_clock.Alarms().IndexOfId(first->AlarmId);
+        if (index >= 0)
+            hint = QStringLiteral("Snoozed: %1 at %2")
+                       .arg(toQ(m_clock.Alarms().Alarm(index)->Message),
+                            toQ(zelk::FormatDateTime("h:nnam/pm", m_clock.SnoozeTime(*first))));
     }
-    m_lastWall = wall;
-    m_lastMonotonic = monotonic;
-    m_haveLastTick = true;
+    TI_Icon->SetHint(hint);
+    updateCommands();
 }
 
-void TMain_Form::TM_ClockTimer()
+void TMain_Form::updateCommands()
 {
-    // Ticks that come while the other windows are still being made (inside
-    // a report at start) wait for them; none counts once the window closed.
-    if (!Settings || (!Alarm_Form && !dialogRunner()) || m_closing)
-        return;
-    followWallClock();
-    const ApplicationOptions options = Settings->Options();
-    setStatusTexts(ClockText(options.WindowCaption), ClockText(options.ApplicationCaption));
-
-    zelk::TAlarmSetting *current = Settings->CurrentAlarm;
-    if (current && current->IsDue()) {
-        TM_Clock->stop();
-        // Started again however the delivery ends, so that a failure in it
-        // cannot stop the clock and every later alarm with it.
-        const auto restart = qScopeGuard([this] {
-            if (!m_closing)
-                TM_Clock->start();
-        });
-        if (current->PlaySound)
-            PlayAlarmSound();
-        if (current->ShowDialog)
-            ShowAlarmDialog();
-    }
-    Settings->SelectNextAlarm();
+    const bool dialogOpen = (m_settings && m_settings->isVisible()) || (m_alarmForm && m_alarmForm->Presenting()) ||
+                            (m_awayForm && m_awayForm->Presenting());
+    for (QAction *command : {aSettings, Settings1, aReset, Reset1, Exit1})
+        command->setEnabled(!dialogOpen);
+    CancelSnooze1->setEnabled(!m_clock.Snoozes().empty());
 }
 
-void TMain_Form::PlayAlarmSound()
-{
-    if (const zelk::TAlarmSetting *current = Settings->CurrentAlarm)
-        platform::Sound::Play(current->SoundFile);
-}
+// ---------------------------------------------------------------------------
+// Rings
 
-void TMain_Form::ShowAlarmDialog()
+void TMain_Form::ShowAlarmDialog(const core::Delivery &delivery)
 {
-    const platform::WindowId foreground = platform::ForegroundWindow();
-    if (Settings->Options().AlarmInFront && isVisible() && !isMinimized()) {
+    m_foregroundBefore = platform::ForegroundWindow();
+    if (m_clock.Options().AlarmInFront && isVisible() && !isMinimized()) {
         raise();
         platform::SetForegroundWindow(platform::WindowIdOf(this));
     }
-    runAlarmDialog();
+    if (delivery.IsAwayNotice()) {
+        if (!m_awayForm) {
+            m_awayForm = new TAway_Form();
+            connect(m_awayForm, &TAway_Form::Closed, this, [this](uint64_t id) {
+                deliveryDone();
+                Guard([&] { m_clock.Closed(id); });
+            });
+        }
+        m_awayForm->Present(delivery);
+    } else {
+        if (!m_alarmForm) {
+            m_alarmForm = new TAlarm_Form(m_clock);
+            connect(m_alarmForm, &TAlarm_Form::Closed, this, [this](uint64_t id) {
+                deliveryDone();
+                Guard([&] { m_clock.Closed(id); });
+            });
+            connect(m_alarmForm, &TAlarm_Form::Snoozed, this, [this](uint64_t id) {
+                const int minutes = std::exchange(m_snoozeMinutes, 0);
+                deliveryDone();
+                Guard([&] { m_clock.SnoozeDelivery(id, minutes > 0 ? minutes : m_clock.Options().Snooze); });
+            });
+        }
+        m_alarmForm->Present(delivery);
+    }
+    updateCommands();
+}
+
+void TMain_Form::deliveryDone()
+{
     // The window the user was in gets the focus back. The program asks as
     // the user's pager would: it is giving the focus back, not taking it.
-    if (foreground)
-        platform::ForceForegroundWindow(foreground);
-    // The next occurrence counts from the moment the dialog closed.
-    if (zelk::TAlarmSetting *current = Settings->CurrentAlarm)
-        Settings->Alarms().ResetAlarm(current);
+    if (m_foregroundBefore)
+        platform::ForceForegroundWindow(m_foregroundBefore);
+    m_foregroundBefore = 0;
+    updateCommands();
 }
 
-void TMain_Form::aResetExecute()
+QString TMain_Form::DismissOpenAlarm()
 {
-    if (zelk::TAlarmSetting *current = Settings->CurrentAlarm)
-        Settings->Alarms().ResetAlarm(current);
-    Settings->SelectNextAlarm();
+    if (!m_alarmForm || !m_alarmForm->Presenting())
+        return QStringLiteral("No alarm dialog is open.");
+    if (!m_alarmForm->BT_OK->isEnabled())
+        return QStringLiteral("The alarm dialog cannot be closed yet: its wait time is still running.");
+    m_alarmForm->BT_OK->click();
+    return QString();
 }
 
-void TMain_Form::SetAlarmDialogRunner(DialogRunner runner)
+QString TMain_Form::SnoozeOpenAlarm(int minutes)
 {
-    dialogRunner() = std::move(runner);
-}
-
-void TMain_Form::SetMonotonicClock(MonotonicClock clock)
-{
-    monotonicClock() = std::move(clock);
+    if (!m_alarmForm || !m_alarmForm->Presenting())
+        return QStringLiteral("No alarm dialog is open.");
+    if (!m_alarmForm->BT_Snooze->isEnabled())
+        return QStringLiteral("The alarm cannot be snoozed yet: its wait time is still running.");
+    // Closed as Snooze closes it, for the given length.
+    m_snoozeMinutes = minutes;
+    m_alarmForm->BT_Snooze->click();
+    return QString();
 }
 
 // ---------------------------------------------------------------------------
 // Commands, the menu, minimising and restoring
 
+TSettings &TMain_Form::EnsureSettings()
+{
+    if (!m_settings) {
+        m_settings = new TSettings(m_clock);
+        connect(m_settings, &QDialog::finished, this, [this] { updateCommands(); });
+    }
+    return *m_settings;
+}
+
 void TMain_Form::aSettingsExecute()
 {
-    Settings->exec();
+    TSettings &settings = EnsureSettings();
+    settings.show();
+    settings.raise();
+    settings.activateWindow();
+    updateCommands();
+}
+
+void TMain_Form::aResetExecute()
+{
+    m_clock.Reset();
+}
+
+void TMain_Form::CancelSnooze1Click()
+{
+    m_clock.CancelSnoozes();
 }
 
 void TMain_Form::Exit1Click()
@@ -409,6 +354,12 @@ void TMain_Form::RestoreApplication()
     showNormal();
     raise();
     activateWindow();
+    // An open preferences dialog comes back with the window.
+    if (m_settings && m_settings->isVisible()) {
+        m_settings->showNormal();
+        m_settings->raise();
+        m_settings->activateWindow();
+    }
 }
 
 void TMain_Form::BringForward()
@@ -447,7 +398,7 @@ void TMain_Form::AppMinimize()
 {
     // Without a notification area the icon would be the only way back, and
     // there would be none: the program then stays on the taskbar.
-    if (!Settings || !Settings->Options().MinimizeToTray || !TI_Icon->Shell().IsAvailable())
+    if (!m_clock.Options().MinimizeToTray || !TI_Icon->Shell().IsAvailable())
         return;
     TI_Icon->SetVisible(true);
     TI_Icon->SetShowOnTaskbar(false);

@@ -2,67 +2,62 @@
 // The clock window: the program's main window, a tiny window with two
 // buttons. The wide one shows the status text (the next alarm's time or the
 // time left until it) and re-arms the current alarm; the small one opens the
-// preferences. The window owns the clock, whose tick once a second writes
-// the status texts and fires the alarm that is due, the popup menu, the
-// notification-area icon and the settings store. Closing it ends the
-// program; its destruction, the last step of shutdown, writes the settings
-// file.
+// preferences. It is a view of the alarm clock: it shows the clock's status
+// texts, sends it the commands of its buttons and menu, and presents the
+// rings the clock hands over (the alarm dialog, the "While you were away"
+// notice). It owns the popup menu and the notification-area icon; the
+// preferences dialog and the alarm dialog are made the first time they are
+// needed. Closing it ends the program.
 //
 // Minimising the program goes to the notification area when that option is
 // on and the desktop has one; restoring brings it back to the taskbar.
 
-#include "DateTime.h"
+#include "AlarmClock.h"
+#include "Foreground.h"
 #include "TqzTrayShell.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QAction;
 class QFrame;
 class QMenu;
 class QToolButton;
-class QTimer;
 
 namespace qz {
 class TqzTrayIcon;
 } // namespace qz
 
-namespace zelk {
-class TMemIniFile;
-} // namespace zelk
-
 namespace forms {
 
-// The status text for one choice of the options (0: time of the next alarm,
-// 1: time left until it, anything else: empty), from CurrentAlarm and now.
-QString ClockText(int choice);
+class TAlarm_Form;
+class TAway_Form;
+class TSettings;
 
 class TMain_Form : public QWidget {
     Q_OBJECT
 public:
-    // Creates the window and runs FormCreate, which opens the settings file
-    // in the given folder. The tray shell defaults to the desktop's.
-    explicit TMain_Form(const std::string &settingsFolder, std::unique_ptr<qz::TqzTrayShell> trayShell = nullptr);
-    // Runs FormDestroy: the position, then the one write of the settings file.
+    // Creates the window and runs FormCreate, which places it where the
+    // clock says it stood. The tray shell defaults to the desktop's.
+    explicit TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell> trayShell = nullptr);
     ~TMain_Form() override;
 
     // Handlers, named after their control and event.
     void FormCreate();
-    void FormDestroy();
-    void TM_ClockTimer();
     void aSettingsExecute();
     void aResetExecute();
     void Exit1Click();
     void Minimize1Click();
     void ReStore1Click();
+    void CancelSnooze1Click();
     void StartWithSession1Click();
     void AppMinimize();
     void AppRestore();
-    void PlayAlarmSound();
-    void ShowAlarmDialog();
+    // Presents a ring the clock handed over: remembers the window the user
+    // is in, brings the program forward (Alarm In Front), shows the dialog,
+    // and gives the focus back when it closes.
+    void ShowAlarmDialog(const core::Delivery &delivery);
 
     // The application object's minimise and restore: each raises its event
     // (AppMinimize, AppRestore) only when it changes the state.
@@ -76,24 +71,24 @@ public:
     // (the window is then never shown), else minimised on the taskbar.
     void ShowMinimizedAtStart();
 
-    // The settings file could not be read at start: the program runs with
-    // defaults and leaves the file as it is at exit.
-    bool SettingsUnreadable() const { return m_settingsUnreadable; }
+    // The windows made on first use (none before).
+    TSettings *Settings() const { return m_settings; }
+    TAlarm_Form *AlarmForm() const { return m_alarmForm; }
+    TAway_Form *AwayForm() const { return m_awayForm; }
+    // Makes the preferences dialog if it is not there yet.
+    TSettings &EnsureSettings();
+    // Closes the open alarm dialog as Close (or Snooze) does; the reason it
+    // cannot is returned (no dialog, or its wait still runs), else empty.
+    QString DismissOpenAlarm();
+    QString SnoozeOpenAlarm(int minutes);
+
     // The window has been closed: the program is ending.
     bool Closing() const { return m_closing; }
-    const std::string &SettingsFileName() const { return m_fileName; }
-
-    // Tests replace what shows the alarm dialog and the monotonic clock.
-    using DialogRunner = std::function<void()>;
-    static void SetAlarmDialogRunner(DialogRunner runner);
-    using MonotonicClock = std::function<qint64()>;
-    static void SetMonotonicClock(MonotonicClock clock);
 
     // Components.
     QFrame *pDisplay;
     QToolButton *bReset;
     QToolButton *bSettings;
-    QTimer *TM_Clock;
     QMenu *MN_Main;
     qz::TqzTrayIcon *TI_Icon;
     QAction *aSettings;
@@ -102,6 +97,7 @@ public:
     QAction *ReStore1;
     QAction *Reset1;
     QAction *Settings1;
+    QAction *CancelSnooze1;
     QAction *StartWithSession1;
     QAction *Exit1;
 
@@ -112,28 +108,29 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell);
     void showMenu(const QPoint &globalPos);
-    void setStatusTexts(const QString &buttonText, const QString &title);
-    // Resets every enabled alarm when the wall clock was set back since the
-    // last tick; a forward jump (a suspend) is left to the tick.
-    void followWallClock();
+    void showStatus();
+    void showSnoozes();
+    // Preferences, Reset and Exit wait while a dialog of the program is open:
+    // a notification area's menu is not held by a modal dialog.
+    void updateCommands();
+    void deliveryDone();
 
-    std::string m_folder;
-    std::string m_fileName;
-    std::unique_ptr<zelk::TMemIniFile> m_store;
-    bool m_settingsUnreadable = false;
+    core::AlarmClock &m_clock;
+    TSettings *m_settings = nullptr;
+    TAlarm_Form *m_alarmForm = nullptr;
+    TAway_Form *m_awayForm = nullptr;
+    // The window that had the focus when the ring was presented.
+    platform::WindowId m_foregroundBefore = 0;
+    // A snooze length asked for from outside, for the next Snooze.
+    int m_snoozeMinutes = 0;
     bool m_minimized = false;
     bool m_closing = false;
-    // The wall clock and the monotonic clock at the last tick.
-    zelk::TDateTime m_lastWall = 0;
-    qint64 m_lastMonotonic = 0;
-    bool m_haveLastTick = false;
+    bool m_placed = false;
 };
-
-// The one clock window of the program.
-extern TMain_Form *Main_Form;
 
 } // namespace forms

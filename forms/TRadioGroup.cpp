@@ -17,6 +17,10 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidg
         button->setObjectName(QStringLiteral("item%1").arg(i));
         m_group->addButton(button, i);
     }
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit itemIndexChanged(id);
+    });
 }
 
 int TRadioGroup::Count() const
@@ -36,11 +40,14 @@ void TRadioGroup::SetItemIndex(int index)
     if (index >= Count())
         index = Count() - 1;
     if (index < 0) {
+        if (ItemIndex() < 0)
+            return;
         // An exclusive group will not let its checked button go.
         m_group->setExclusive(false);
         for (QAbstractButton *button : m_group->buttons())
             button->setChecked(false);
         m_group->setExclusive(true);
+        emit itemIndexChanged(-1);
     } else {
         m_group->button(index)->setChecked(true);
     }

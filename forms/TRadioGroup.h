@@ -22,6 +22,10 @@ public:
     // Wide enough for every item's caption.
     QSize minimumSizeHint() const override;
 
+signals:
+    // The user or the code chose another item.
+    void itemIndexChanged(int index);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

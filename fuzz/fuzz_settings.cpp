@@ -102,11 +102,7 @@ void checkValue(const std::string &bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
 {
-    static const bool clockSet = [] {
-        Clock::SetFixed(SystemTime{2025, 6, 2, 7, 50, 0, 0});
-        return true;
-    }();
-    (void)clockSet;
+    static const TestClock clock(EncodeDateTime(SystemTime{2025, 6, 2, 7, 50, 0, 0}));
 
     TMemIniFile first("/nonexistent/fuzz.ini");
     first.SetText(std::string(reinterpret_cast<const char *>(data), size));

@@ -13,12 +13,8 @@ namespace {
 
 // Days from 1 January 0001 (day 1) to 30 December 1899.
 constexpr int64_t DateDelta = 693594;
-
-Clock::Source &clockSource()
-{
-    static Clock::Source source;
-    return source;
-}
+// 1 January 1970, the start of UTC milliseconds, in milliseconds of date-time.
+constexpr int64_t UnixEpochMs = INT64_C(25569) * MSecsPerDay;
 
 bool isLeapYear(int year)
 {
@@ -107,11 +103,6 @@ std::size_t runLength(const std::string &pattern, std::size_t at)
 
 } // namespace
 
-SystemTime Clock::SystemNow()
-{
-    return LocalTime(std::chrono::system_clock::now());
-}
-
 SystemTime Clock::LocalTime(std::chrono::system_clock::time_point instant)
 {
     using namespace std::chrono;
@@ -144,30 +135,84 @@ SystemTime Clock::LocalTime(std::chrono::system_clock::time_point instant)
     return t;
 }
 
+TestClock *&Clock::installed()
+{
+    static TestClock *clock = nullptr;
+    return clock;
+}
+
 SystemTime Clock::Read()
 {
-    const Source &source = clockSource();
-    return source ? source() : SystemNow();
+    if (const TestClock *test = installed())
+        return test->Reading().Local;
+    return LocalTime(std::chrono::system_clock::now());
 }
 
-void Clock::SetSource(Source source)
+ClockReading Clock::ReadAll()
 {
-    clockSource() = std::move(source);
+    if (const TestClock *test = installed())
+        return test->Reading();
+    using namespace std::chrono;
+    const auto wall = system_clock::now();
+    ClockReading reading;
+    reading.Local = LocalTime(wall);
+    reading.UtcMs = duration_cast<milliseconds>(wall.time_since_epoch()).count();
+    reading.MonotonicMs = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return reading;
 }
 
-void Clock::SetFixed(const SystemTime &instant)
+TestClock::TestClock(TDateTime local, int utcOffsetMinutes)
+    : m_offsetMinutes(utcOffsetMinutes)
 {
-    clockSource() = [instant] { return instant; };
+    Set(local);
+    m_monotonicMs = 1000000; // an arbitrary start
+    Clock::installed() = this;
 }
 
-void Clock::SetFixed(TDateTime instant)
+TestClock::~TestClock()
 {
-    SetFixed(DecodeDateTime(instant));
+    if (Clock::installed() == this)
+        Clock::installed() = nullptr;
 }
 
-void Clock::UseSystemClock()
+void TestClock::Set(TDateTime local)
 {
-    clockSource() = nullptr;
+    const int64_t utc = totalMilliseconds(local) - UnixEpochMs - int64_t(m_offsetMinutes) * 60000;
+    if (utc > m_utcMs)
+        m_monotonicMs += utc - m_utcMs;
+    m_utcMs = utc;
+}
+
+void TestClock::Set(const SystemTime &local)
+{
+    Set(EncodeDateTime(local));
+}
+
+void TestClock::Pass(int64_t milliseconds)
+{
+    m_utcMs += milliseconds;
+    m_monotonicMs += milliseconds;
+}
+
+void TestClock::Jump(TDateTime local)
+{
+    m_utcMs = totalMilliseconds(local) - UnixEpochMs - int64_t(m_offsetMinutes) * 60000;
+}
+
+void TestClock::SetUtcOffset(int minutes)
+{
+    m_offsetMinutes = minutes;
+}
+
+TDateTime TestClock::Local() const
+{
+    return static_cast<TDateTime>(static_cast<long double>(m_utcMs + UnixEpochMs + int64_t(m_offsetMinutes) * 60000) /
+                                  MSecsPerDay);
+}
+
+ClockReading TestClock::Reading() const
+{
+    return ClockReading{DecodeDateTime(Local()), m_utcMs, m_monotonicMs};
 }
 
 TDateTime EncodeTime(unsigned hour, unsigned minute, unsigned second, unsigned millisecond)

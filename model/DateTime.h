@@ -32,26 +32,69 @@ struct SystemTime {
 };
 using DateTimeParts = SystemTime;
 
-// The clock seam: the program reads the local wall clock, tests install a
-// fixed or scripted source.
+// The one clock of the program. It gives three readings: the local wall
+// time, the wall clock in UTC, and a monotonic clock that neither jumps nor
+// stops for anyone's setting of the time. The wall clock can be set back or
+// jump forward (a suspend); its local time also moves when the UTC offset
+// changes (summer time, a new time zone). Comparing the three tells these
+// apart. Tests install a TestClock, which sets all three.
+struct ClockReading {
+    SystemTime Local;
+    int64_t UtcMs = 0;       // milliseconds since 1970-01-01 00:00 UTC
+    int64_t MonotonicMs = 0; // milliseconds since an arbitrary start
+};
+
+class TestClock;
+
 class Clock {
 public:
-    using Source = std::function<SystemTime()>;
-
+    // The local wall time.
     static SystemTime Read();
-    // Replaces the source; an empty function restores the wall clock.
-    static void SetSource(Source source);
-    // Makes the clock stand still at one instant until changed again.
-    static void SetFixed(const SystemTime &instant);
-    // Sets the clock to a date-time value (rounded to the millisecond).
-    static void SetFixed(TDateTime instant);
-    static void UseSystemClock();
-    // The wall clock: LocalTime of the system clock's now.
-    static SystemTime SystemNow();
+    // All three clocks at one moment.
+    static ClockReading ReadAll();
     // The local wall time of an instant, in the time zone as it is now (TZ,
     // else the system's zone). The conversion of the last second is kept, so
     // a change of zone shows from the next second on.
     static SystemTime LocalTime(std::chrono::system_clock::time_point instant);
+
+private:
+    friend class TestClock;
+    static TestClock *&installed();
+};
+
+// A clock for tests, in place of the system's for as long as it exists (one
+// at a time). It starts at a local instant with a UTC offset, and moves as
+// the test says: time passing moves all three clocks together, a jump of the
+// wall clock leaves the monotonic clock where it is, a new UTC offset moves
+// the local time alone.
+class TestClock {
+public:
+    explicit TestClock(TDateTime local, int utcOffsetMinutes = 0);
+    ~TestClock();
+    TestClock(const TestClock &) = delete;
+    TestClock &operator=(const TestClock &) = delete;
+
+    // Now is the given local instant. A later one is time passing; an
+    // earlier one is the wall clock set back (the monotonic clock stays).
+    void Set(TDateTime local);
+    void Set(const SystemTime &local);
+    // Time passes.
+    void Pass(int64_t milliseconds);
+    // The wall clock jumps to a local instant, forward or back, while the
+    // monotonic clock stands (a suspend, or someone setting the clock).
+    void Jump(TDateTime local);
+    // The UTC offset changes (summer time begins or ends, a new zone): the
+    // local time moves with it, UTC and the monotonic clock do not.
+    void SetUtcOffset(int minutes);
+
+    TDateTime Local() const;
+    int UtcOffset() const { return m_offsetMinutes; }
+    ClockReading Reading() const;
+
+private:
+    int64_t m_utcMs = 0;
+    int64_t m_monotonicMs = 0;
+    int m_offsetMinutes = 0;
 };
 
 // Fraction of a day for a time of day; hour 0..23, minute and second 0..59,

@@ -16,8 +16,6 @@
 
 namespace zelk {
 
-TMemIniFile *SettingsFile = nullptr;
-
 namespace {
 
 // Sections up to this many lines are searched from the end; larger ones

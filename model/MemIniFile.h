@@ -80,8 +80,4 @@ private:
     std::unordered_map<std::string, Section *> m_sectionIndex;
 };
 
-// The program's one store over its settings file: created by the clock window
-// at start, read and written by the preferences, written to disk at exit.
-extern TMemIniFile *SettingsFile;
-
 } // namespace zelk

@@ -17,6 +17,19 @@ int TAlarmList::IndexOf(const TAlarmSetting *alarm) const
     return -1;
 }
 
+int TAlarmList::IndexOfId(uint64_t id) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].id == id)
+            return int(i);
+    return -1;
+}
+
+TAlarmList::Item TAlarmList::makeItem(std::unique_ptr<TAlarmSetting> alarm, std::string text, bool checked)
+{
+    return Item{std::move(alarm), std::move(text), checked, ++m_lastId, false, false};
+}
+
 int TAlarmList::InsertionIndex(const std::string &text) const
 {
     // After every item whose text sorts at or before the new one. A binary
@@ -45,7 +58,7 @@ int TAlarmList::Add(std::unique_ptr<TAlarmSetting> alarm)
 
 void TAlarmList::Insert(int index, std::unique_ptr<TAlarmSetting> alarm, std::string text)
 {
-    m_items.insert(m_items.begin() + index, Item{std::move(alarm), std::move(text), false});
+    m_items.insert(m_items.begin() + index, makeItem(std::move(alarm), std::move(text), false));
     ++m_generation;
 }
 
@@ -62,7 +75,7 @@ void TAlarmList::AddAll(std::vector<Loaded> alarms)
     m_items.reserve(alarms.size());
     for (Loaded &loaded : alarms) {
         std::string text = loaded.alarm->Summary();
-        m_items.push_back(Item{std::move(loaded.alarm), std::move(text), loaded.checked});
+        m_items.push_back(makeItem(std::move(loaded.alarm), std::move(text), loaded.checked));
     }
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const Item &a, const Item &b) { return qz::CompareTextAscii(a.text, b.text) < 0; });
@@ -91,6 +104,15 @@ void TAlarmList::SetText(int index, std::string text)
     m_items[std::size_t(index)].text = std::move(text);
 }
 
+void TAlarmList::SetHeld(int index, bool held)
+{
+    Item &item = m_items[std::size_t(index)];
+    if (item.held != held) {
+        item.held = held;
+        ++m_generation;
+    }
+}
+
 void TAlarmList::Store(int index, const TAlarmSetting &edited)
 {
     Item &item = m_items[std::size_t(index)];
@@ -98,6 +120,7 @@ void TAlarmList::Store(int index, const TAlarmSetting &edited)
     item.alarm->Reset();
     item.text = item.alarm->Summary();
     item.checked = true;
+    item.draft = false;
     ++m_generation;
 }
 
@@ -133,7 +156,7 @@ void TAlarmList::SelectNextAlarm()
     CurrentAlarm = nullptr;
     bool any = false;
     for (Item &item : m_items) {
-        if (!item.checked)
+        if (!item.checked || item.held)
             continue;
         TAlarmSetting *alarm = item.alarm.get();
         if (now > alarm->NextTime)

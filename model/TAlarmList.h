@@ -7,7 +7,12 @@
 // texts, ignoring case, but only as they are added: a new item goes where
 // the order puts it and no other item moves, and a text replaced later stays
 // where it is. CurrentAlarm is the enabled alarm due first, chosen by
-// SelectNextAlarm, and the only alarm that fires.
+// SelectNextAlarm: the one the clock's status texts describe.
+//
+// Each item has an id of its own for as long as the list holds it, so that
+// something that outlives an index (an alarm being delivered) can find its
+// alarm again, or learn that it is gone. An item can be held: it is then
+// neither recalculated nor chosen, while its alarm is being delivered.
 //
 // SelectNextAlarm runs once a second. It scans the list only when something
 // may have changed its answer: an item was added, removed, checked or
@@ -37,8 +42,13 @@ public:
     TAlarmSetting *Alarm(int index) const { return m_items[std::size_t(index)].alarm.get(); }
     const std::string &Text(int index) const { return m_items[std::size_t(index)].text; }
     bool Checked(int index) const { return m_items[std::size_t(index)].checked; }
+    uint64_t Id(int index) const { return m_items[std::size_t(index)].id; }
+    bool Held(int index) const { return m_items[std::size_t(index)].held; }
+    bool Draft(int index) const { return m_items[std::size_t(index)].draft; }
     // The index of an alarm of the list, or -1.
     int IndexOf(const TAlarmSetting *alarm) const;
+    // The index of the item with an id, or -1.
+    int IndexOfId(uint64_t id) const;
 
     // The index where an item with this text would be added.
     int InsertionIndex(const std::string &text) const;
@@ -61,9 +71,15 @@ public:
     void SetChecked(int index, bool checked);
     // Replaces the text where the item stands; the list is not re-sorted.
     void SetText(int index, std::string text);
+    // A held item is left out of SelectNextAlarm until it is let go.
+    void SetHeld(int index, bool held);
+    // A draft is an alarm being made in the editor: it is not saved, and
+    // stops being a draft when it is stored.
+    void SetDraft(int index, bool draft) { m_items[std::size_t(index)].draft = draft; }
 
     // The alarm of an item takes the fields of another (the editor's working
-    // copy), then is reset, and its item takes the new summary and is checked.
+    // copy), then is reset, and its item takes the new summary, is checked
+    // and stops being a draft.
     void Store(int index, const TAlarmSetting &edited);
     // Makes an alarm due at the given moment, without running a setter.
     void SetNextTime(int index, TDateTime when);
@@ -87,9 +103,15 @@ private:
         std::unique_ptr<TAlarmSetting> alarm;
         std::string text;
         bool checked = false;
+        uint64_t id = 0;
+        bool held = false;
+        bool draft = false;
     };
 
+    Item makeItem(std::unique_ptr<TAlarmSetting> alarm, std::string text, bool checked);
+
     std::vector<Item> m_items;
+    uint64_t m_lastId = 0;
     uint64_t m_generation = 0;
     // What the last scan saw: the list's generation, CurrentAlarm and its
     // next time, and the earliest next time of an enabled alarm.

@@ -4,6 +4,8 @@
 #include "Text.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 #include <QStandardPaths>
@@ -38,6 +40,38 @@ void InstallFontSubstitutes()
     const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+}
+
+namespace {
+
+QString saveFailureNote()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/zelk-alarm/save-failed.txt");
+}
+
+} // namespace
+
+void LeaveSaveFailureNote(const QString &message)
+{
+    const QString path = saveFailureNote();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile note(path);
+    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        note.write(message.toUtf8());
+}
+
+QString TakeSaveFailureNote()
+{
+    QFile note(saveFailureNote());
+    if (!note.open(QIODevice::ReadOnly))
+        return QString();
+    // A note is one message; more than that is not ours to show.
+    const QString message = QString::fromUtf8(note.read(4096)).trimmed();
+    note.remove();
+    return message;
 }
 
 QIcon ProgramIcon()

@@ -21,4 +21,12 @@ void InstallFontSubstitutes();
 // The program's icon at the sizes the desktop asks for, from the resources.
 QIcon ProgramIcon();
 
+// A save that failed as the program ended is told again at the next start:
+// a note in the user's state folder ($XDG_STATE_HOME, else ~/.local/state)
+// holds its message until then. Leaving one is best effort.
+void LeaveSaveFailureNote(const QString &message);
+// The message of a note left by the last run, which is removed; empty when
+// there is none.
+QString TakeSaveFailureNote();
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -74,6 +75,52 @@ QRect Screens::PrimaryScreenRect()
 {
     const std::vector<Monitor> all = monitors();
     return all.empty() ? QRect() : all.front().bounds;
+}
+
+std::vector<Screens::Monitor> Screens::All()
+{
+    return monitors();
+}
+
+QPoint Screens::PlaceOnScreens(const QRect &frame)
+{
+    const std::vector<Monitor> all = monitors();
+    if (all.empty())
+        return frame.topLeft();
+    const Monitor *covered = nullptr;
+    qint64 coveredArea = 0;
+    for (const Monitor &monitor : all) {
+        const QRect common = frame & monitor.workArea;
+        const qint64 area = qint64(common.width()) * common.height();
+        if (!common.isEmpty() && area > coveredArea) {
+            coveredArea = area;
+            covered = &monitor;
+        }
+    }
+    int left = frame.left();
+    int top = frame.top();
+    if (covered) {
+        // Both comparisons are strict: an edge exactly on the monitor's edge stays.
+        const QRect &screen = covered->bounds;
+        if (screen.top() + screen.height() < top + frame.height())
+            top = screen.top() + screen.height() - frame.height() - 40;
+        if (screen.left() + screen.width() < left + frame.width())
+            left = screen.left() + screen.width() - frame.width() - 20;
+        return QPoint(left, top);
+    }
+    const Monitor *nearest = &all.front();
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (const Monitor &monitor : all) {
+        const qint64 distance = distanceSquared(monitor.workArea, frame.center());
+        if (distance < best) {
+            best = distance;
+            nearest = &monitor;
+        }
+    }
+    const QRect &area = nearest->workArea;
+    left = std::max(area.left(), std::min(left, area.left() + area.width() - frame.width()));
+    top = std::max(area.top(), std::min(top, area.top() + area.height() - frame.height()));
+    return QPoint(left, top);
 }
 
 void Screens::SetFixed(const std::vector<Monitor> &monitors, const QPoint &cursor)

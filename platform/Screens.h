@@ -24,6 +24,15 @@ public:
     // whose edge lies closest to it.
     static QRect WorkAreaNearest(const QPoint &point);
     static QRect PrimaryScreenRect();
+    // Every monitor, the primary one first.
+    static std::vector<Monitor> All();
+    // Where a window whose outer rectangle is `frame` stands so that it can
+    // be seen: on the monitor whose work area it covers most it keeps its
+    // place, pulled back inside when it would stand past that monitor's
+    // right or bottom edge (to 20 pixels inside the right edge, 40 above
+    // the bottom edge); a window on no monitor's work area is moved onto the
+    // nearest one.
+    static QPoint PlaceOnScreens(const QRect &frame);
 
     // Makes the functions above answer from fixed monitors (the first is the
     // primary one) and a fixed cursor position.

@@ -34,6 +34,11 @@ SingleInstance::SingleInstance(const QString &settingsFolder, QObject *parent)
 
 SingleInstance::~SingleInstance()
 {
+    Release();
+}
+
+void SingleInstance::Release()
+{
     if (m_server)
         m_server->close();
 }

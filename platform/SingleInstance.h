@@ -26,6 +26,9 @@ public:
     // Claims the folder; true when this is the one running copy. Otherwise
     // the running copy has been asked to come forward.
     bool Claim();
+    // Stops listening for other copies (the program is ending); the claim
+    // holds until this object goes.
+    void Release();
 
 signals:
     // Another copy was started while this one runs.

@@ -29,6 +29,8 @@ void Sound::Play(const std::string &path)
         observer()(path);
 }
 
+void Sound::Shutdown() {}
+
 void Sound::SetObserver(Observer newObserver)
 {
     observer() = std::move(newObserver);

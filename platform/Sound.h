@@ -17,6 +17,7 @@ public:
     // not it turned out playable.
     using Observer = std::function<void(const std::string &path)>;
     static void SetObserver(Observer observer);
+    static void Shutdown();
 };
 
 } // namespace platform

@@ -13,9 +13,11 @@
 //   open     the picture chooser over the editor page
 // The program runs until it is killed.
 
+#include "AlarmClock.h"
 #include "Environment.h"
 #include "ErrorReport.h"
-#include "MemIniFile.h"
+#include "TAlarmDetailPage.h"
+#include "TAlarmsPage.h"
 #include "TSettings.h"
 
 #include <QAction>
@@ -34,10 +36,10 @@ using namespace forms;
 
 namespace {
 
-int indexOfMessage(TSettings &dialog, const std::string &start)
+int indexOfMessage(const core::AlarmClock &clock, const std::string &start)
 {
-    for (int i = 0; i < dialog.AlarmCount(); ++i)
-        if (dialog.Alarm(i)->Message.rfind(start, 0) == 0)
+    for (int i = 0; i < clock.Alarms().Count(); ++i)
+        if (clock.Alarms().Alarm(i)->Message.rfind(start, 0) == 0)
             return i;
     return 0;
 }
@@ -70,23 +72,24 @@ int main(int argc, char *argv[])
         return 1;
     settings.close();
 
-    zelk::Clock::SetFixed(zelk::SystemTime{2025, 6, 2, 7, 0, 0, 0});
-    zelk::TMemIniFile store(settings.fileName().toStdString());
-    zelk::SettingsFile = &store;
-    TSettings dialog;
+    const zelk::TestClock time(zelk::EncodeDateTime(zelk::SystemTime{2025, 6, 2, 7, 0, 0, 0}));
+    core::AlarmClock clock;
+    clock.OpenReadOnly(dir.path().toStdString());
+    TSettings dialog(clock);
+    TAlarmsPage &page = *dialog.TS_Alarms;
     dialog.show();
     if (scene == "detail") {
-        dialog.SetSelectedIndex(indexOfMessage(dialog, "Caf"));
-        dialog.aEdit->trigger();
-        dialog.BT_Cancel->click();
+        page.SetSelectedIndex(indexOfMessage(clock, "Caf"));
+        page.aEdit->trigger();
+        dialog.TS_AlarmDetail->BT_Cancel->click();
     }
-    dialog.SetSelectedIndex(indexOfMessage(dialog, message));
-    dialog.lbAlarms->setFocus();
+    page.SetSelectedIndex(indexOfMessage(clock, message));
+    page.lbAlarms->setFocus();
 
     if (scene == "detail" || scene == "add" || scene == "open")
-        dialog.aEdit->trigger();
+        page.aEdit->trigger();
     if (scene == "add")
-        dialog.aAdd->trigger();
+        page.aAdd->trigger();
     if (scene == "error")
         QTimer::singleShot(0, &dialog, [] {
             platform::ErrorReport::Show(
@@ -94,6 +97,6 @@ int main(int argc, char *argv[])
                             "No space left on device"));
         });
     if (scene == "open")
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.SB_ChoosePicture->click(); });
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.TS_AlarmDetail->SB_ChoosePicture->click(); });
     return QApplication::exec();
 }

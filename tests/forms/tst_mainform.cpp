@@ -1,34 +1,36 @@
-// The clock window, headless and at exact instants: the status texts, the
-// tick that fires the alarm due, the Reset command, the position it starts
-// at, minimising to the notification area and back, the wall clock moving,
-// and the order in which it all ends.
+// The clock window, headless, as a view of the alarm clock: the status texts
+// it shows, where it stands at start (on whichever monitors there are), the
+// rings it presents and gives the focus back after, the commands that wait
+// while a dialog of the program is open, snoozes in the tip and the menu,
+// minimising to the notification area and back, and the window's moves
+// reaching the clock.
 
-#include "ApplicationTitle.h"
+#include "AlarmClock.h"
 #include "Autostart.h"
 #include "ErrorReport.h"
-#include "Errors.h"
-#include "MemIniFile.h"
+#include "Foreground.h"
 #include "RecordingTrayShell.h"
-#include "Sound.h"
+#include "Screens.h"
+#include "TAlarm_Form.h"
+#include "TAway_Form.h"
 #include "TMain_Form.h"
 #include "TSettings.h"
 #include "TqzTrayIcon.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QGuiApplication>
-#include <QScopeGuard>
-#include <QScreen>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace forms;
 using namespace zelk;
+using platform::Screens;
 
 namespace {
 
@@ -39,21 +41,28 @@ TDateTime at(int day, int hour, int minute, int second = 0, int ms = 0)
                 EncodeTime(unsigned(hour), unsigned(minute), unsigned(second), unsigned(ms)));
 }
 
-TDateTime seconds(double s)
-{
-    return s / 86400;
-}
+// One alarm at 07:00 every day, with its dialog, and a wait of 0.
+const QByteArray OneAlarm = "[Application]\r\nWindowCaption=0\r\nApplicationCaption=1\r\nWaitTime=0\r\n"
+                            "AlarmCount=1\r\n[Alarm.1]\r\nStartHour=7\r\nRepeating=0\r\nMessage=Wake up\r\n"
+                            "OnSaturday=1\r\nOnSunday=1\r\n";
 
-std::unique_ptr<TAlarmSetting> single(int hour, int minute, bool dialog = true, bool sound = false)
-{
-    auto a = std::make_unique<TAlarmSetting>();
-    a->StartTime = EncodeTime(unsigned(hour), unsigned(minute), 0, 0);
-    a->Days = 0x7F;
-    a->ShowDialog = dialog;
-    a->PlaySound = sound;
-    a->Reset();
-    return a;
-}
+// What the window asked of the window manager about the focus.
+class RecordingForeground final : public platform::Foreground {
+public:
+    platform::WindowId active = 0;
+    std::vector<platform::WindowId> forced;
+
+    platform::WindowId activeWindow() override { return active; }
+    bool requestActivation(platform::WindowId window, Source source) override
+    {
+        if (source == Source::Pager)
+            forced.push_back(window);
+        return true;
+    }
+    void keepOnAllDesktops(platform::WindowId) override {}
+};
+
+const QRect Primary(0, 0, 1280, 1024);
 
 } // namespace
 
@@ -61,326 +70,253 @@ class tst_MainForm : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestClock> m_time;
     std::shared_ptr<RecordingTrayShell::State> m_tray;
+    std::unique_ptr<core::AlarmClock> m_clock;
     std::unique_ptr<TMain_Form> m_main;
-    std::unique_ptr<TSettings> m_settings;
+    RecordingForeground m_foreground;
     QStringList m_errors;
-    QStringList m_played;
-    int m_dialogs = 0;
-    qint64 m_monotonic = 0;
 
-    QString m_folder;
+    QString settingsPath() const { return m_dir->filePath("Settings.ini"); }
 
-    QString settingsPath() const { return m_folder + "/Settings.ini"; }
-
-    void writeSettings(const QByteArray &text)
+    // The clock over the given settings, and its window, as the program
+    // makes them.
+    void start(const QByteArray &settings = OneAlarm)
     {
-        QFile file(settingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    // The clock window and the preferences over the test's folder, as the
-    // program makes them; the preferences hold no alarm unless the file has.
-    void start(bool keepFirstRunAlarm = false)
-    {
-        m_tray = std::make_shared<RecordingTrayShell::State>();
-        m_main = std::make_unique<TMain_Form>(m_folder.toStdString(),
-                                              std::make_unique<RecordingTrayShell>(m_tray));
-        m_settings = std::make_unique<TSettings>();
-        if (!keepFirstRunAlarm && m_settings->AlarmCount() == 1 && m_settings->ItemText(0).contains("stretch")) {
-            m_settings->SetSelectedIndex(0);
-            m_settings->aRemoveExecute();
+        if (!settings.isNull()) {
+            QFile file(settingsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(settings);
         }
+        m_clock = std::make_unique<core::AlarmClock>();
+        m_clock->Open(m_dir->path().toStdString());
+        m_tray = std::make_shared<RecordingTrayShell::State>();
+        m_main = std::make_unique<TMain_Form>(*m_clock, std::make_unique<RecordingTrayShell>(m_tray));
         m_tray->requests.clear();
     }
 
-    void stop()
+    void setOption(bool zelk::ApplicationOptions::*option, bool value)
     {
-        m_settings.reset();
-        m_main.reset();
+        ApplicationOptions options = m_clock->Options();
+        options.*option = value;
+        m_clock->SetOptions(options);
     }
-
-    int addChecked(std::unique_ptr<TAlarmSetting> alarm)
-    {
-        const int i = m_settings->AddAlarm(std::move(alarm));
-        m_settings->SetChecked(i, true);
-        return i;
-    }
-
-    void tick() { m_main->TM_ClockTimer(); }
 
 private slots:
+    void initTestCase()
+    {
+        platform::Foreground::Install(&m_foreground);
+        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
+    }
+
+    void cleanupTestCase()
+    {
+        platform::Foreground::Install(nullptr);
+        platform::ErrorReport::SetSink(nullptr);
+    }
+
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_folder = m_dir->path();
         qputenv("XDG_CONFIG_HOME", m_dir->filePath("config").toUtf8());
-        Clock::SetFixed(at(0, 7, 0));
+        m_time = std::make_unique<TestClock>(at(0, 6, 55));
         m_errors.clear();
-        m_played.clear();
-        m_dialogs = 0;
-        m_monotonic = 0;
-        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
-        platform::Sound::SetObserver([this](const std::string &path) { m_played << QString::fromStdString(path); });
-        TMain_Form::SetAlarmDialogRunner([this] { ++m_dialogs; });
-        TMain_Form::SetMonotonicClock([this] { return m_monotonic; });
-        platform::SetApplicationTitle("Zelk Alarm");
+        m_foreground.active = 0;
+        m_foreground.forced.clear();
+        Screens::SetFixed({{Primary, Primary}}, QPoint(600, 500));
     }
 
     void cleanup()
     {
-        stop();
-        TMain_Form::SetAlarmDialogRunner(nullptr);
-        TMain_Form::SetMonotonicClock(nullptr);
-        platform::Sound::SetObserver(nullptr);
-        platform::ErrorReport::SetSink(nullptr);
-        Clock::UseSystemClock();
+        m_main.reset();
+        m_clock.reset();
+        m_time.reset();
+        Screens::UseSystem();
         m_dir.reset();
     }
 
-    void statusTexts_data()
-    {
-        QTest::addColumn<int>("choice");
-        QTest::addColumn<TDateTime>("next"); // 0: no alarm
-        QTest::addColumn<TDateTime>("now");
-        QTest::addColumn<QString>("text");
+    // -----------------------------------------------------------------
+    // What the window shows
 
-        const TDateTime mon7 = at(0, 7, 0);
-        QTest::newRow("no alarm, next time") << 0 << 0.0 << mon7 << "None Due";
-        QTest::newRow("no alarm, time left") << 1 << 0.0 << mon7 << "None Due";
-        QTest::newRow("no choice") << -1 << at(0, 8, 0) << mon7 << "";
-        QTest::newRow("choice 7") << 7 << at(0, 8, 0) << mon7 << "";
-        QTest::newRow("7:05am") << 0 << at(0, 7, 5) << mon7 << "7:05am";
-        QTest::newRow("12:00pm") << 0 << at(0, 12, 0) << mon7 << "12:00pm";
-        QTest::newRow("12:30am on a later day shows the time only") << 0 << at(1, 0, 30) << mon7 << "12:30am";
-        QTest::newRow("11:59pm") << 0 << at(0, 23, 59) << mon7 << "11:59pm";
-        QTest::newRow("30.2 s left") << 1 << AddX(mon7, seconds(30.2)) << mon7 << "0:31";
-        QTest::newRow("0.4 s left") << 1 << AddX(mon7, seconds(0.4)) << mon7 << "0:01";
-        QTest::newRow("59:58.5 left") << 1 << AddX(mon7, seconds(3598.5)) << mon7 << "59:59";
-        QTest::newRow("59:59.5 left") << 1 << AddX(mon7, seconds(3599.5)) << mon7 << "1:00:00";
-        QTest::newRow("two days ahead, whole days dropped") << 1 << at(2, 9, 10) << at(0, 6, 0) << "3:10:01";
-        QTest::newRow("due less than a second ago") << 1 << at(0, 7, 0) << AddX(mon7, seconds(0.5)) << "0:00:00";
-        QTest::newRow("overdue by 1.5 s") << 1 << at(0, 7, 0) << AddX(mon7, seconds(1.5)) << "23:59:59";
-    }
-
-    void statusTexts()
+    void theStatusTextsShowOnTheButtonAndInTheTitle()
     {
-        QFETCH(int, choice);
-        QFETCH(TDateTime, next);
-        QFETCH(TDateTime, now);
-        QFETCH(QString, text);
         start();
-        if (next != 0) {
-            const int i = addChecked(single(9, 0));
-            m_settings->Alarms().SetNextTime(i, next);
-            m_settings->CurrentAlarm = m_settings->Alarm(i);
-        }
-        Clock::SetFixed(now);
-        QCOMPARE(ClockText(choice), text);
-    }
-
-    void tickWritesButtonAndTitleFromTheirOwnChoices()
-    {
-        writeSettings("[Application]\r\nWindowCaption=0\r\nApplicationCaption=1\r\n");
-        start();
-        QCOMPARE(m_main->windowTitle(), QString("Zelk Alarm"));
-        QCOMPARE(m_main->bReset->text(), QString("Reset"));
-        addChecked(single(7, 5));
-        tick(); // the first tick shows what was chosen before it: nothing
-        QCOMPARE(m_main->bReset->text(), QString("None Due"));
-        QCOMPARE(m_main->windowTitle(), QString("None Due"));
-        tick();
-        QCOMPARE(m_main->bReset->text(), QString("7:05am"));
+        QCOMPARE(m_main->bReset->text(), QString("7:00am"));
         QCOMPARE(m_main->windowTitle(), QString("5:01"));
-        QCOMPARE(platform::ApplicationTitle(), QString("5:01"));
+        m_time->Set(at(0, 6, 56));
+        m_clock->Tick();
+        QCOMPARE(m_main->windowTitle(), QString("4:01"));
         QCOMPARE(m_main->TI_Icon->Hint(), QString("Zelk Alarm")); // the tip stays
+        QCOMPARE(m_main->bReset->accessibleName(), QString("Reset Alarm"));
     }
 
-    void firing()
+    void theDialogsAreMadeOnFirstUse()
     {
         start();
-        const int first = addChecked(single(7, 0, true));
-        const int second = addChecked(single(7, 0, true));
-        TAlarmSetting *a = m_settings->Alarm(first);
-        TAlarmSetting *b = m_settings->Alarm(second);
-        Clock::SetFixed(at(0, 6, 59, 59));
-        tick();
-        QCOMPARE(m_settings->CurrentAlarm, a); // the higher of two equal times
-
-        bool timerWasOff = false;
-        TMain_Form::SetAlarmDialogRunner([&] {
-            ++m_dialogs;
-            timerWasOff = !m_main->TM_Clock->isActive();
-            Clock::SetFixed(at(0, 7, 3)); // the user reads it for three minutes
-        });
-        m_main->TM_Clock->start();
-        Clock::SetFixed(at(0, 7, 0, 0, 1));
-        tick();
-        QCOMPARE(m_dialogs, 1); // only the current alarm fires
-        QVERIFY(timerWasOff);
-        QVERIFY(m_main->TM_Clock->isActive());
-        QCOMPARE(a->NextTime, at(1, 7, 0)); // reset when the dialog closed
-        QCOMPARE(b->NextTime, at(1, 7, 0)); // moved on unfired
-        tick();
-        QCOMPARE(m_dialogs, 1);
+        QVERIFY(!m_main->Settings());
+        QVERIFY(!m_main->AlarmForm());
+        m_main->aSettings->trigger();
+        QVERIFY(m_main->Settings());
+        QVERIFY(m_main->Settings()->isVisible());
+        QCOMPARE(m_main->Settings()->windowTitle(), QString("Zelk Alarm Preferences"));
     }
 
-    void aRepeatingAlarmCountsFromTheMomentItsDialogClosed()
-    {
-        start();
-        auto alarm = std::make_unique<TAlarmSetting>();
-        alarm->Repeating = true;
-        alarm->StartTime = EncodeTime(6, 0, 0, 0);
-        alarm->EndTime = EncodeTime(18, 0, 0, 0);
-        alarm->Interval = 15;
-        alarm->Days = 0x7F;
-        alarm->ShowDialog = true;
-        alarm->Reset();
-        TAlarmSetting *a = m_settings->Alarm(addChecked(std::move(alarm)));
-        tick();
-        TMain_Form::SetAlarmDialogRunner([] { Clock::SetFixed(at(0, 7, 17, 30)); });
-        Clock::SetFixed(at(0, 7, 15, 0, 1));
-        tick();
-        QCOMPARE(a->NextTime, at(0, 7, 32, 30));
-    }
-
-    void soundOnlyAndSilentAlarmsMoveOnInTheSameTick_data()
-    {
-        QTest::addColumn<bool>("sound");
-        QTest::addColumn<QStringList>("played");
-        const QString chime = QStringLiteral(ZELK_TEST_DATA "/sounds/chime.wav");
-        QTest::newRow("sound only") << true << QStringList{chime};
-        QTest::newRow("neither sound nor dialog") << false << QStringList{};
-    }
-
-    void soundOnlyAndSilentAlarmsMoveOnInTheSameTick()
-    {
-        QFETCH(bool, sound);
-        QFETCH(QStringList, played);
-        start();
-        auto alarm = single(7, 0, false, sound);
-        alarm->SoundFile = ZELK_TEST_DATA "/sounds/chime.wav";
-        TAlarmSetting *a = m_settings->Alarm(addChecked(std::move(alarm)));
-        tick();
-        Clock::SetFixed(at(0, 7, 0, 1));
-        tick();
-        QCOMPARE(m_played, played);
-        QCOMPARE(m_dialogs, 0);
-        QCOMPARE(a->NextTime, at(1, 7, 0));
-    }
-
-    void aFailingDeliveryDoesNotStopTheClock()
-    {
-        start();
-        addChecked(single(7, 0));
-        tick();
-        m_main->TM_Clock->start();
-        TMain_Form::SetAlarmDialogRunner([] { throw zelk::Exception("the dialog failed"); });
-        Clock::SetFixed(at(0, 7, 0, 1));
-        platform::Guard([this] { tick(); });
-        QCOMPARE(m_errors, QStringList{"the dialog failed."});
-        QVERIFY(m_main->TM_Clock->isActive());
-    }
-
-    void resetCommandRearmsTheCurrentAlarm()
-    {
-        start();
-        const int i = addChecked(single(9, 0));
-        tick();
-        m_settings->Alarms().SetNextTime(i, at(0, 7, 30));
-        tick();
-        QCOMPARE(m_settings->CurrentAlarm->NextTime, at(0, 7, 30));
-        m_main->aReset->trigger();
-        QCOMPARE(m_settings->Alarm(i)->NextTime, at(0, 9, 0));
-        QCOMPARE(m_settings->CurrentAlarm, m_settings->Alarm(i));
-    }
-
-    // After a suspend the wall clock has jumped ahead of the monotonic
-    // clock: the current alarm fires once, the others are moved on.
-    void aSuspendFiresOneDialogNotAStorm()
-    {
-        start();
-        TAlarmSetting *early = m_settings->Alarm(addChecked(single(7, 30)));
-        TAlarmSetting *late = m_settings->Alarm(addChecked(single(9, 0)));
-        tick();
-        m_main->TM_Clock->start();
-        m_monotonic += 1000;
-        Clock::SetFixed(at(0, 11, 0)); // four hours asleep
-        tick();
-        tick();
-        QCOMPARE(m_dialogs, 1);
-        QCOMPARE(early->NextTime, at(1, 7, 30));
-        QCOMPARE(late->NextTime, at(1, 9, 0));
-    }
-
-    void aWallClockSetBackResetsTheEnabledAlarms_data()
-    {
-        QTest::addColumn<double>("wallSeconds"); // how far the wall clock moves in one monotonic second
-        QTest::addColumn<TDateTime>("expected");
-        QTest::newRow("an ordinary tick") << 1.0 << at(1, 7, 30);
-        QTest::newRow("set back a few seconds only") << -3.0 << at(1, 7, 30);
-        QTest::newRow("set back an hour") << -3600.0 << at(0, 7, 30);
-    }
-
-    void aWallClockSetBackResetsTheEnabledAlarms()
-    {
-        QFETCH(double, wallSeconds);
-        QFETCH(TDateTime, expected);
-        Clock::SetFixed(at(0, 8, 0));
-        start();
-        TAlarmSetting *alarm = m_settings->Alarm(addChecked(single(7, 30)));
-        TAlarmSetting *off = m_settings->Alarm(m_settings->AddAlarm(single(7, 45)));
-        m_settings->Alarms().SetNextTime(m_settings->Alarms().IndexOf(off), at(1, 7, 45));
-        tick();
-        QCOMPARE(alarm->NextTime, at(1, 7, 30));
-        m_monotonic += 1000;
-        Clock::SetFixed(AddX(at(0, 8, 0), seconds(wallSeconds)));
-        tick();
-        QCOMPARE(alarm->NextTime, expected);
-        QCOMPARE(off->NextTime, at(1, 7, 45)); // a disabled alarm is left alone
-    }
+    // -----------------------------------------------------------------
+    // Where it stands at start
 
     void startPosition_data()
     {
-        QTest::addColumn<int>("dx"); // stored left - (screen width - window width)
-        QTest::addColumn<int>("dy");
-        QTest::addColumn<int>("expectedDx"); // the left it takes, likewise
-        QTest::addColumn<int>("expectedDy");
-        QTest::newRow("right edge on the screen's edge stays") << 0 << 0 << 0 << 0;
-        QTest::newRow("one pixel over the right edge") << 1 << -100 << -20 << -100;
-        QTest::newRow("one pixel below the bottom edge") << -100 << 1 << -100 << -40;
-        QTest::newRow("both at once") << 1 << 1 << -20 << -40;
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("expected");
+        QTest::addColumn<bool>("secondMonitor"); // 1920 × 1080 to the right of the primary
+
+        const int right = 1280 - 109;
+        const int bottom = 1024 - 29;
+        QTest::newRow("right edge on the screen's edge stays") << QPoint(right, bottom) << QPoint(right, bottom)
+                                                               << false;
+        QTest::newRow("one pixel over the right edge")
+            << QPoint(right + 1, 100) << QPoint(right - 20, 100) << false;
+        QTest::newRow("one pixel below the bottom edge")
+            << QPoint(100, bottom + 1) << QPoint(100, bottom - 40) << false;
+        QTest::newRow("both at once") << QPoint(right + 1, bottom + 1) << QPoint(right - 20, bottom - 40) << false;
+        QTest::newRow("partly left of the screen stays") << QPoint(-50, -7) << QPoint(-50, -7) << false;
+        QTest::newRow("on a monitor to the right stays") << QPoint(2000, 500) << QPoint(2000, 500) << true;
+        QTest::newRow("past the right monitor's edge is pulled back onto it")
+            << QPoint(3200 - 100, 500) << QPoint(3200 - 109 - 20, 500) << true;
+        QTest::newRow("on a monitor that is gone: onto the nearest")
+            << QPoint(2000, 500) << QPoint(1280 - 109, 500) << false;
+        QTest::newRow("far above and left of every screen: onto it") << QPoint(-500, -300) << QPoint(0, 0)
+                                                                      << false;
     }
 
     void startPosition()
     {
-        QFETCH(int, dx);
-        QFETCH(int, dy);
-        QFETCH(int, expectedDx);
-        QFETCH(int, expectedDy);
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        const int left = screen.width() - 109 + dx;
-        const int top = screen.height() - 29 + dy;
-        writeSettings(QString("[Clock]\r\nLeft=%1\r\nTop=%2\r\n").arg(left).arg(top).toLatin1());
-        start();
-        QCOMPARE(m_main->pos(), QPoint(screen.width() - 109 + expectedDx, screen.height() - 29 + expectedDy));
-    }
-
-    void aPositionLeftOfOrAboveTheScreenIsKept()
-    {
-        writeSettings("[Clock]\r\nLeft=-50\r\nTop=-7\r\n");
-        start();
-        QCOMPARE(m_main->pos(), QPoint(-50, -7));
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, expected);
+        QFETCH(bool, secondMonitor);
+        std::vector<Screens::Monitor> monitors = {{Primary, Primary}};
+        if (secondMonitor)
+            monitors.push_back({QRect(1280, 0, 1920, 1080), QRect(1280, 0, 1920, 1080)});
+        Screens::SetFixed(monitors, QPoint(600, 500));
+        start(QString("[Clock]\r\nLeft=%1\r\nTop=%2\r\n").arg(stored.x()).arg(stored.y()).toLatin1());
+        QCOMPARE(m_main->pos(), expected);
         QCOMPARE(m_main->size(), QSize(109, 29));
+        // Where start-up put it is not a change to save.
+        QVERIFY(!m_clock->Unsaved());
     }
 
     void firstRunStandsAtTheDesignedPlace()
     {
-        start();
+        start(QByteArray());
         QCOMPARE(m_main->pos(), QPoint(551, 459));
     }
+
+    void aMoveReachesTheClock()
+    {
+        start();
+        m_main->show();
+        m_main->move(300, 200);
+        QCOMPARE(QPoint(m_clock->WindowLeft(), m_clock->WindowTop()), QPoint(300, 200));
+        QVERIFY(m_clock->Unsaved());
+    }
+
+    // -----------------------------------------------------------------
+    // Rings
+
+    void anAlarmDialogIsPresentedAndTheFocusGoesBack()
+    {
+        start();
+        m_foreground.active = 4242; // another program's window
+        m_time->Set(at(0, 7, 0, 1));
+        m_clock->Tick();
+        TAlarm_Form *dialog = m_main->AlarmForm();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->MessageLB->text(), QString("Wake up"));
+        QVERIFY(!m_main->Reset1->isEnabled()); // waits while the dialog is out
+        dialog->TM_DismissTimerTimer();
+        m_time->Pass(300);
+        dialog->TM_DismissTimerTimer();
+        QTest::mouseClick(dialog->BT_OK, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!m_clock->Showing());
+        QCOMPARE(m_foreground.forced.back(), platform::WindowId(4242));
+        QVERIFY(m_main->Reset1->isEnabled());
+        QCOMPARE(m_clock->Alarms().Alarm(0)->NextTime, at(1, 7, 0));
+    }
+
+    void snoozeFromTheDialogTakesTheOptionsLength()
+    {
+        start();
+        m_time->Set(at(0, 7, 0, 1));
+        m_clock->Tick();
+        TAlarm_Form *dialog = m_main->AlarmForm();
+        m_time->Pass(300);
+        dialog->TM_DismissTimerTimer();
+        QVERIFY(dialog->BT_Snooze->isEnabled());
+        QTest::keyClick(dialog, Qt::Key_S);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(m_clock->Snoozes().size(), std::size_t(1));
+        QCOMPARE(m_main->TI_Icon->Hint(), QString("Snoozed: Wake up at 7:10am"));
+        QVERIFY(m_main->CancelSnooze1->isEnabled());
+        m_main->CancelSnooze1->trigger();
+        QVERIFY(m_clock->Snoozes().empty());
+        QCOMPARE(m_main->TI_Icon->Hint(), QString("Zelk Alarm"));
+        QVERIFY(!m_main->CancelSnooze1->isEnabled());
+    }
+
+    void theAlarmDialogAnswersTheCommandLine()
+    {
+        start("[Application]\r\nWaitTime=1\r\nWaitTimeSeconds=10\r\nAlarmCount=1\r\n[Alarm.1]\r\nStartHour=7\r\n"
+              "Repeating=0\r\nMessage=Wake up\r\nOnSaturday=1\r\nOnSunday=1\r\n");
+        QCOMPARE(m_main->DismissOpenAlarm(), QString("No alarm dialog is open."));
+        m_time->Set(at(0, 7, 0, 1));
+        m_clock->Tick();
+        TAlarm_Form *dialog = m_main->AlarmForm();
+        dialog->TM_DismissTimerTimer();
+        QVERIFY(m_main->SnoozeOpenAlarm(5).contains("wait time"));
+        QVERIFY(m_main->DismissOpenAlarm().contains("wait time"));
+        m_time->Pass(10500);
+        dialog->TM_DismissTimerTimer();
+        QCOMPARE(m_main->SnoozeOpenAlarm(5), QString());
+        QCOMPARE(m_main->TI_Icon->Hint(), QString("Snoozed: Wake up at 7:05am"));
+    }
+
+    void theNoticeOfMissedAlarmsIsPresented()
+    {
+        start();
+        m_clock->Tick();
+        m_time->Jump(at(0, 9, 0)); // asleep since before seven
+        m_clock->Tick();
+        TAway_Form *notice = m_main->AwayForm();
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->windowTitle(), QString("While you were away"));
+        QVERIFY2(notice->LB_Missed->text().contains("7:00am"), qPrintable(notice->LB_Missed->text()));
+        QVERIFY(notice->LB_Missed->text().contains("Wake up"));
+        notice->BT_OK->click();
+        QVERIFY(!notice->isVisible());
+        QVERIFY(!m_clock->Showing());
+    }
+
+    void commandsWaitWhileADialogIsOpen()
+    {
+        start();
+        const QList<QAction *> waiting = {m_main->aSettings, m_main->Settings1, m_main->aReset, m_main->Reset1,
+                                          m_main->Exit1};
+        for (QAction *command : waiting)
+            QVERIFY(command->isEnabled());
+        m_main->aSettings->trigger();
+        for (QAction *command : waiting)
+            QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+        m_main->Settings()->close();
+        for (QAction *command : waiting)
+            QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
+    }
+
+    // -----------------------------------------------------------------
+    // Minimising and restoring
 
     void minimiseAndRestore_data()
     {
@@ -403,7 +339,7 @@ private slots:
         QFETCH(bool, restoreEnabled);
         start();
         m_tray->available = trayExists;
-        m_settings->findChild<QCheckBox *>("CB_MinToTray")->setChecked(toTray);
+        setOption(&ApplicationOptions::MinimizeToTray, toTray);
         m_main->show();
 
         m_main->Minimize1->trigger();
@@ -429,127 +365,43 @@ private slots:
         QVERIFY(!m_main->ReStore1->isEnabled());
     }
 
-    void exitFromTheTrayMenuSavesEverything()
+    void restoringBringsThePreferencesBack()
     {
-        start(true);
+        start();
+        m_main->show();
+        m_main->aSettings->trigger();
+        TSettings *settings = m_main->Settings();
+        settings->showMinimized();
+        m_main->Minimize1->trigger();
+        m_main->RestoreApplication();
+        QVERIFY(settings->isVisible());
+        QVERIFY(!settings->isMinimized());
+    }
+
+    void exitFromTheTrayMenuEndsTheProgram()
+    {
+        start();
         m_main->show();
         m_main->Minimize1->trigger();
         QVERIFY(m_main->TI_Icon->Visible());
         QSignalSpy closed(m_main.get(), &TMain_Form::Closed);
         m_main->Exit1->trigger();
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!m_main->TM_Clock->isActive());
-        stop();
-        QVERIFY(QFile::exists(settingsPath()));
+        m_main.reset();
         QCOMPARE(m_tray->requests.last(), QString("delete")); // the icon went with the window
     }
 
-    // The preferences write into the store when they go, the clock window
-    // writes its place and then the file: so the file holds what the
-    // preferences saved, and the clock's section comes last.
-    void shutdownOrder()
-    {
-        start(true);
-        m_settings->findChild<QCheckBox *>("CB_AlarmInFront")->setChecked(false);
-        m_main->move(300, 200);
-        stop();
-        QFile file(settingsPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
-        QVERIFY(text.startsWith("[Application]\r\n"));
-        QVERIFY(text.contains("AlarmInFront=0\r\n"));
-        QVERIFY(text.contains("[Alarm.1]\r\n"));
-        QVERIFY(text.endsWith("[Clock]\r\nLeft=300\r\nTop=200\r\n\r\n"));
-    }
-
-    void anUnreadableSettingsFileIsReportedAndKept()
-    {
-        QVERIFY(QDir(m_dir->path()).mkdir("Settings.ini")); // cannot be read as a file
-        // The stand-in store is over no file: it must not clear up beside
-        // whatever folder the program was started in.
-        QVERIFY(QDir(m_dir->path()).mkdir("started-here"));
-        QFile leftover(m_dir->filePath("started-here/.saving"));
-        QVERIFY(leftover.open(QIODevice::WriteOnly));
-        leftover.close();
-        const QString startedIn = QDir::currentPath();
-        QDir::setCurrent(m_dir->filePath("started-here"));
-        const auto back = qScopeGuard([&] { QDir::setCurrent(startedIn); });
-        start(true);
-        QVERIFY(leftover.exists());
-        QCOMPARE(m_errors.size(), 1);
-        QVERIFY2(m_errors.first().startsWith("Cannot open file \"" + settingsPath() + "\". Is a directory"),
-                 qPrintable(m_errors.first()));
-        QVERIFY(m_errors.first().contains("leaves that file as it is"));
-        QVERIFY(m_main->SettingsUnreadable());
-        stop();
-        QVERIFY(QFileInfo(settingsPath()).isDir());
-        QCOMPARE(m_errors.size(), 1); // nothing more to report at exit
-    }
-
-    void startWithTheSessionWritesAndRemovesTheAutostartEntry()
+    void startWithTheSessionWritesTheAutostartEntry()
     {
         start();
         const QString entry = m_dir->filePath("config/autostart/zelk-alarm.desktop");
         QCOMPARE(platform::AutostartFile(), entry);
         m_main->StartWithSession1->trigger();
         QVERIFY(m_main->StartWithSession1->isChecked());
-        QFile file(entry);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
-        file.close();
-        QVERIFY(text.startsWith("[Desktop Entry]\n"));
-        QVERIFY(text.contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + " --minimized\n"));
         QVERIFY(platform::AutostartEnabled());
-
         m_main->StartWithSession1->trigger();
         QVERIFY(!m_main->StartWithSession1->isChecked());
-        QVERIFY(!QFile::exists(entry));
-    }
-
-    void autostartEntries_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("exec");
-        QTest::newRow("plain path") << "/usr/bin/zelk-alarm" << "Exec=/usr/bin/zelk-alarm --minimized";
-        QTest::newRow("a blank in the path") << "/opt/my apps/zelk-alarm"
-                                             << "Exec=\"/opt/my apps/zelk-alarm\" --minimized";
-        QTest::newRow("reserved characters") << "/opt/a\"b$c/zelk"
-                                             << "Exec=\"/opt/a\\\\\"b\\\\$c/zelk\" --minimized";
-    }
-
-    void autostartEntries()
-    {
-        QFETCH(QString, program);
-        QFETCH(QString, exec);
-        platform::SetAutostart(true, program);
-        QFile file(platform::AutostartFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(QString::fromUtf8(file.readAll()).split('\n').contains(exec), qPrintable(exec));
-    }
-
-    void anEntrySwitchedOffInTheDesktopCountsAsOff()
-    {
-        platform::SetAutostart(true, "/usr/bin/zelk-alarm");
-        QFile file(platform::AutostartFile());
-        QVERIFY(file.open(QIODevice::Append));
-        file.write("Hidden=true\n");
-        file.close();
         QVERIFY(!platform::AutostartEnabled());
-    }
-
-    // A file stands where a folder on the settings path should be: the
-    // folder cannot be made, the program runs on defaults, and the write at
-    // exit fails with the system's reason.
-    void aFolderThatCannotBeMadeIsReportedAtExit()
-    {
-        QFile blocker(m_dir->filePath("blocker"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        m_folder = m_dir->filePath("blocker/Corvash Software");
-        start();
-        QCOMPARE(m_errors, QStringList{});
-        stop();
-        QCOMPARE(m_errors, QStringList{"Cannot create file \"" + settingsPath() + "\". Not a directory."});
     }
 };
 

@@ -27,9 +27,9 @@ inline std::string Show(TDateTime value)
 
 class ClockFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Clock::SetFixed(At(Mon, 12, 0)); }
-    void TearDown() override { Clock::UseSystemClock(); }
-    static void SetNow(TDateTime instant) { Clock::SetFixed(instant); }
+    void SetNow(TDateTime instant) { m_clock.Set(instant); }
+
+    TestClock m_clock{At(Mon, 12, 0)};
 };
 
 template <typename Param>

@@ -58,13 +58,50 @@ TEST(DateTime, SplittingRoundsToTheMillisecondFirst)
 
 TEST(Clock, NowIsTodayPlusTheTimeOfDay)
 {
-    Clock::SetFixed(SystemTime{2025, 6, 3, 7, 30, 15, 250});
-    EXPECT_EQ(Date(), EncodeDate(2025, 6, 3));
-    EXPECT_EQ(Time(), EncodeTime(7, 30, 15, 250));
-    EXPECT_EQ(Now(), AddX(Date(), Time()));
-    Clock::UseSystemClock();
+    {
+        TestClock clock(EncodeDateTime(SystemTime{2025, 6, 3, 7, 30, 15, 250}));
+        EXPECT_EQ(Date(), EncodeDate(2025, 6, 3));
+        EXPECT_EQ(Time(), EncodeTime(7, 30, 15, 250));
+        EXPECT_EQ(Now(), AddX(Date(), Time()));
+    }
     const SystemTime real = Clock::Read();
     EXPECT_GE(real.Year, 2020);
+}
+
+// What a test clock's three readings do when time passes, when the wall
+// clock jumps, and when the UTC offset changes.
+TEST(Clock, TestClockMovesItsThreeReadingsAsTold)
+{
+    const TDateTime start = EncodeDateTime(SystemTime{2025, 10, 26, 2, 30, 0, 0});
+    TestClock clock(start, 120); // summer time in central Europe
+    const ClockReading first = Clock::ReadAll();
+    EXPECT_EQ(first.Local.Hour, 2);
+    EXPECT_EQ(first.UtcMs % MSecsPerDay, 30 * 60000); // 00:30 UTC
+
+    clock.Pass(1500);
+    ClockReading r = Clock::ReadAll();
+    EXPECT_EQ(r.UtcMs - first.UtcMs, 1500);
+    EXPECT_EQ(r.MonotonicMs - first.MonotonicMs, 1500);
+    EXPECT_EQ(r.Local.Second, 1);
+
+    clock.SetUtcOffset(60); // summer time ends: the hour repeats
+    r = Clock::ReadAll();
+    EXPECT_EQ(r.Local.Hour, 1);
+    EXPECT_EQ(r.UtcMs - first.UtcMs, 1500);
+    EXPECT_EQ(r.MonotonicMs - first.MonotonicMs, 1500);
+
+    clock.Jump(AddX(clock.Local(), 3.0 / 24)); // three hours asleep
+    r = Clock::ReadAll();
+    EXPECT_EQ(r.Local.Hour, 4);
+    EXPECT_EQ(r.UtcMs - first.UtcMs, 1500 + 3 * 3600000);
+    EXPECT_EQ(r.MonotonicMs - first.MonotonicMs, 1500);
+
+    clock.Set(start); // the wall clock set back
+    r = Clock::ReadAll();
+    EXPECT_EQ(r.Local.Hour, 2);
+    EXPECT_EQ(r.MonotonicMs - first.MonotonicMs, 1500);
+    clock.Set(AddX(start, 1.0 / 24)); // an hour passes
+    EXPECT_EQ(Clock::ReadAll().MonotonicMs - first.MonotonicMs, 1500 + 3600000);
 }
 
 // Puts TZ back however the test ends, and has the C library read it again.

@@ -1,0 +1,57 @@
+#pragma once
+// What the place tables of the preferences dialog's parts share: a control
+// made at its place (left, top, width and height in pixels within its
+// parent), named as the design names it, and the small rules the design's
+// controls follow where the program's font is wider than the one the design
+// was made with.
+
+#include <QString>
+
+#include <initializer_list>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTimeEdit;
+class QWidget;
+
+namespace forms::layout {
+
+// Names the widget and puts it at its place; without a size it takes the
+// size of its content.
+template <typename W>
+W *place(W *widget, const char *name, int left, int top, int width = -1, int height = -1)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    if (width < 0) {
+        widget->adjustSize();
+        widget->move(left, top);
+    } else {
+        widget->setGeometry(left, top, width, height);
+    }
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const char *name, const char *text, int left, int top);
+// A check box as wide as designed, or as its caption needs.
+QCheckBox *checkBox(QWidget *parent, const char *name, const char *text, int left, int top, int width = -1,
+                    int height = 17);
+// A check box heading a group's contents, just below the frame's top line
+// (the group's title stands above that line, so the box cannot stand on it).
+QCheckBox *headBox(QGroupBox *group, const char *name, const char *text, int left);
+// The top of the row below a group's head boxes: as designed, or lower where
+// the head boxes had to move down.
+int belowHead(const QWidget *head, int designedTop);
+// A one-line text box that keeps any length of text.
+QLineEdit *textBox(QWidget *parent, const char *name, const char *text, int left, int top, int width);
+// A number box for a spinner: as wide as designed, or as its widest number
+// needs in the style's frame.
+QLineEdit *numberBox(QWidget *parent, const char *name, int left, int top, int width, int widestNumber);
+QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top);
+// Tab moves through the widgets in this order.
+void tabOrder(std::initializer_list<QWidget *> widgets);
+// Greyed boxes also take the button-face colour, enabled ones the window colour.
+void setBoxEnabled(QWidget *box, bool enabled);
+
+} // namespace forms::layout

@@ -1,0 +1,332 @@
+#include "TAlarmDetailPage.h"
+
+#include "AlarmClock.h"
+#include "ErrorReport.h"
+#include "Errors.h"
+#include "LayoutHelpers.h"
+#include "Sound.h"
+#include "StoredSettings.h"
+#include "TUpDown.h"
+#include "Text.h"
+#include "qzRectUtils.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+
+using platform::fromQKeeping;
+using platform::Guard;
+using platform::toQ;
+using zelk::TAlarmSetting;
+
+namespace forms {
+
+namespace {
+
+// The registered picture file formats, in the order they were registered.
+struct PictureFormat {
+    const char *extension;
+    TPictureClass pictureClass;
+};
+constexpr PictureFormat PictureFormats[] = {
+    {"bmp", TPictureClass::TBitmap},    {"ico", TPictureClass::TIcon},      {"emf", TPictureClass::TMetafile},
+    {"wmf", TPictureClass::TMetafile},  {"PNG", TPictureClass::TPNGObject}, {"jpeg", TPictureClass::TJPEGImage},
+    {"jpg", TPictureClass::TJPEGImage},
+};
+
+bool isKindOf(TPictureClass cls, TPictureClass base)
+{
+    return base == TPictureClass::TGraphic || cls == base;
+}
+
+QTime toQTime(zelk::TDateTime timeOfDay)
+{
+    const zelk::DateTimeParts p = zelk::DecodeDateTime(timeOfDay);
+    return QTime(p.Hour, p.Minute, p.Second, p.Millisecond);
+}
+
+zelk::TDateTime fromQTime(const QTime &time)
+{
+    return zelk::EncodeTime(unsigned(time.hour()), unsigned(time.minute()), unsigned(time.second()),
+                            unsigned(time.msec()));
+}
+
+} // namespace
+
+TAlarmDetailPage::TAlarmDetailPage(core::AlarmClock &clock, QWidget *parent)
+    : QWidget(parent)
+    , m_clock(clock)
+{
+    buildPage();
+    connectHandlers();
+
+    DL_SelectPicture.ObjectName = "DL_SelectPicture";
+    DL_SelectPicture.DefaultExt = "*.bmp";
+    AddPictureFilter("JPeg Images", TPictureClass::TJPEGImage);
+    AddPictureFilter("PNG Images", TPictureClass::TPNGObject);
+    AddPictureFilter("Bitmap Images", TPictureClass::TBitmap);
+    DL_SelectSound.ObjectName = "DL_SelectSound";
+    DL_SelectSound.Filter = "Wave Files|*.wav";
+    DL_SelectSound.DefaultExt = "*.wav";
+}
+
+std::array<std::pair<QCheckBox *, int>, 7> TAlarmDetailPage::dayBoxes() const
+{
+    return {{{CB_Monday, 1},
+             {CB_Tuesday, 2},
+             {CB_Wednesday, 3},
+             {CB_Thursday, 4},
+             {CB_Friday, 5},
+             {CB_Saturday, 6},
+             {CB_Sunday, 0}}};
+}
+
+void TAlarmDetailPage::connectHandlers()
+{
+    // Every handler runs guarded: an error ends the handler with a report.
+    auto on = [this](auto *sender, auto signal, void (TAlarmDetailPage::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    };
+    on(ED_TimeStart, &QTimeEdit::timeChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(ED_TimeEnd, &QTimeEdit::timeChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    for (const auto &[box, bit] : dayBoxes())
+        on(box, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
+    on(CB_Dialog, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
+    on(CB_Sound, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
+    on(ED_Message, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(ePicture, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(UD_Interval, &TUpDown::positionChanged, &TAlarmDetailPage::UD_IntervalChange);
+    on(UD_Dismiss, &TUpDown::positionChanged, &TAlarmDetailPage::UD_DismissChange);
+    on(CB_Repeating, &QCheckBox::toggled, &TAlarmDetailPage::CB_RepeatingClick);
+    on(CB_Dismiss, &QCheckBox::toggled, &TAlarmDetailPage::CB_DismissClick);
+
+    on(SB_ChoosePicture, &QToolButton::clicked, &TAlarmDetailPage::BT_ChoosePictureClick);
+    on(SB_ChooseSound, &QToolButton::clicked, &TAlarmDetailPage::SB_ChooseSoundClick);
+    on(BT_PlaySound, &QToolButton::clicked, &TAlarmDetailPage::BT_PlaySoundClick);
+    on(BT_Save, &QPushButton::clicked, &TAlarmDetailPage::BT_SaveClick);
+    on(BT_Revert, &QPushButton::clicked, &TAlarmDetailPage::BT_RevertClick);
+    on(BT_Cancel, &QPushButton::clicked, &TAlarmDetailPage::BT_CancelClick);
+}
+
+// ---------------------------------------------------------------------------
+// Editing one alarm
+
+int TAlarmDetailPage::editedIndex() const
+{
+    return m_alarmId ? m_clock.Alarms().IndexOfId(m_alarmId) : -1;
+}
+
+const TAlarmSetting *TAlarmDetailPage::editedAlarm() const
+{
+    const int index = editedIndex();
+    return index < 0 ? nullptr : m_clock.Alarms().Alarm(index);
+}
+
+bool TAlarmDetailPage::Edit(uint64_t alarmId)
+{
+    m_alarmId = alarmId;
+    if (!loadEditor()) {
+        m_alarmId = 0;
+        return false;
+    }
+    // A picture that cannot be shown is reported, and the page stays open
+    // with every field loaded, so that the user can choose another one.
+    Guard([this] { ShowPicturePreview(); });
+    return true;
+}
+
+void TAlarmDetailPage::Abandon()
+{
+    const int index = editedIndex();
+    if (index >= 0 && m_clock.IsDraft(index))
+        m_clock.DiscardDraft(index);
+    m_alarmId = 0;
+}
+
+bool TAlarmDetailPage::loadEditor()
+{
+    const TAlarmSetting *alarm = editedAlarm();
+    if (!alarm)
+        return false;
+    // Loading counts as editing for the change marker, but leaves the
+    // numbers untouched: Save keeps a number the user did not change as it
+    // was, also one outside the spinner's range.
+    const QScopedValueRollback<bool> loading(m_loading, true);
+    m_intervalEdited = false;
+    m_dismissEdited = false;
+    ED_TimeStart->setTime(toQTime(alarm->StartTime));
+    ED_TimeEnd->setTime(toQTime(alarm->EndTime));
+    // A number outside a spinner's range shows as its nearest bound.
+    UD_Interval->SetPosition(std::clamp(alarm->Interval, UD_Interval->Min(), UD_Interval->Max()));
+    CB_Repeating->setChecked(alarm->Repeating);
+    for (const auto &[box, bit] : dayBoxes())
+        box->setChecked((alarm->Days & (1 << bit)) != 0);
+    UD_Dismiss->SetPosition(std::clamp(alarm->Dismiss, UD_Dismiss->Min(), UD_Dismiss->Max()));
+    CB_Dismiss->setChecked(alarm->AutoDismiss);
+    CB_Dialog->setChecked(alarm->ShowDialog);
+    CB_Sound->setChecked(alarm->PlaySound);
+    // Long texts show their beginning.
+    const std::pair<QLineEdit *, const std::string *> texts[] = {
+        {ED_Message, &alarm->Message}, {ePicture, &alarm->Picture}, {ED_Sound, &alarm->SoundFile}};
+    for (const auto &[box, text] : texts) {
+        box->setText(toQ(*text));
+        box->setCursorPosition(0);
+    }
+    clearPreview();
+    return true;
+}
+
+void TAlarmDetailPage::BT_SaveClick()
+{
+    const int index = editedIndex();
+    if (index < 0)
+        throw zelk::Exception("This alarm was removed while it was being edited, so it cannot be saved");
+    // The working copy is stored into a copy of the alarm, which replaces
+    // the alarm only at the end: a failure halfway leaves it as it was.
+    // Texts and numbers the user left as they were keep their stored form:
+    // the bytes they were read from, a number outside the range.
+    TAlarmSetting alarm = *m_clock.Alarms().Alarm(index);
+    alarm.SetStartTime(fromQTime(ED_TimeStart->time()));
+    alarm.SetEndTime(fromQTime(ED_TimeEnd->time()));
+    alarm.SetInterval(m_intervalEdited ? UD_Interval->Position() : alarm.Interval);
+    alarm.Repeating = CB_Repeating->isChecked();
+    alarm.SetPicture(fromQKeeping(ePicture->text(), alarm.Picture));
+    alarm.SoundFile = fromQKeeping(ED_Sound->text(), alarm.SoundFile);
+    alarm.SetAutoDismiss(CB_Dismiss->isChecked());
+    if (m_dismissEdited)
+        alarm.Dismiss = UD_Dismiss->Position();
+    alarm.Message = fromQKeeping(ED_Message->text(), alarm.Message);
+    alarm.ShowDialog = CB_Dialog->isChecked();
+    alarm.PlaySound = CB_Sound->isChecked();
+    alarm.SetDays(0);
+    for (const auto &[box, bit] : dayBoxes())
+        if (box->isChecked())
+            alarm.SetDays(zelk::TDays(alarm.Days | (1 << bit)));
+    BT_Save->setEnabled(false);
+    BT_Revert->setEnabled(false);
+    // Reset, the new summary where the item stands (the list is not
+    // re-sorted) and the check mark.
+    m_clock.StoreAlarm(index, alarm);
+    emit done();
+}
+
+void TAlarmDetailPage::BT_RevertClick()
+{
+    // The page is left at once: the picture is previewed at the next Edit.
+    loadEditor();
+    BT_Save->setEnabled(false);
+    BT_Revert->setEnabled(false);
+    BT_Cancel->setEnabled(true);
+    emit done();
+}
+
+void TAlarmDetailPage::BT_CancelClick()
+{
+    BT_RevertClick();
+    // A new alarm that was never saved goes again.
+    Abandon();
+}
+
+void TAlarmDetailPage::ED_TimeStartChange()
+{
+    BT_Save->setEnabled(true);
+    BT_Revert->setEnabled(true);
+    BT_Cancel->setEnabled(true);
+}
+
+void TAlarmDetailPage::CB_RepeatingClick()
+{
+    layout::setBoxEnabled(ED_TimeEnd, CB_Repeating->isChecked());
+    layout::setBoxEnabled(ED_Interval, CB_Repeating->isChecked());
+    ED_TimeStartChange();
+}
+
+void TAlarmDetailPage::CB_DismissClick()
+{
+    layout::setBoxEnabled(ED_Dismiss, CB_Dismiss->isChecked());
+    ED_TimeStartChange();
+}
+
+void TAlarmDetailPage::UD_IntervalChange()
+{
+    if (!m_loading)
+        m_intervalEdited = true;
+    ED_TimeStartChange();
+}
+
+void TAlarmDetailPage::UD_DismissChange()
+{
+    if (!m_loading)
+        m_dismissEdited = true;
+    ED_TimeStartChange();
+}
+
+// ---------------------------------------------------------------------------
+// Picture and sound
+
+void TAlarmDetailPage::clearPreview()
+{
+    m_preview.clear();
+    imPicture->clear();
+}
+
+void TAlarmDetailPage::ShowPicturePreview()
+{
+    // The preview shows the picture at the path or nothing, never a picture
+    // shown before, also when this one is missing or cannot be read.
+    clearPreview();
+    const TAlarmSetting *alarm = editedAlarm();
+    const std::string path = fromQKeeping(ePicture->text(), alarm ? alarm->Picture : std::string());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return;
+    m_preview.LoadFromFile(path);
+    const QRect frame = shImage->geometry();
+    const qz::TRect bounds{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    qz::TRect fitted;
+    qz::FitRect(bounds, qz::TRect{0, 0, m_preview.width(), m_preview.height()}, fitted);
+    imPicture->setGeometry(fitted.Left, fitted.Top, fitted.Right - fitted.Left, fitted.Bottom - fitted.Top);
+    imPicture->setPixmap(QPixmap::fromImage(m_preview.image()));
+}
+
+void TAlarmDetailPage::BT_ChoosePictureClick()
+{
+    if (!DL_SelectPicture.Execute(this))
+        return;
+    ePicture->setText(DL_SelectPicture.FileName);
+    ShowPicturePreview();
+}
+
+void TAlarmDetailPage::SB_ChooseSoundClick()
+{
+    if (DL_SelectSound.Execute(this))
+        ED_Sound->setText(DL_SelectSound.FileName);
+}
+
+void TAlarmDetailPage::BT_PlaySoundClick()
+{
+    const TAlarmSetting *alarm = editedAlarm();
+    platform::Sound::Play(fromQKeeping(ED_Sound->text(), alarm ? alarm->SoundFile : std::string()));
+}
+
+void TAlarmDetailPage::AddPictureFilter(const QString &description, TPictureClass pictureClass)
+{
+    QStringList masks;
+    for (auto it = std::rbegin(PictureFormats); it != std::rend(PictureFormats); ++it)
+        if (isKindOf(it->pictureClass, pictureClass))
+            masks << "*." + QString::fromLatin1(it->extension).toLower();
+    const QString joined = masks.join(';');
+    const QString entry = description + " (" + joined + ")|" + joined;
+    DL_SelectPicture.Filter = DL_SelectPicture.Filter.isEmpty() ? entry : DL_SelectPicture.Filter + "|" + entry;
+}
+
+} // namespace forms

@@ -1,0 +1,137 @@
+#pragma once
+// The preferences dialog's editor page: one alarm of the alarm clock, edited
+// as a working copy. Edit loads it, Save stores it back through the clock
+// (which recomputes it and checks its item), Revert and Cancel reload it and
+// leave the page. What the user leaves as it was is stored as it was: a text
+// keeps the bytes it was read from, a number its value even outside the
+// spinner's range. A new alarm (a draft) that is never saved is removed again
+// when its edit is abandoned.
+//
+// Where each control stands is in TAlarmDetailPage_Layout.cpp.
+
+#include "Picture.h"
+#include "TOpenDialog.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+class QToolButton;
+
+namespace core {
+class AlarmClock;
+} // namespace core
+
+namespace zelk {
+class TAlarmSetting;
+} // namespace zelk
+
+namespace forms {
+
+class TUpDown;
+
+// The picture classes whose file formats the picture chooser offers.
+enum class TPictureClass { TGraphic, TBitmap, TIcon, TMetafile, TPNGObject, TJPEGImage };
+
+class TAlarmDetailPage : public QWidget {
+    Q_OBJECT
+public:
+    TAlarmDetailPage(core::AlarmClock &clock, QWidget *parent);
+
+    // Loads the alarm with this id into the controls and previews its
+    // picture; false when the clock has no such alarm.
+    bool Edit(uint64_t alarmId);
+    // The alarm being edited (its id in the clock's list), or 0.
+    uint64_t EditedId() const { return m_alarmId; }
+    // The edit is dropped: a draft is removed from the list.
+    void Abandon();
+
+    // Handlers, named after their control and event.
+    void BT_SaveClick();
+    void BT_RevertClick();
+    void BT_CancelClick();
+    void ED_TimeStartChange();
+    void CB_RepeatingClick();
+    void CB_DismissClick();
+    void UD_IntervalChange();
+    void UD_DismissChange();
+    void BT_ChoosePictureClick();
+    void ShowPicturePreview();
+    void SB_ChooseSoundClick();
+    void BT_PlaySoundClick();
+    void AddPictureFilter(const QString &description, TPictureClass pictureClass);
+
+    QGroupBox *GB_Timing;
+    QTimeEdit *ED_TimeStart;
+    QCheckBox *CB_Repeating;
+    QGroupBox *GB_Repeating;
+    QLineEdit *ED_Interval;
+    TUpDown *UD_Interval;
+    QTimeEdit *ED_TimeEnd;
+    QCheckBox *CB_Monday;
+    QCheckBox *CB_Tuesday;
+    QCheckBox *CB_Wednesday;
+    QCheckBox *CB_Thursday;
+    QCheckBox *CB_Friday;
+    QCheckBox *CB_Saturday;
+    QCheckBox *CB_Sunday;
+    QGroupBox *GroupBox1;
+    QCheckBox *CB_Dialog;
+    QLineEdit *ED_Message;
+    QCheckBox *CB_Dismiss;
+    QLineEdit *ED_Dismiss;
+    TUpDown *UD_Dismiss;
+    QFrame *shImage;
+    QLabel *imPicture;
+    QLineEdit *ePicture;
+    QToolButton *SB_ChoosePicture;
+    QGroupBox *GroupBox2;
+    QCheckBox *CB_Sound;
+    QLineEdit *ED_Sound;
+    QToolButton *SB_ChooseSound;
+    QToolButton *BT_PlaySound;
+    QPushButton *BT_Save;
+    QPushButton *BT_Revert;
+    QPushButton *BT_Cancel;
+
+    TOpenDialog DL_SelectPicture;
+    TOpenDialog DL_SelectSound;
+
+    // What imPicture shows.
+    const platform::Picture &PreviewPicture() const { return m_preview; }
+
+signals:
+    // The page is done: the dialog goes back to the Alarms page.
+    void done();
+
+private:
+    void buildPage();
+    void connectHandlers();
+    // The seven day boxes with their weekday bits, Monday first.
+    std::array<std::pair<QCheckBox *, int>, 7> dayBoxes() const;
+    // The alarm being edited, as the clock holds it, or none.
+    const zelk::TAlarmSetting *editedAlarm() const;
+    int editedIndex() const;
+    // Loads the edited alarm into the controls; false without one.
+    bool loadEditor();
+    void clearPreview();
+
+    core::AlarmClock &m_clock;
+    uint64_t m_alarmId = 0;
+    platform::Picture m_preview;
+    bool m_loading = false;
+    // The user changed the number since the alarm was loaded.
+    bool m_intervalEdited = false;
+    bool m_dismissEdited = false;
+};
+
+} // namespace forms

@@ -1,0 +1,120 @@
+// Where each control of the editor page stands: left, top, width and height
+// in pixels within the control's parent.
+
+#include "TAlarmDetailPage.h"
+
+#include "LayoutHelpers.h"
+#include "TUpDown.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace forms {
+
+using namespace layout;
+
+void TAlarmDetailPage::buildPage()
+{
+    setObjectName("TS_AlarmDetail");
+    setWindowTitle("Alarm Detail");
+    QWidget *page = this;
+
+    GB_Timing = place(new QGroupBox("Timing", page), "GB_Timing", 0, 0, 417, 73);
+    label(GB_Timing, "Label3", "Start", 8, 24);
+    ED_TimeStart = timePicker(GB_Timing, "ED_TimeStart", "Time to Start Alarm signals", 8, 37);
+    ED_TimeStart->setAccessibleName("Start");
+    GB_Repeating = place(new QGroupBox(GB_Timing), "GB_Repeating", 101, 10, 161, 57);
+    label(GB_Repeating, "Label4", "Repeat", 8, 13);
+    ED_Interval = place(new QLineEdit("0", GB_Repeating), "ED_Interval", 8, 26, 36, 21);
+    ED_Interval->setAccessibleName("Repeat every so many minutes");
+    UD_Interval = place(new TUpDown(GB_Repeating), "UD_Interval", 44, 26, 15, 21);
+    UD_Interval->Associate(ED_Interval);
+    UD_Interval->SetRange(1, 600); // minutes, as the alarm keeps them
+    UD_Interval->setAccessibleName("Repeat every so many minutes");
+    label(GB_Repeating, "Label2", "End Time", 64, 13);
+    ED_TimeEnd = timePicker(GB_Repeating, "ED_TimeEnd", "Time to end Alarm signals", 64, 26);
+    ED_TimeEnd->setAccessibleName("End Time");
+    // The box sits on the group's top edge as its title.
+    CB_Repeating = checkBox(GB_Timing, "CB_Repeating", "Repeating", 107, 7);
+    CB_Repeating->raise();
+    CB_Repeating->setAutoFillBackground(true);
+    CB_Monday = checkBox(GB_Timing, "CB_Monday", "Mon", 272, 16);
+    CB_Tuesday = checkBox(GB_Timing, "CB_Tuesday", "Tue", 272, 32);
+    CB_Wednesday = checkBox(GB_Timing, "CB_Wednesday", "Wed", 272, 48);
+    CB_Thursday = checkBox(GB_Timing, "CB_Thursday", "Thur", 320, 16);
+    CB_Friday = checkBox(GB_Timing, "CB_Friday", "Fri", 320, 32);
+    CB_Saturday = checkBox(GB_Timing, "CB_Saturday", "Sat", 368, 16);
+    CB_Sunday = checkBox(GB_Timing, "CB_Sunday", "Sun", 368, 32);
+
+    GroupBox1 = place(new QGroupBox("Visual Alert", page), "GroupBox1", 0, 80, 417, 257);
+    CB_Dialog = headBox(GroupBox1, "CB_Dialog", "Show Dialog", 8);
+    CB_Dismiss = headBox(GroupBox1, "CB_Dismiss", "Auto Dismiss", 326);
+    CB_Dismiss->setToolTip("Should this Alarm automatically dismiss itself?");
+    const int messageTop = belowHead(CB_Dialog, 34);
+    ED_Message = textBox(GroupBox1, "ED_Message", "ED_Message", 8, messageTop, 313);
+    ED_Message->setToolTip("Alarm Message");
+    ED_Message->setAccessibleName("Message");
+    ED_Dismiss = place(new QLineEdit("0", GroupBox1), "ED_Dismiss", 326, messageTop, 33, 21);
+    ED_Dismiss->setAccessibleName("Auto Dismiss after so many seconds");
+    UD_Dismiss = place(new TUpDown(GroupBox1), "UD_Dismiss", 359, messageTop, 15, 21);
+    UD_Dismiss->Associate(ED_Dismiss);
+    UD_Dismiss->SetRange(0, 3599); // seconds; the alarm dialog takes less than an hour
+    UD_Dismiss->setAccessibleName("Auto Dismiss after so many seconds");
+    label(GroupBox1, "lSeconds", "sec", 381, messageTop + 3);
+    shImage = place(new QFrame(GroupBox1), "shImage", 8, 64, 401, 145);
+    shImage->setFrameShape(QFrame::Box);
+    imPicture = place(new QLabel(GroupBox1), "imPicture", 152, 96, 77, 81);
+    imPicture->setScaledContents(true);
+    label(GroupBox1, "Label5", "Picture File", 8, 212);
+    ePicture = textBox(GroupBox1, "ePicture", "ePicture", 8, 225, 337);
+    ePicture->setAccessibleName("Picture File");
+    SB_ChoosePicture = place(new QToolButton(GroupBox1), "SB_ChoosePicture", 349, 226, 59, 20);
+    SB_ChoosePicture->setText("Choose ...");
+    SB_ChoosePicture->setAccessibleName("Choose a picture file");
+    SB_ChoosePicture->setAutoRaise(true);
+
+    GroupBox2 = place(new QGroupBox("Audible Alert", page), "GroupBox2", 0, 343, 417, 62);
+    CB_Sound = headBox(GroupBox2, "CB_Sound", "Play Sound", 8);
+    const int soundTop = belowHead(CB_Sound, 34);
+    ED_Sound = textBox(GroupBox2, "ED_Sound", "ED_Sound", 8, soundTop, 355);
+    ED_Sound->setAccessibleName("Sound file");
+    SB_ChooseSound = place(new QToolButton(GroupBox2), "SB_ChooseSound", 367, soundTop, 21, 21);
+    SB_ChooseSound->setText("...");
+    SB_ChooseSound->setToolTip("Choose a sound file");
+    SB_ChooseSound->setAccessibleName("Choose a sound file");
+    SB_ChooseSound->setAutoRaise(true);
+    BT_PlaySound = place(new QToolButton(GroupBox2), "BT_PlaySound", 390, soundTop, 21, 21);
+    BT_PlaySound->setIcon(QIcon(":/icons/play.svg"));
+    BT_PlaySound->setToolTip("Play the sound");
+    BT_PlaySound->setAccessibleName("Play the sound");
+    BT_PlaySound->setAutoRaise(true);
+
+    BT_Save = place(new QPushButton("&Save", page), "BT_Save", 157, 408, 85, 25);
+    BT_Revert = place(new QPushButton("&Revert", page), "BT_Revert", 245, 408, 85, 25);
+    BT_Cancel = place(new QPushButton("Cancel", page), "BT_Cancel", 333, 408, 85, 25);
+    BT_Cancel->setToolTip("Leave the alarm as it was (Escape)");
+    for (QPushButton *button : {BT_Save, BT_Revert, BT_Cancel}) {
+        button->setEnabled(false);
+        button->setAutoDefault(false);
+    }
+
+    // The state the enabling rules give for unchecked Repeating and Auto Dismiss.
+    setBoxEnabled(ED_TimeEnd, false);
+    setBoxEnabled(ED_Interval, false);
+    setBoxEnabled(ED_Dismiss, false);
+
+    // The Repeating box comes before the interval and end time it governs,
+    // and Auto Dismiss before its seconds.
+    tabOrder({ED_TimeStart, CB_Repeating,   ED_Interval,  ED_TimeEnd,  CB_Monday,        CB_Tuesday,
+              CB_Wednesday, CB_Thursday,    CB_Friday,    CB_Saturday, CB_Sunday,        CB_Dialog,
+              ED_Message,   CB_Dismiss,     ED_Dismiss,   ePicture,    SB_ChoosePicture, CB_Sound,
+              ED_Sound,     SB_ChooseSound, BT_PlaySound, BT_Save,     BT_Revert,        BT_Cancel});
+}
+
+} // namespace forms

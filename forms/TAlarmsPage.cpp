@@ -1,0 +1,152 @@
+#include "TAlarmsPage.h"
+
+#include "AlarmClock.h"
+#include "ErrorReport.h"
+#include "TAlarmListModel.h"
+#include "Text.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QScopedValueRollback>
+
+using platform::Guard;
+using platform::toQ;
+
+namespace forms {
+
+TAlarmsPage::TAlarmsPage(core::AlarmClock &clock, QWidget *parent)
+    : QWidget(parent)
+    , m_clock(clock)
+    , m_model(new TAlarmListModel(clock, this))
+{
+    buildPage();
+
+    // Every handler runs guarded: an error ends the handler with a report.
+    auto on = [this](auto *sender, auto signal, void (TAlarmsPage::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    };
+    on(aAdd, &QAction::triggered, &TAlarmsPage::aAddExecute);
+    on(aEdit, &QAction::triggered, &TAlarmsPage::aEditExecute);
+    on(aRemove, &QAction::triggered, &TAlarmsPage::aRemoveExecute);
+    on(aTest, &QAction::triggered, &TAlarmsPage::aTestExecute);
+    on(lbAlarms, &QListView::doubleClicked, &TAlarmsPage::aEditExecute);
+    connect(lbAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                if (m_selectingByCode) {
+                    UpdateNextAt();
+                    return;
+                }
+                // The user can move the selection but not take it away (a
+                // click on blank space or a control-click keeps it).
+                if (selected.isEmpty() && !deselected.isEmpty()) {
+                    SetSelectedIndex(deselected.indexes().first().row());
+                    return;
+                }
+                Guard([this] { lbAlarmsClick(); });
+            });
+    // The selected alarm's next time follows the clock.
+    connect(&clock, &core::AlarmClock::alarmChanged, this, [this](int row) {
+        if (row == SelectedIndex())
+            UpdateNextAt();
+    });
+    connect(&clock, &core::AlarmClock::textsRefreshed, this, &TAlarmsPage::UpdateNextAt);
+}
+
+bool TAlarmsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lbAlarms) {
+        // The space bar toggles the selected item only; with nothing selected
+        // it must not toggle whichever item happens to hold the focus frame.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space &&
+            SelectedIndex() < 0)
+            return true;
+        // A list with the focus has a current item, so that the keys reach
+        // one from the start.
+        if (event->type() == QEvent::FocusIn && SelectedIndex() < 0 && m_model->rowCount() > 0) {
+            lbAlarms->selectionModel()->setCurrentIndex(m_model->index(0), QItemSelectionModel::ClearAndSelect);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int TAlarmsPage::SelectedIndex() const
+{
+    const QModelIndexList selected = lbAlarms->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TAlarmsPage::SetSelectedIndex(int index)
+{
+    const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
+    if (index < 0) {
+        lbAlarms->selectionModel()->clear();
+    } else {
+        lbAlarms->selectionModel()->setCurrentIndex(m_model->index(index), QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+uint64_t TAlarmsPage::SelectedId() const
+{
+    const int index = SelectedIndex();
+    return index < 0 ? 0 : m_clock.Alarms().Id(index);
+}
+
+void TAlarmsPage::SelectId(uint64_t id)
+{
+    const int index = m_clock.Alarms().IndexOfId(id);
+    if (index >= 0)
+        SetSelectedIndex(index);
+}
+
+void TAlarmsPage::UpdateNextAt()
+{
+    const int index = SelectedIndex();
+    LB_NextAt->setText(
+        index >= 0 ? "Selected Alarm next at " +
+                         toQ(zelk::FormatDateTime("h:nnam/pm\" on \"dd mmm", m_clock.Alarms().Alarm(index)->NextTime))
+                   : QString());
+}
+
+void TAlarmsPage::aAddExecute()
+{
+    SetSelectedIndex(m_clock.AddDraft());
+    aEditExecute();
+}
+
+void TAlarmsPage::aEditExecute()
+{
+    if (const uint64_t id = SelectedId())
+        emit editRequested(id);
+}
+
+void TAlarmsPage::aRemoveExecute()
+{
+    const int index = SelectedIndex();
+    if (index >= 0) {
+        {
+            const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
+            m_clock.RemoveAlarm(index);
+        }
+        SetSelectedIndex(-1);
+        aRemove->setEnabled(false);
+    }
+}
+
+void TAlarmsPage::aTestExecute()
+{
+    const int index = SelectedIndex();
+    if (index >= 0)
+        m_clock.TestAlarm(index);
+}
+
+void TAlarmsPage::lbAlarmsClick()
+{
+    const int index = SelectedIndex();
+    UpdateNextAt();
+    aRemove->setEnabled(index >= 0);
+    aTest->setEnabled(index >= 0);
+}
+
+} // namespace forms

@@ -1,0 +1,90 @@
+// Where each control of the Alarms page stands: the group with the list on
+// the left, the options column on the right. Places are left, top, width and
+// height in pixels within the control's parent.
+
+#include "TAlarmsPage.h"
+
+#include "LayoutHelpers.h"
+#include "TAlarmListModel.h"
+#include "TOptionsColumn.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QToolBar>
+
+namespace forms {
+
+using namespace layout;
+
+void TAlarmsPage::buildPage()
+{
+    setObjectName("TS_Alarms");
+    setWindowTitle("Alarms");
+    GroupBox3 = place(new QGroupBox("Alarms", this), "GroupBox3", 0, 0, 289, 433);
+
+    // ilMain: the images of the four commands, by index.
+    const QIcon ilMain[] = {QIcon(":/icons/remove.svg"), QIcon(":/icons/edit.svg"), QIcon(":/icons/test.svg"),
+                            QIcon(":/icons/add.svg")};
+    auto action = [this, &ilMain](const char *name, const char *caption, int image, const char *hint) {
+        auto *a = new QAction(ilMain[image], QString::fromLatin1(caption), this);
+        a->setObjectName(QString::fromLatin1(name));
+        // The button shows the caption with its mnemonic.
+        a->setIconText(a->text());
+        a->setToolTip(QString::fromLatin1(hint));
+        return a;
+    };
+    aAdd = action("aAdd", "&Add", 3, "Add an alarm (Insert, Ctrl+N)");
+    aEdit = action("aEdit", "&Edit", 1, "Edit the selected alarm (Enter, F2)");
+    aRemove = action("aRemove", "&Remove", 0, "Remove the selected alarm (Delete)");
+    aTest = action("aTest", "&Test", 2, "Let the selected alarm ring in half a second");
+    aAdd->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    // Enter, F2 and Delete act on the list's item only while the list has the
+    // focus; the tool bar's buttons never take it.
+    aEdit->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    aRemove->setShortcut(QKeySequence(Qt::Key_Delete));
+    for (QAction *a : {aEdit, aRemove})
+        a->setShortcutContext(Qt::WidgetShortcut);
+
+    tbEditor = place(new QToolBar(GroupBox3), "tbEditor", 6, 13, 275, 42);
+    tbEditor->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbEditor->setMovable(false);
+    tbEditor->setIconSize(QSize(16, 16));
+    const std::pair<QAction *, const char *> buttons[] = {
+        {aAdd, "bAdd"}, {aEdit, "bEdit"}, {aRemove, "bRemove"}, {aTest, "bTest"}};
+    for (const auto &[act, name] : buttons) {
+        tbEditor->addAction(act);
+        QWidget *button = tbEditor->widgetForAction(act);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFixedSize(47, 36);
+    }
+
+    lbAlarms = place(new QListView(GroupBox3), "lbAlarms", 6, 58, 275, 353);
+    lbAlarms->setModel(m_model);
+    lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbAlarms->setUniformItemSizes(true);
+    lbAlarms->setAccessibleName("Alarms");
+    lbAlarms->installEventFilter(this);
+    lbAlarms->addAction(aEdit);
+    lbAlarms->addAction(aRemove);
+
+    // Blank until an alarm is selected.
+    LB_NextAt = place(new QLabel(GroupBox3), "LB_NextAt", 8, 414, 275, 13);
+
+    // Where a caption needs more than the column's designed width, the
+    // column grows to the left and the Alarms group gives up that width.
+    Options = new TOptionsColumn(m_clock, this);
+    const int column = Options->NeededWidth();
+    const int shift = column - TOptionsColumn::DesignWidth;
+    Options->SetWidth(column);
+    Options->move(TOptionsColumn::DesignLeft - shift, 0);
+    if (shift > 0) {
+        for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox3, tbEditor, lbAlarms, LB_NextAt})
+            widget->resize(widget->width() - shift, widget->height());
+    }
+    // Tab follows the order in which the controls were made: the list, then
+    // the column from top to bottom.
+}
+
+} // namespace forms

@@ -1,0 +1,126 @@
+#include "TAway_Form.h"
+
+#include "Foreground.h"
+#include "Text.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace forms {
+
+namespace {
+
+// "7:00am  Wake up", with the day when it was not today.
+QString missedLine(const core::Missed &missed, zelk::TDateTime today)
+{
+    const bool sameDay = std::floor(missed.DueAt) == std::floor(today);
+    QString line = platform::toQ(zelk::FormatDateTime(sameDay ? "h:nnam/pm" : "h:nnam/pm\", \"dd mmm", missed.DueAt));
+    line += QStringLiteral("   ") + platform::toQ(missed.Message);
+    if (missed.Snoozed)
+        line += QStringLiteral(" (snoozed)");
+    return line;
+}
+
+} // namespace
+
+TAway_Form::TAway_Form(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName("Away_Form");
+    setWindowTitle("While you were away");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+
+    LB_Heading = new QLabel("While you were away", this);
+    LB_Heading->setObjectName("LB_Heading");
+    QFont heading = LB_Heading->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.25);
+    LB_Heading->setFont(heading);
+
+    LB_Missed = new QLabel(this);
+    LB_Missed->setObjectName("LB_Missed");
+    LB_Missed->setTextFormat(Qt::PlainText);
+    LB_Missed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *buttons = new QDialogButtonBox(this);
+    BT_OK = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+    BT_OK->setObjectName("BT_OK");
+    BT_OK->setDefault(true);
+    connect(BT_OK, &QPushButton::clicked, this, &TAway_Form::finish);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(LB_Heading);
+    layout->addWidget(LB_Missed);
+    layout->addWidget(buttons);
+}
+
+bool TAway_Form::Present(const core::Delivery &delivery)
+{
+    if (m_presenting)
+        return false;
+    m_deliveryId = delivery.Id;
+    m_presenting = true;
+    const zelk::TDateTime today = zelk::Now();
+    QStringList lines;
+    for (const core::Missed &missed : delivery.Away)
+        lines << missedLine(missed, today);
+    LB_Missed->setText(lines.join('\n'));
+    show();
+    return true;
+}
+
+void TAway_Form::finish()
+{
+    if (!m_presenting)
+        return;
+    m_presenting = false;
+    hide();
+    emit Closed(m_deliveryId);
+}
+
+void TAway_Form::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    platform::KeepOnAllDesktops(platform::WindowIdOf(this));
+    QTimer::singleShot(0, this, [this] { platform::ForceForegroundWindow(platform::WindowIdOf(this)); });
+}
+
+void TAway_Form::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (m_presenting)
+        comeBack();
+}
+
+void TAway_Form::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_presenting && (windowState() & Qt::WindowMinimized))
+        comeBack();
+}
+
+void TAway_Form::comeBack()
+{
+    QTimer::singleShot(100, this, [this] {
+        if (!m_presenting)
+            return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        platform::ForceForegroundWindow(platform::WindowIdOf(this));
+    });
+}
+
+void TAway_Form::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    finish();
+}
+
+} // namespace forms

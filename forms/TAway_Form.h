@@ -1,0 +1,48 @@
+#pragma once
+// The notice of the alarms that fell due while the computer was away (asleep,
+// or its clock moved on a long way at once): instead of ringing them one by
+// one, or dropping them, the alarm clock lists them together here, each with
+// its message and when it was due. Like an alarm dialog it stays in front
+// and on every desktop, and comes back when a window manager minimises it,
+// until the user closes it.
+
+#include "AlarmClock.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace forms {
+
+class TAway_Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAway_Form(QWidget *parent = nullptr);
+
+    // Shows the notice of a delivery; false while one is shown.
+    bool Present(const core::Delivery &delivery);
+    bool Presenting() const { return m_presenting; }
+
+    QLabel *LB_Heading;
+    QLabel *LB_Missed;
+    QPushButton *BT_OK;
+
+signals:
+    void Closed(uint64_t deliveryId);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void finish();
+    void comeBack();
+
+    uint64_t m_deliveryId = 0;
+    bool m_presenting = false;
+};
+
+} // namespace forms

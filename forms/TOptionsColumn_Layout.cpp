@@ -1,0 +1,84 @@
+// Where each control of the options column stands: left, top, width and
+// height in pixels from the column's own top-left corner (the page's 296, 0
+// as designed). The snooze length stands under the wait time.
+
+#include "TOptionsColumn.h"
+
+#include "LayoutHelpers.h"
+#include "TRadioGroup.h"
+#include "TUpDown.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace forms {
+
+using namespace layout;
+
+void TOptionsColumn::buildColumn()
+{
+    setObjectName("OptionsColumn");
+    const QStringList choices = {"Time of next alarm", "Time til next alarm"};
+    rgWindowCaption = place(new TRadioGroup("Window", choices, this), "rgWindowCaption", 0, 0, 121, 65);
+    rgWindowCaption->setToolTip("What is shown in the Devavedoz window?");
+    rgWindowCaption->SetItemIndex(1);
+    rgApplicationCaption = place(new TRadioGroup("Taskbar", choices, this), "rgApplicationCaption", 0, 72, 121, 65);
+    rgApplicationCaption->setToolTip("What is shown on the Taskbar for Zelk Alarm?");
+    rgApplicationCaption->SetItemIndex(1);
+
+    CB_AlarmInFront = checkBox(this, "CB_AlarmInFront", "Alarm In Front", 8, 144, 97);
+    CB_AlarmInFront->setToolTip("Does the Alarm force it's way in front of other applications?");
+    CB_Agressive = checkBox(this, "CB_Agressive", "Aggressive", 8, 168, 97);
+    CB_Agressive->setToolTip("Does Devavedoz agressively interrupt you?");
+    CB_Agressive->setEnabled(false);
+    CB_MinToTray = checkBox(this, "CB_MinToTray", "Minimize to Tray", 8, 192, 97);
+    CB_MinToTray->setToolTip("Should Devavedoz minimise to the System Tray instead of the Taskbar?");
+    CB_MinToTray->setChecked(true);
+    ckWaitTime = checkBox(this, "ckWaitTime", "Wait Time", 8, 216, 113);
+    ckWaitTime->setToolTip("Prevent immediate dismissal of an alarm.");
+    eWait = numberBox(this, "eWait", 30, 234, 33, 100);
+    eWait->setAccessibleName("Wait Time in seconds");
+    spWait = place(new TUpDown(this), "spWait", eWait->geometry().right() + 1, 234, 16, 21);
+    spWait->Associate(eWait);
+    spWait->setAccessibleName("Wait Time in seconds");
+    eWait->setEnabled(false);
+    spWait->setEnabled(false);
+    label(this, "lSecWait", "sec", spWait->geometry().right() + 6, 237);
+
+    lSnooze = label(this, "lSnooze", "Snooze", 8, 262);
+    lSnooze->setToolTip("How long Snooze in an alarm dialog waits before the alarm rings again.");
+    eSnooze = numberBox(this, "eSnooze", 30, 278, 33, 120);
+    eSnooze->setAccessibleName("Snooze in minutes");
+    lSnooze->setBuddy(eSnooze);
+    spSnooze = place(new TUpDown(this), "spSnooze", eSnooze->geometry().right() + 1, 278, 16, 21);
+    spSnooze->SetRange(1, 120);
+    spSnooze->Associate(eSnooze);
+    spSnooze->setAccessibleName("Snooze in minutes");
+    label(this, "lMinSnooze", "min", spSnooze->geometry().right() + 6, 281);
+
+    resize(NeededWidth(), 433);
+}
+
+int TOptionsColumn::NeededWidth() const
+{
+    int column = DesignWidth;
+    for (const TRadioGroup *group : {rgWindowCaption, rgApplicationCaption})
+        column = std::max(column, group->minimumSizeHint().width());
+    for (const QCheckBox *box : {CB_AlarmInFront, CB_Agressive, CB_MinToTray, ckWaitTime})
+        column = std::max(column, box->width() + 8);
+    for (const QWidget *child : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        column = std::max(column, child->geometry().right() + 1);
+    return column;
+}
+
+void TOptionsColumn::SetWidth(int width)
+{
+    for (TRadioGroup *group : {rgWindowCaption, rgApplicationCaption})
+        group->resize(width, group->height());
+    resize(width, height());
+}
+
+} // namespace forms
