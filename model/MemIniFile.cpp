@@ -201,7 +201,7 @@ TMemIniFile::TMemIniFile(std::string fileName)
     // settings file itself is still the old one, whole.
     ::unlink(savingName(saveTarget(m_fileName)).c_str());
     // No file: the store starts empty.
-    if (const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName))
+    if (const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName, MaxFileSize))
         SetText(*bytes);
 }
 

@@ -30,10 +30,15 @@ int32_t StrToIntDef(const std::string &text, int32_t defaultValue);
 
 class TMemIniFile {
 public:
+    // The largest file the store reads: far more than a hundred thousand
+    // alarms take (about 40 MB), and still an amount of memory a desktop
+    // can spare for the moment of reading.
+    static constexpr std::uint64_t MaxFileSize = std::uint64_t(256) * 1024 * 1024;
+
     // Reads the file when it exists; a missing file gives an empty store. A
-    // file that exists but cannot be read raises EFOpenError. What a save
-    // killed halfway left beside the file is removed.
-    // An empty name gives an empty store over no file.
+    // file that exists but cannot be read, or holds more than MaxFileSize,
+    // raises EFOpenError. What a save killed halfway left beside the file is
+    // removed. An empty name gives an empty store over no file.
     explicit TMemIniFile(std::string fileName);
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile &) = delete;

@@ -450,6 +450,24 @@ TEST_F(TempFolder, FailuresCarryThePathAndTheReason)
     EXPECT_EQ(entriesIn(folder), 1u);
 }
 
+// A settings file past the bound is refused like an unreadable one (the
+// program then runs on its defaults and leaves the file alone), before a
+// byte of it is read: the file here is sparse.
+TEST_F(TempFolder, AFileTooLargeIsRefused)
+{
+    const fs::path file = folder / "Settings.ini";
+    writeBytes(file, "[Application]\r\nAlarmCount=1\r\n");
+    fs::resize_file(file, TMemIniFile::MaxFileSize + 1);
+    try {
+        TMemIniFile ini(file.string());
+        ADD_FAILURE() << "a file of " << fs::file_size(file) << " bytes was read";
+    } catch (const EFOpenError &error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot open file \"" + file.string() + "\". The file is larger than 256 MiB");
+    }
+    EXPECT_EQ(fs::file_size(file), TMemIniFile::MaxFileSize + 1);
+}
+
 TEST_F(TempFolder, RelativeNamesAreReportedInFull)
 {
     const WorkingFolderGuard guard;
