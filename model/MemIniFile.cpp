@@ -20,6 +20,8 @@ TMemIniFile *SettingsFile = nullptr;
 
 namespace {
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Sections up to this many lines are searched from the end; larger ones
 // build a key index on first use.
 constexpr std::size_t IndexThreshold = 32;
@@ -233,7 +235,10 @@ void TMemIniFile::SetText(const std::string &bytes)
     clear();
     Section *current = nullptr;
     const std::string_view all(bytes.data(), std::min(bytes.find('\0'), bytes.size()));
-    std::size_t start = 0;
+    // Editors put a UTF-8 byte-order mark before the first line; read as
+    // text it would hide the first section's header. The store never writes
+    // one: the file is UTF-8 anyway, and every reader understands it without.
+    std::size_t start = all.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0;
     while (start < all.size()) {
         std::size_t stop = start;
         while (stop < all.size() && all[stop] != '\r' && all[stop] != '\n')

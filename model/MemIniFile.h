@@ -8,7 +8,9 @@
 // the last one wins. Lines without "=" are kept and written back but never
 // found by a key. Values carry no quoting: they are written as they stand,
 // except that a line break or a zero byte inside one becomes a blank, since
-// either would split or end the file at the next reading.
+// either would split or end the file at the next reading. A UTF-8
+// byte-order mark at the very start of the file (editors add one) is passed
+// over and not written back.
 //
 // Lookups do not walk the section list: an index from upper-cased name to the
 // last section of that name is kept, and large sections (the application
