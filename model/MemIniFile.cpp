@@ -304,6 +304,11 @@ bool TMemIniFile::ReadBool(const std::string &section, const std::string &key, b
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+bool TMemIniFile::ValueExists(const std::string &section, const std::string &key) const
+{
+    return findValue(section, key) != nullptr;
+}
+
 void TMemIniFile::WriteString(const std::string &sectionName, const std::string &keyName, const std::string &text)
 {
     // The file has no quoting, so a line break inside a value would start a

@@ -51,6 +51,8 @@ public:
     std::string ReadString(const std::string &section, const std::string &key, const std::string &defaultValue) const;
     int32_t ReadInteger(const std::string &section, const std::string &key, int32_t defaultValue) const;
     bool ReadBool(const std::string &section, const std::string &key, bool defaultValue) const;
+    // Whether the section holds the key (also with an empty value).
+    bool ValueExists(const std::string &section, const std::string &key) const;
 
     // CR, LF and zero bytes in the value, the key and the section name
     // become blanks, and so does "=" in the key.
