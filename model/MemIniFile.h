@@ -33,8 +33,8 @@ int32_t StrToIntDef(const std::string &text, int32_t defaultValue);
 class TMemIniFile {
 public:
     // The largest file the store reads: far more than a hundred thousand
-    // alarms take (about 40 MB), and still an amount of memory a desktop
-    // can spare for the moment of reading.
+    // alarms take (some 30 MB with short texts), and still an amount of
+    // memory a desktop can spare for the moment of reading.
     static constexpr std::uint64_t MaxFileSize = std::uint64_t(256) * 1024 * 1024;
 
     // Reads the file when it exists; a missing file gives an empty store. A
