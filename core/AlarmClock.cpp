@@ -112,10 +112,14 @@ void AlarmClock::Open(const std::string &folder)
 
     m_alarms.SelectNextAlarm();
     updateStatus();
-    // Reported once the event loop runs, when the windows are there.
-    for (const std::string &problem : problems)
+    // Reported together, once the event loop runs and the windows are there.
+    if (!problems.empty()) {
+        QStringList texts;
+        for (const std::string &problem : problems)
+            texts << toQ(problem);
         QMetaObject::invokeMethod(
-            this, [this, text = toQ(problem)] { emit problemFound(text); }, Qt::QueuedConnection);
+            this, [this, text = texts.join('\n')] { emit problemFound(text); }, Qt::QueuedConnection);
+    }
 }
 
 void AlarmClock::OpenReadOnly(const std::string &folder)

@@ -1,17 +1,22 @@
 #pragma once
-// The application's options, as values.
+// The application's options as plain values: what the clock window and the
+// taskbar show, how the program minimises, and how an alarm dialog behaves.
+// The settings file holds them in its [Application] section (StoredSettings
+// reads and writes them); the preferences show and edit them, and everyone
+// else reads them at the moment of use.
 
 namespace zelk {
 
+// The application's options, as values.
 struct ApplicationOptions {
-    int WindowCaption = 1;
-    int ApplicationCaption = 1;
+    int WindowCaption = 1;      // -1 (nothing), 0 time of next alarm, 1 time left
+    int ApplicationCaption = 1; // the same choice for the taskbar title
     bool MinimizeToTray = true;
     bool AlarmInFront = true;
     bool AlarmAgressive = true;
     bool WaitTime = true;
-    int WaitTimeSeconds = 3;
-    int Snooze = 10;
+    int WaitTimeSeconds = 3; // 0..100
+    int Snooze = 10;         // minutes, 1..120
     bool operator==(const ApplicationOptions &) const = default;
 };
 

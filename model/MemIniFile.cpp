@@ -18,6 +18,8 @@ namespace zelk {
 
 namespace {
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Sections up to this many lines are searched from the end; larger ones
 // build a key index on first use.
 constexpr std::size_t IndexThreshold = 32;
@@ -199,7 +201,7 @@ TMemIniFile::TMemIniFile(std::string fileName)
     // settings file itself is still the old one, whole.
     ::unlink(savingName(saveTarget(m_fileName)).c_str());
     // No file: the store starts empty.
-    if (const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName))
+    if (const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName, MaxFileSize))
         SetText(*bytes);
 }
 
@@ -231,7 +233,10 @@ void TMemIniFile::SetText(const std::string &bytes)
     clear();
     Section *current = nullptr;
     const std::string_view all(bytes.data(), std::min(bytes.find('\0'), bytes.size()));
-    std::size_t start = 0;
+    // Editors put a UTF-8 byte-order mark before the first line; read as
+    // text it would hide the first section's header. The store never writes
+    // one: the file is UTF-8 anyway, and every reader understands it without.
+    std::size_t start = all.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0;
     while (start < all.size()) {
         std::size_t stop = start;
         while (stop < all.size() && all[stop] != '\r' && all[stop] != '\n')
@@ -295,6 +300,11 @@ int32_t TMemIniFile::ReadInteger(const std::string &section, const std::string &
 bool TMemIniFile::ReadBool(const std::string &section, const std::string &key, bool defaultValue) const
 {
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+bool TMemIniFile::ValueExists(const std::string &section, const std::string &key) const
+{
+    return findValue(section, key) != nullptr;
 }
 
 void TMemIniFile::WriteString(const std::string &sectionName, const std::string &keyName, const std::string &text)

@@ -8,7 +8,9 @@
 // the last one wins. Lines without "=" are kept and written back but never
 // found by a key. Values carry no quoting: they are written as they stand,
 // except that a line break or a zero byte inside one becomes a blank, since
-// either would split or end the file at the next reading.
+// either would split or end the file at the next reading. A UTF-8
+// byte-order mark at the very start of the file (editors add one) is passed
+// over and not written back.
 //
 // Lookups do not walk the section list: an index from upper-cased name to the
 // last section of that name is kept, and large sections (the application
@@ -30,10 +32,15 @@ int32_t StrToIntDef(const std::string &text, int32_t defaultValue);
 
 class TMemIniFile {
 public:
+    // The largest file the store reads: far more than a hundred thousand
+    // alarms take (some 30 MB with short texts), and still an amount of
+    // memory a desktop can spare for the moment of reading.
+    static constexpr std::uint64_t MaxFileSize = std::uint64_t(256) * 1024 * 1024;
+
     // Reads the file when it exists; a missing file gives an empty store. A
-    // file that exists but cannot be read raises EFOpenError. What a save
-    // killed halfway left beside the file is removed.
-    // An empty name gives an empty store over no file.
+    // file that exists but cannot be read, or holds more than MaxFileSize,
+    // raises EFOpenError. What a save killed halfway left beside the file is
+    // removed. An empty name gives an empty store over no file.
     explicit TMemIniFile(std::string fileName);
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile &) = delete;
@@ -44,6 +51,8 @@ public:
     std::string ReadString(const std::string &section, const std::string &key, const std::string &defaultValue) const;
     int32_t ReadInteger(const std::string &section, const std::string &key, int32_t defaultValue) const;
     bool ReadBool(const std::string &section, const std::string &key, bool defaultValue) const;
+    // Whether the section holds the key (also with an empty value).
+    bool ValueExists(const std::string &section, const std::string &key) const;
 
     // CR, LF and zero bytes in the value, the key and the section name
     // become blanks, and so does "=" in the key.

@@ -85,8 +85,10 @@ void Picture::LoadFromFile(const std::string &fileName)
     const Format &format = formatFor(fileName);
     // The whole file is read up front: the decoders work on memory, and a
     // directory or an unreadable file is reported with the system's own reason
-    // instead of as a bad picture.
-    const QByteArray content = QByteArray::fromStdString(qz::ReadWholeFile(fileName));
+    // instead of as a bad picture. A file too large is refused before it is
+    // read, so that a wrong choice (a disk image named .png) cannot take the
+    // memory away.
+    const QByteArray content = QByteArray::fromStdString(qz::ReadWholeFile(fileName, MaxFileSize));
 
     QImage loaded;
     switch (format.decoder) {

@@ -6,17 +6,24 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
 
 class Picture : public zelk::PictureTarget {
 public:
+    // The largest picture file read: a photograph straight from a camera
+    // takes a fraction of it, and the whole file is held in memory while it
+    // is decoded.
+    static constexpr std::uint64_t MaxFileSize = std::uint64_t(64) * 1024 * 1024;
+
     // Reads the file with the reader its extension names (bmp, ico, jpg,
     // jpeg, png, wmf, emf, in any letter case); the content must be what the
     // extension says. fileName holds UTF-8 bytes. Throws EInvalidGraphic for
     // an unknown extension or content the reader rejects, and EFOpenError for
-    // a file that cannot be read; either way the picture stays as it was.
+    // a file that cannot be read or holds more than MaxFileSize; either way
+    // the picture stays as it was.
     void LoadFromFile(const std::string &fileName) override;
 
     bool isEmpty() const { return m_image.isNull(); }

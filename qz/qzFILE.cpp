@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qz {
@@ -32,7 +33,23 @@ namespace {
     throw zelk::EFOpenError(zelk::FileOpenMessage(path, zelk::SystemReason(error)));
 }
 
-std::optional<std::string> readFile(const std::string &path, bool missingIsError)
+// A bound as people say it: in MiB or KiB when it is a whole number of them.
+std::string sizeText(std::uint64_t bytes)
+{
+    constexpr std::uint64_t KiB = 1024, MiB = 1024 * KiB;
+    if (bytes >= MiB && bytes % MiB == 0)
+        return std::to_string(bytes / MiB) + " MiB";
+    if (bytes >= KiB && bytes % KiB == 0)
+        return std::to_string(bytes / KiB) + " KiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+[[noreturn]] void tooLarge(const std::string &path, std::uint64_t maxBytes)
+{
+    throw zelk::EFOpenError(zelk::FileOpenMessage(path, "The file is larger than " + sizeText(maxBytes)));
+}
+
+std::optional<std::string> readFile(const std::string &path, bool missingIsError, std::uint64_t maxBytes)
 {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.valid()) {
@@ -40,6 +57,11 @@ std::optional<std::string> readFile(const std::string &path, bool missingIsError
             return std::nullopt;
         cannotOpen(path, errno);
     }
+    // A regular file says its size up front, so one too large is refused
+    // before memory is taken for it.
+    struct stat info;
+    if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && std::uint64_t(info.st_size) > maxBytes)
+        tooLarge(path, maxBytes);
     std::string content;
     std::size_t length = 0;
     for (;;) {
@@ -54,6 +76,8 @@ std::optional<std::string> readFile(const std::string &path, bool missingIsError
             cannotOpen(path, errno);
         }
         length += std::size_t(got);
+        if (length > maxBytes)
+            tooLarge(path, maxBytes);
     }
     content.resize(length);
     return content;
@@ -61,14 +85,14 @@ std::optional<std::string> readFile(const std::string &path, bool missingIsError
 
 } // namespace
 
-std::string ReadWholeFile(const std::string &path)
+std::string ReadWholeFile(const std::string &path, std::uint64_t maxBytes)
 {
-    return *readFile(path, true);
+    return *readFile(path, true, maxBytes);
 }
 
-std::optional<std::string> ReadFileIfExists(const std::string &path)
+std::optional<std::string> ReadFileIfExists(const std::string &path, std::uint64_t maxBytes)
 {
-    return readFile(path, false);
+    return readFile(path, false, maxBytes);
 }
 
 } // namespace qz

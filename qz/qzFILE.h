@@ -2,6 +2,8 @@
 // Paths and files: joining a folder and a name, an owned file descriptor,
 // and reading a whole file into memory.
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -59,13 +61,19 @@ private:
     int m_fd = -1;
 };
 
+// No bound on what a file may hold.
+inline constexpr std::uint64_t NoSizeLimit = std::numeric_limits<std::uint64_t>::max();
+
 // The whole content of a file. A file that cannot be opened or read raises
 // EFOpenError ("Cannot open file "<absolute path>". <reason>"). The file is
 // opened without blocking, so a named pipe given by mistake cannot hang the
-// program.
-std::string ReadWholeFile(const std::string &path);
+// program. A file of more than maxBytes is refused with the same error, its
+// reason "The file is larger than <maxBytes>": a regular file before anything
+// is read, anything else (a device, a pipe, a file that grows) once the
+// reading passes the bound.
+std::string ReadWholeFile(const std::string &path, std::uint64_t maxBytes = NoSizeLimit);
 // As ReadWholeFile, but a missing file (or a missing folder on its path)
 // gives nothing instead of an error.
-std::optional<std::string> ReadFileIfExists(const std::string &path);
+std::optional<std::string> ReadFileIfExists(const std::string &path, std::uint64_t maxBytes = NoSizeLimit);
 
 } // namespace qz

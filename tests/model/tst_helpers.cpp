@@ -1,4 +1,4 @@
-// Text, path and rectangle helpers.
+// Text, path, file and rectangle helpers.
 
 #include "Errors.h"
 #include "qzFILE.h"
@@ -7,9 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 using namespace qz;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -126,6 +134,60 @@ TEST(FitRect, DegenerateSourcesRaiseAndLeaveTheResult)
             EXPECT_STREQ(error.what(), row.message) << row.name;
         }
         EXPECT_EQ(result, untouched) << row.name;
+    }
+}
+
+// A file is read whole up to its bound and refused past it, with the bound in
+// the reason. Regular files are judged by their size (the large ones here are
+// sparse and cost no disk); a device has no size and is refused once the
+// reading passes the bound, where it would otherwise never end.
+TEST(ReadWholeFile, RefusesAFileLargerThanItsBound)
+{
+    std::string name = (fs::temp_directory_path() / "zelk-read-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(name.data()), nullptr) << zelk::SystemReason(errno);
+    const fs::path folder = name;
+    const fs::path file = folder / "data";
+
+    constexpr std::uint64_t MiB = 1024 * 1024;
+    const struct {
+        const char *name;
+        std::uint64_t size, bound;
+        const char *reason; // empty: the file is read
+    } rows[] = {
+        {"empty file, bound 0", 0, 0, ""},
+        {"one byte over a bound of 0", 1, 0, "The file is larger than 0 bytes"},
+        {"exactly the bound", 10, 10, ""},
+        {"one byte over", 11, 10, "The file is larger than 10 bytes"},
+        {"one byte over one byte", 2, 1, "The file is larger than 1 byte"},
+        {"more than one read's worth, at the bound", 70000, 70000, ""},
+        {"more than one read's worth, one over", 70001, 70000, "The file is larger than 70000 bytes"},
+        {"a bound in KiB", 2049, 2048, "The file is larger than 2 KiB"},
+        {"a bound in MiB", 3 * MiB + 1, 3 * MiB, "The file is larger than 3 MiB"},
+        {"no bound", 3 * MiB, NoSizeLimit, ""},
+    };
+    for (const auto &row : rows) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc).close();
+        fs::resize_file(file, row.size);
+        const std::string expected =
+            *row.reason ? "Cannot open file \"" + file.string() + "\". " + row.reason : std::string();
+        for (const bool ifExists : {false, true}) {
+            try {
+                const std::string content = ifExists ? ReadFileIfExists(file.string(), row.bound).value()
+                                                     : ReadWholeFile(file.string(), row.bound);
+                EXPECT_EQ(expected, "") << row.name << ": read " << content.size() << " bytes";
+                EXPECT_EQ(content, std::string(row.size, '\0')) << row.name;
+            } catch (const zelk::EFOpenError &error) {
+                EXPECT_EQ(error.what(), expected) << row.name;
+            }
+        }
+    }
+    fs::remove_all(folder);
+
+    try {
+        ReadWholeFile("/dev/zero", MiB);
+        ADD_FAILURE() << "/dev/zero was read to its end";
+    } catch (const zelk::EFOpenError &error) {
+        EXPECT_STREQ(error.what(), "Cannot open file \"/dev/zero\". The file is larger than 1 MiB");
     }
 }
 

@@ -302,6 +302,43 @@ TEST_F(TempFolder, LineEndsAndTheZeroByte)
     EXPECT_EQ(ini.Text(), "[S]\r\na=1\r\nb=2\r\nc=3\r\nd=4\r\n\r\n");
 }
 
+// A UTF-8 byte-order mark at the start of the file is passed over, so that
+// the first header counts, and the file is written back without it. Only the
+// file's first three bytes can be one.
+TEST_F(TempFolder, AByteOrderMarkIsPassedOver)
+{
+    const struct {
+        const char *name;
+        const char *bytes;
+        const char *text; // what the store writes back
+    } rows[] = {
+        {"before the first header", "\xEF\xBB\xBF[Application]\r\nAlarmCount=2\r\n",
+         "[Application]\r\nAlarmCount=2\r\n\r\n"},
+        {"before a blank line and a comment", "\xEF\xBB\xBF\r\n; kept by hand\r\n[Application]\nAlarmCount=2\n",
+         "[Application]\r\nAlarmCount=2\r\n\r\n"},
+        {"before blanks and the header", "\xEF\xBB\xBF  [Application]\nAlarmCount=2",
+         "[Application]\r\nAlarmCount=2\r\n\r\n"},
+        {"alone", "\xEF\xBB\xBF", ""},
+        {"a second one is text before any section", "\xEF\xBB\xBF\xEF\xBB\xBF[Application]\nAlarmCount=2\n", ""},
+        {"half of one is text before any section", "\xEF\xBB[Application]\nAlarmCount=2\n", ""},
+        {"on a later line it is text", "[A]\nk=1\n\xEF\xBB\xBF[Application]\nAlarmCount=2\n",
+         "[A]\r\nk=1\r\n\xEF\xBB\xBF[Application]\r\nAlarmCount=2\r\n\r\n"},
+    };
+    for (const auto &row : rows) {
+        TMemIniFile ini((folder / "none.ini").string());
+        ini.SetText(row.bytes);
+        EXPECT_EQ(ini.Text(), row.text) << row.name;
+    }
+
+    // The same through the file, read when the store is made and written back.
+    const fs::path file = folder / "Settings.ini";
+    writeBytes(file, "\xEF\xBB\xBF[Application]\r\nAlarmCount=2\r\n");
+    TMemIniFile ini(file.string());
+    EXPECT_EQ(ini.ReadInteger("Application", "AlarmCount", 0), 2);
+    ini.UpdateFile();
+    EXPECT_EQ(readBytes(file), "[Application]\r\nAlarmCount=2\r\n\r\n");
+}
+
 TEST_F(TempFolder, LargeSectionsStayFindable)
 {
     TMemIniFile ini((folder / "none.ini").string());
@@ -448,6 +485,24 @@ TEST_F(TempFolder, FailuresCarryThePathAndTheReason)
     EXPECT_THROW(overDirectory.UpdateFile(), EFCreateError);
     EXPECT_EQ(readBytes(directory / "keep"), "old");
     EXPECT_EQ(entriesIn(folder), 1u);
+}
+
+// A settings file past the bound is refused like an unreadable one (the
+// program then runs on its defaults and leaves the file alone), before a
+// byte of it is read: the file here is sparse.
+TEST_F(TempFolder, AFileTooLargeIsRefused)
+{
+    const fs::path file = folder / "Settings.ini";
+    writeBytes(file, "[Application]\r\nAlarmCount=1\r\n");
+    fs::resize_file(file, TMemIniFile::MaxFileSize + 1);
+    try {
+        TMemIniFile ini(file.string());
+        ADD_FAILURE() << "a file of " << fs::file_size(file) << " bytes was read";
+    } catch (const EFOpenError &error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot open file \"" + file.string() + "\". The file is larger than 256 MiB");
+    }
+    EXPECT_EQ(fs::file_size(file), TMemIniFile::MaxFileSize + 1);
 }
 
 TEST_F(TempFolder, RelativeNamesAreReportedInFull)

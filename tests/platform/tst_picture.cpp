@@ -103,6 +103,12 @@ void TestPicture::initTestCase()
     // A directory whose name carries a registered extension gets past the
     // extension check and fails only when read.
     QVERIFY(QDir(m_scratch.path()).mkdir(QStringLiteral("folder.jpg")));
+    // Files one byte past the bound, sparse so that they take no disk.
+    for (const char *name : {"huge.png", "huge.wmf"}) {
+        QFile huge(scratch(QString::fromLatin1(name)));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(Picture::MaxFileSize) + 1));
+    }
 }
 
 void TestPicture::startsEmpty()
@@ -249,6 +255,12 @@ void TestPicture::failureKeepsPicture_data()
                                       << "Cannot open file \"" + dir + "/missing.wmf\". No such file or directory";
     QTest::newRow("directory") << "scratch:folder.jpg" << open
                                << "Cannot open file \"" + scratch("folder.jpg") + "\". Is a directory";
+    QTest::newRow("larger than the bound") << "scratch:huge.png" << open
+                                           << "Cannot open file \"" + scratch("huge.png")
+                                                  + "\". The file is larger than 64 MiB";
+    QTest::newRow("metafile larger than the bound") << "scratch:huge.wmf" << open
+                                                    << "Cannot open file \"" + scratch("huge.wmf")
+                                                           + "\". The file is larger than 64 MiB";
 
     QTest::newRow("empty jpg") << "empty.jpg" << invalid << "";
     QTest::newRow("text in a png") << "garbage.png" << invalid << "";
