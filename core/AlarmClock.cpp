@@ -6,6 +6,7 @@
 #include "qzFILE.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -154,6 +155,8 @@ void AlarmClock::Save()
     zelk::SaveSettings(*m_store, m_options, m_alarms);
     m_store->WriteInteger(ClockSection, "Left", m_windowLeft);
     m_store->WriteInteger(ClockSection, "Top", m_windowTop);
+    // A folder removed while the program ran is made again.
+    QDir().mkpath(QFileInfo(toQ(m_fileName)).path());
     m_store->UpdateFile();
     m_unsaved = false;
     m_saveFailed = false;
@@ -363,7 +366,10 @@ void AlarmClock::finish(uint64_t deliveryId)
 void AlarmClock::Closed(uint64_t deliveryId)
 {
     finish(deliveryId);
-    Tick();
+    // The next ring waiting shows at the next tick: a moment without a
+    // dialog tells the user that a new one came.
+    m_alarms.SelectNextAlarm();
+    updateStatus();
 }
 
 void AlarmClock::SnoozeDelivery(uint64_t deliveryId, int minutes)
@@ -378,7 +384,8 @@ void AlarmClock::SnoozeDelivery(uint64_t deliveryId, int minutes)
         m_snoozes.push_back({alarmId, zelk::Clock::ReadAll().UtcMs + length});
         emit snoozesChanged();
     }
-    Tick();
+    m_alarms.SelectNextAlarm();
+    updateStatus();
 }
 
 void AlarmClock::CancelSnoozes()

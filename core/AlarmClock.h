@@ -201,7 +201,8 @@ public:
     // Writes every item's summary again (a single alarm's shows its date).
     void RefreshTexts();
 
-    // The window of a delivery was closed (by Close, or by itself).
+    // The window of a delivery was closed (by Close, or by itself). A ring
+    // waiting behind it is handed over at the next tick.
     void Closed(uint64_t deliveryId);
     // The window of a delivery was closed with Snooze: the alarm rings once
     // more after the given minutes, replacing a snooze it has pending.

@@ -285,7 +285,7 @@ private slots:
             << QStringList{"dialog Breakfast", "dialog Bus"};
         QTest::newRow("its sound plays when its dialog shows")
             << QList<Alarm>{dialog("Breakfast", 7, 0), both("Bus", 7, 5)} << early
-            << QStringList{"07:00:00.500", "07:05:00.500", "07:06", "close"}
+            << QStringList{"07:00:00.500", "07:05:00.500", "07:06", "close", "07:06:01"}
             << QStringList{"dialog Breakfast", "sound Bus.wav", "dialog Bus"};
         QTest::newRow("a sound alone plays at once, also while a dialog is out")
             << QList<Alarm>{dialog("Breakfast", 7, 0), sound("Kettle", 7, 2)} << early
@@ -293,7 +293,7 @@ private slots:
             << QStringList{"dialog Breakfast", "sound Kettle.wav"};
         QTest::newRow("three at once: sound at once, dialogs one after the other in time order")
             << QList<Alarm>{dialog("B", 7, 1), sound("Kettle", 7, 0), dialog("A", 7, 0)} << early
-            << QStringList{"07:01:30", "close", "close"}
+            << QStringList{"07:01:30", "close", "07:01:31", "close", "07:01:32"}
             << QStringList{"sound Kettle.wav", "dialog A", "dialog B"};
         QTest::newRow("an alarm due in the first second after the start rings")
             << QList<Alarm>{dialog("Early", 7, 0)} << at(0, 6, 59, 59, 500) << QStringList{"07:00:00.100"}

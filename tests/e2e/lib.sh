@@ -163,7 +163,8 @@ can_fake_time() {
 }
 
 # run_program [ENV=VALUE...] -- [ARGS...]: starts the program in the
-# background (APP holds its PID), under faketime when FAKE_START is set.
+# background (APP holds its PID), under faketime when FAKE_START is set (the
+# monotonic clock too when FAKE_MONOTONIC is set).
 run_program() {
     local envs=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do
@@ -178,7 +179,10 @@ run_program() {
         local lib
         lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1)
         [ -n "$lib" ] || skip "libfaketime is not installed"
-        envs+=("LD_PRELOAD=$lib" "FAKETIME=@$FAKE_START" "FAKETIME_DONT_FAKE_MONOTONIC=1")
+        envs+=("LD_PRELOAD=$lib" "FAKETIME=@$FAKE_START")
+        # The monotonic clock runs on unfaked unless FAKE_MONOTONIC is set (a
+        # faster faked wall clock needs it, or every tick looks like a jump).
+        [ -n "${FAKE_MONOTONIC:-}" ] || envs+=("FAKETIME_DONT_FAKE_MONOTONIC=1")
     fi
     env "${envs[@]}" "$PROGRAM" "$@" >>"$WORK/program.log" 2>&1 &
     APP=$!
@@ -226,6 +230,12 @@ window_origin() {
 # Waits up to 30 s.
 find_alarm_dialog() {
     find_window '^Zelk Alarm$' "$APP" "$1" 300
+}
+
+# Clicks the alarm dialog's Close button (at its bottom right).
+click_close() {
+    window_origin "$1" || return 1
+    xdotool mousemove $((X + WIDTH - 48)) $((Y + HEIGHT - 18)) click 1
 }
 
 title_of() {

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A save that fails at the end of the session holds nothing up: the program
+# says so on standard error and ends at once, also when a second signal or a
+# second start comes meanwhile (this used to crash it), the old file stays
+# whole, and the next start reports the failure in a window.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_wm
+run_program
+main_window >/dev/null || fail "no window appeared"
+
+# The settings folder gives way to a file: nothing can be written there.
+rm -rf "$SETTINGS_DIR"
+: >"$SETTINGS_DIR"
+kill -TERM "$APP"
+kill -TERM "$APP" 2>/dev/null
+"$PROGRAM" >>"$WORK/second.log" 2>&1 &
+second=$!
+PIDS+=($second)
+wait_gone "$APP" 100 || fail "the program did not end after SIGTERM with a failing save"
+wait "$APP"
+status=$?
+[ "$status" = 0 ] || fail "the program ended with status $status"
+grep -q 'Cannot create file' "$WORK/program.log" || fail "the failed save was not told on standard error"
+# The second start either asked the ending copy to come forward and ended,
+# or came after it and runs on its own: it is ended here.
+kill -TERM "$second" 2>/dev/null
+wait_gone "$second" 100 || fail "a second start during the shutdown hangs"
+note=$HOME/.local/state/zelk-alarm/save-failed.txt
+[ -s "$note" ] || fail "the failure was not kept for the next start"
+
+# The next start tells the user.
+rm -f "$SETTINGS_DIR"
+run_program
+main=$(main_window) || fail "no window appeared at the next start"
+report=$(find_window "" "$APP" "$main" 100) || fail "the next start did not report the failed save"
+[ ! -e "$note" ] || fail "the report was kept for yet another start"
+end_program TERM
+echo "PASS"

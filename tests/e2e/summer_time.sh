@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Summer time ends and begins under the running program (central Europe, the
+# wall clock run 120 times as fast): a single alarm in the hour that repeats
+# at the end of October rings once, not twice; one in the hour that is
+# skipped at the end of March rings once, at 3:00.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_wm
+export TZ=CET-1CEST,M3.5.0,M10.5.0/3
+
+# Counts the alarm dialogs that show within SECONDS, closing each.
+count_rings() {
+    local seconds=$1 n=0 end=$((SECONDS + $1)) d
+    while [ "$SECONDS" -lt "$end" ]; do
+        if d=$(find_window '^Zelk Alarm$' "$APP" "$main" 5); then
+            n=$((n + 1))
+            click_close "$d"
+            wait_for 50 sh -c "! xdotool search --onlyvisible --pid $APP | grep -qx $d" ||
+                fail "an alarm dialog did not close"
+        fi
+    done
+    echo "$n"
+}
+
+ring_at() {
+    write_settings <<INI
+[Application]
+WaitTime=0
+AlarmCount=1
+[Alarm.1]
+StartHour=2
+StartMinute=$1
+Repeating=0
+Message=Night
+OnSaturday=1
+OnSunday=1
+INI
+}
+
+# Both clocks faked and fast, so that the program sees time passing, not jumps.
+run_fast() {
+    FAKE_START="$1 x120" FAKE_MONOTONIC=1 run_program
+    main=$(main_window) || fail "no window appeared"
+}
+
+# 1:59:30 summer time; 2:10 comes after about 5 s, 2:10 winter time half a
+# minute later.
+ring_at 10
+run_fast "2025-10-26 01:59:30"
+rings=$(count_rings 50)
+end_program TERM
+[ "$rings" = 1 ] || fail "the 2:10 alarm rang $rings times in the night summer time ended"
+
+# 1:59:30 winter time; at 2:00 the clock goes on to 3:00, past 2:30.
+ring_at 30
+run_fast "2025-03-30 01:59:30"
+rings=$(count_rings 20)
+end_program TERM
+[ "$rings" = 1 ] || fail "the 2:30 alarm rang $rings times in the night summer time began"
+echo "PASS"
