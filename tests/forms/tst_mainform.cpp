@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(m_errors.size(), 1); // nothing more to report at exit
     }
 
-    void startWithTheSessionWritesAndRemovesTheAutostartEntry()
+    void startWithTheSessionWritesAndSwitchesOffTheAutostartEntry()
     {
         start();
         const QString entry = m_dir->filePath("config/autostart/zelk-alarm.desktop");
@@ -501,9 +501,12 @@ private slots:
         QVERIFY(text.contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + " --minimized\n"));
         QVERIFY(platform::AutostartEnabled());
 
+        // Switched off, the entry stays with its lines, marked Hidden=true.
         m_main->StartWithSession1->trigger();
         QVERIFY(!m_main->StartWithSession1->isChecked());
-        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!platform::AutostartEnabled());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text + "Hidden=true\n");
     }
 
     void autostartEntries_data()
