@@ -14,27 +14,43 @@ SystemTrayShell::SystemTrayShell(QWidget *applicationWindow)
     , m_window(applicationWindow)
 {
     m_icon->setObjectName("TrayIcon");
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        int mouseEvent = 0;
-        switch (reason) {
-        case QSystemTrayIcon::Trigger:
-            mouseEvent = qz::WM_LBUTTONUP;
-            break;
-        case QSystemTrayIcon::DoubleClick:
-            mouseEvent = qz::WM_LBUTTONDBLCLK;
-            break;
-        case QSystemTrayIcon::Context:
-            mouseEvent = qz::WM_RBUTTONUP;
-            break;
-        default:
-            return;
-        }
-        if (m_handler)
-            m_handler(qz::TrayCallbackMessage, mouseEvent);
-    });
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
 }
 
 SystemTrayShell::~SystemTrayShell() = default;
+
+bool SystemTrayShell::ServedOverStatusNotifier() const
+{
+    return m_icon->geometry().isEmpty();
+}
+
+void SystemTrayShell::activated(int reason)
+{
+    QList<int> mouseEvents;
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        mouseEvents << qz::WM_LBUTTONUP;
+        if (ServedOverStatusNotifier())
+            mouseEvents << qz::WM_LBUTTONDBLCLK;
+        break;
+    case QSystemTrayIcon::DoubleClick:
+        mouseEvents << qz::WM_LBUTTONDBLCLK;
+        break;
+    case QSystemTrayIcon::Context:
+        mouseEvents << qz::WM_RBUTTONUP;
+        break;
+    default:
+        return;
+    }
+    // A handler may end the component, and this shell with it.
+    const QPointer<SystemTrayShell> alive(this);
+    for (int mouseEvent : mouseEvents) {
+        if (!alive || !m_handler)
+            return;
+        m_handler(qz::TrayCallbackMessage, mouseEvent);
+    }
+}
 
 bool SystemTrayShell::NotifyIcon(int message, const qz::TrayIconData &data)
 {

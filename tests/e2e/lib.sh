@@ -109,6 +109,64 @@ start_tray() {
     sleep 0.5
 }
 
+# A private D-Bus session bus for this test alone (the other tests keep the
+# unusable address above). Its configuration names no service folders, so
+# nothing is started on demand (Qt asks for the accessibility bus, say) that
+# would outlive the test. Stopped by its PID like the rest.
+start_session_bus() {
+    need dbus-daemon dbus-send timeout
+    cat >"$WORK/bus.conf" <<END
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$WORK/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+END
+    dbus-daemon --config-file="$WORK/bus.conf" --nofork --nopidfile --print-address=3 \
+        3>"$WORK/bus-address" >"$WORK/dbus.log" 2>&1 &
+    PIDS+=($!)
+    wait_for 50 test -s "$WORK/bus-address" || fail "dbus-daemon did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# A StatusNotifierWatcher with a host on the session bus, as Plasma, or GNOME
+# with the AppIndicator extension, have: Qt then serves the icon over D-Bus.
+# The watcher (sni_watcher.cpp, given as the argument) writes the items that
+# register to $WORK/sni-items.
+start_sni_watcher() {
+    "$1" "$WORK/sni-items" >"$WORK/sni-watcher.log" 2>&1 &
+    PIDS+=($!)
+    wait_for 50 grep -qx ready "$WORK/sni-watcher.log" || fail "the StatusNotifier watcher did not start"
+}
+
+# sni_item [COUNT]: the latest item that registered, as "SERVICE PATH", once
+# COUNT registrations (1 unless given) have come, waited for up to 10 s. Qt
+# registers its item anew, under a new bus name, each time the icon is shown.
+sni_item() {
+    wait_for 100 sh -c "[ \$(wc -l <'$WORK/sni-items') -ge ${1:-1} ]" || return 1
+    tail -n 1 "$WORK/sni-items"
+}
+
+# sni_activate SERVICE PATH: what a host does on a click at the item.
+sni_activate() {
+    timeout 10 dbus-send --session --print-reply --dest="$1" "$2" \
+        org.kde.StatusNotifierItem.Activate int32:0 int32:0 >>"$WORK/dbus-send.log" 2>&1
+}
+
+# True when the window manager manages the window: it is in _NET_CLIENT_LIST,
+# which taskbars show.
+managed() {
+    xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$1")\b"
+}
+
 # A private PulseAudio whose only output is a null sink; RECORDING names the
 # file start_recording writes.
 start_pulse() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A second start ends at once and leaves the first copy running; after the
 # first copy is killed, a new start is not blocked by what it left behind;
-# another settings folder runs a copy of its own.
+# another settings folder runs a copy of its own; a lock in a folder others
+# can write to is never used.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -24,6 +25,25 @@ XDG_CONFIG_HOME=$WORK/other-config run_program
 other=$APP
 main_window "$other" >/dev/null || fail "a copy with another settings folder did not start"
 end_program TERM "$other"
+
+# No XDG_RUNTIME_DIR, and the temporary folder's runtime-USER (Qt's default)
+# and zelk-alarm-UID (the program's own) made open to all by someone else,
+# who planted a copy of the running copy's live lock in the latter: the lock
+# is not believed, the program starts unguarded and says so.
+tmp=$WORK/tmp
+mkdir -m 1777 "$tmp"
+for folder in "$tmp/runtime-$(id -un)" "$tmp/zelk-alarm-$(id -u)"; do
+    mkdir "$folder" && chmod 777 "$folder" || fail "cannot make $folder"
+    [ "$(id -u)" != 0 ] || chown 65534:65534 "$folder"
+done
+lock=$(ls "$XDG_RUNTIME_DIR"/zelk-alarm-*.lock) || fail "the first copy holds no lock in XDG_RUNTIME_DIR"
+cp "$lock" "$tmp/zelk-alarm-$(id -u)/"
+run_program XDG_RUNTIME_DIR= TMPDIR="$tmp" --
+unguarded=$APP
+main_window "$unguarded" >/dev/null || fail "a lock planted in a folder open to all kept the program from starting"
+grep -q "zelk-alarm: no safe place for the lock.*zelk-alarm-$(id -u) .*this copy runs without it" "$WORK/program.log" ||
+    fail "the program did not say that it runs without the lock"
+end_program TERM "$unguarded"
 
 kill -KILL "$first"
 wait "$first" 2>/dev/null

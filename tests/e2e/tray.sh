@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Minimising goes to the notification area when the desktop has one, and a
-# double click on the icon brings the window back; without a notification
-# area the window is minimised on the taskbar instead. Started minimised, the
-# program shows only its icon.
+# double click on the icon brings the window back (a single click does not:
+# this area embeds the icon's own window, see status_notifier.sh for the
+# other kind); without a notification area the window is minimised on the
+# taskbar instead. Started minimised, the program shows only its icon.
 source "$(dirname "$0")/lib.sh"
 
 state_of() {
@@ -33,6 +34,10 @@ wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -q ." || fail 
 icon=$(xdotool search --onlyvisible --pid "$APP" | grep -vx "$w" | head -n 1)
 window_origin "$icon"
 [ "$Y" -lt 40 ] && [ "$X" -gt 1000 ] || fail "the icon is not in the notification area at the top right ($X,$Y)"
+# On an embedded icon a single click does nothing; it takes a double click.
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+sleep 1
+! xdotool search --onlyvisible --pid "$APP" | grep -qx "$w" || fail "a single click at the embedded icon restored the window"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 100 1
 wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
     fail "a double click on the icon did not bring the window back"

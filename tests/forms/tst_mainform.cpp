@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(m_tray->requests.last(), QString("delete")); // the icon went with the window
     }
 
-    void startWithTheSessionWritesTheAutostartEntry()
+    void startWithTheSessionWritesAndSwitchesOffTheAutostartEntry()
     {
         start();
         const QString entry = m_dir->filePath("config/autostart/zelk-alarm.desktop");
@@ -399,9 +399,17 @@ private slots:
         m_main->StartWithSession1->trigger();
         QVERIFY(m_main->StartWithSession1->isChecked());
         QVERIFY(platform::AutostartEnabled());
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        file.close();
+
+        // Switched off, the entry stays with its lines, marked Hidden=true.
         m_main->StartWithSession1->trigger();
         QVERIFY(!m_main->StartWithSession1->isChecked());
         QVERIFY(!platform::AutostartEnabled());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text + "Hidden=true\n");
     }
 };
 

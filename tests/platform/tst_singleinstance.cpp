@@ -1,0 +1,248 @@
+// One running copy per settings folder: where the lock goes when the
+// runtime folders are safe, unsafe or missing, and which settings folders
+// count as the same.
+//
+// Each case builds its own temporary folder and points XDG_RUNTIME_DIR and
+// TMPDIR into it, so Qt's runtime folder ($XDG_RUNTIME_DIR, else
+// $TMPDIR/runtime-USER) and the program's own one ($TMPDIR/zelk-alarm-UID)
+// are all made by the case. Folders of another user need root (chown); those
+// cases skip otherwise.
+
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::SingleInstance;
+
+namespace {
+
+enum class Folder {
+    Unset,   // only for XDG_RUNTIME_DIR: the variable is not set
+    Absent,  // nothing of that name
+    Private, // this user's, mode 0700
+    Open,    // this user's, mode 0777
+    Symlink, // a symlink to a private folder of this user's
+    Foreign, // another user's, mode 0777 (needs root)
+    File,    // a plain file
+};
+
+enum class Lock { InRuntimeDir, InQtDefault, InOwnFolder, Nowhere };
+
+constexpr uid_t OtherUser = 65534; // nobody
+
+QString userName()
+{
+    const passwd *entry = ::getpwuid(::geteuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(::geteuid());
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 07777;
+}
+
+bool makeFolder(const QString &path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::mkdir(name.constData(), 0700) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+// Puts the given kind of entry at path; false (with a skip) when it cannot.
+bool prepare(const QString &path, Folder kind)
+{
+    switch (kind) {
+    case Folder::Unset:
+    case Folder::Absent:
+        return true;
+    case Folder::Private:
+        return makeFolder(path, 0700);
+    case Folder::Open:
+        return makeFolder(path, 0777);
+    case Folder::Symlink:
+        return makeFolder(path + QStringLiteral(".target"), 0700) &&
+               QFile::link(path + QStringLiteral(".target"), path);
+    case Folder::Foreign:
+        return makeFolder(path, 0777) && ::chown(QFile::encodeName(path).constData(), OtherUser, OtherUser) == 0;
+    case Folder::File: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    }
+    }
+    return false;
+}
+
+bool needsRoot(std::initializer_list<Folder> kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), Folder::Foreign) != kinds.end();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Folder)
+Q_DECLARE_METATYPE(Lock)
+
+class tst_SingleInstance : public QObject {
+    Q_OBJECT
+
+    QByteArray m_savedRuntimeDir;
+    QByteArray m_savedTmpDir;
+    bool m_hadRuntimeDir = false;
+    bool m_hadTmpDir = false;
+
+private slots:
+    void init()
+    {
+        m_hadRuntimeDir = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        m_savedRuntimeDir = qgetenv("XDG_RUNTIME_DIR");
+        m_hadTmpDir = qEnvironmentVariableIsSet("TMPDIR");
+        m_savedTmpDir = qgetenv("TMPDIR");
+    }
+
+    void cleanup()
+    {
+        if (m_hadRuntimeDir)
+            qputenv("XDG_RUNTIME_DIR", m_savedRuntimeDir);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        if (m_hadTmpDir)
+            qputenv("TMPDIR", m_savedTmpDir);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+    void lockFolder_data()
+    {
+        QTest::addColumn<Folder>("runtimeDir"); // $XDG_RUNTIME_DIR
+        QTest::addColumn<Folder>("qtDefault");  // $TMPDIR/runtime-USER
+        QTest::addColumn<Folder>("ownFolder");  // $TMPDIR/zelk-alarm-UID
+        QTest::addColumn<Lock>("lock");
+
+        using F = Folder;
+        QTest::newRow("a private XDG_RUNTIME_DIR holds the lock")
+            << F::Private << F::Absent << F::Absent << Lock::InRuntimeDir;
+        QTest::newRow("XDG_RUNTIME_DIR open to all: our own folder, made private")
+            << F::Open << F::Open << F::Absent << Lock::InOwnFolder;
+        QTest::newRow("XDG_RUNTIME_DIR a symlink: our own folder")
+            << F::Symlink << F::Open << F::Absent << Lock::InOwnFolder;
+        QTest::newRow("XDG_RUNTIME_DIR another user's: our own folder")
+            << F::Foreign << F::Foreign << F::Absent << Lock::InOwnFolder;
+        QTest::newRow("XDG_RUNTIME_DIR a file: our own folder")
+            << F::File << F::Open << F::Absent << Lock::InOwnFolder;
+        QTest::newRow("no XDG_RUNTIME_DIR: Qt's private default holds the lock")
+            << F::Unset << F::Private << F::Absent << Lock::InQtDefault;
+        QTest::newRow("no XDG_RUNTIME_DIR, Qt's default made by another user: our own folder")
+            << F::Unset << F::Foreign << F::Absent << Lock::InOwnFolder;
+        QTest::newRow("no XDG_RUNTIME_DIR, Qt's default a symlink: our own folder")
+            << F::Unset << F::Symlink << F::Absent << Lock::InOwnFolder;
+        QTest::newRow("our own folder from an earlier start is used again")
+            << F::Unset << F::Open << F::Private << Lock::InOwnFolder;
+        QTest::newRow("our own folder open to all: unguarded, with a warning")
+            << F::Unset << F::Open << F::Open << Lock::Nowhere;
+        QTest::newRow("our own folder another user's: unguarded, with a warning")
+            << F::Unset << F::Foreign << F::Foreign << Lock::Nowhere;
+        QTest::newRow("our own folder a symlink to a private folder: unguarded, with a warning")
+            << F::Unset << F::Open << F::Symlink << Lock::Nowhere;
+        QTest::newRow("our own folder a file: unguarded, with a warning")
+            << F::Unset << F::Open << F::File << Lock::Nowhere;
+    }
+
+    void lockFolder()
+    {
+        QFETCH(Folder, runtimeDir);
+        QFETCH(Folder, qtDefault);
+        QFETCH(Folder, ownFolder);
+        QFETCH(Lock, lock);
+        if (needsRoot({runtimeDir, qtDefault, ownFolder}) && ::geteuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString tmp = base.filePath(QStringLiteral("tmp"));
+        const QString runtimePath = base.filePath(QStringLiteral("xdg-runtime"));
+        const QString qtDefaultPath = tmp + QStringLiteral("/runtime-") + userName();
+        const QString ownPath = tmp + QStringLiteral("/zelk-alarm-%1").arg(::getuid());
+        QVERIFY(QDir().mkpath(tmp));
+        QVERIFY(prepare(runtimePath, runtimeDir));
+        QVERIFY(prepare(qtDefaultPath, qtDefault));
+        QVERIFY(prepare(ownPath, ownFolder));
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        if (runtimeDir == Folder::Unset)
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
+        const mode_t ownModeBefore = modeOf(ownPath);
+
+        SingleInstance instance(base.filePath(QStringLiteral("config/Corvash Software")));
+        QVERIFY2(instance.Claim(), "a copy without a safe folder must still run");
+
+        if (lock == Lock::Nowhere) {
+            QVERIFY2(instance.LockFile().isEmpty(), qPrintable(instance.LockFile()));
+            QVERIFY2(instance.Warning().contains(ownPath), qPrintable(instance.Warning()));
+            // What was there is left as it was: not made private, not filled.
+            QCOMPARE(modeOf(ownPath), ownModeBefore);
+            if (ownFolder == Folder::Open || ownFolder == Folder::Foreign)
+                QVERIFY(QDir(ownPath).isEmpty());
+            return;
+        }
+        const QString expected = lock == Lock::InRuntimeDir  ? runtimePath
+                                 : lock == Lock::InQtDefault ? qtDefaultPath
+                                                             : ownPath;
+        QVERIFY2(instance.Warning().isEmpty(), qPrintable(instance.Warning()));
+        QCOMPARE(QFileInfo(instance.LockFile()).absolutePath(), expected);
+        QVERIFY(QFileInfo::exists(instance.LockFile()));
+        QCOMPARE(modeOf(expected), mode_t(0700));
+    }
+
+    // Two copies whose settings folders are one folder reached by two paths
+    // share the lock; another folder has a lock of its own.
+    void sameSettingsFolder_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("sameLock");
+
+        // config-link is a symlink to config; "missing" is never made.
+        QTest::newRow("the same path") << "config/app" << "config/app" << true;
+        QTest::newRow("through a symlinked configuration folder") << "config/app" << "config-link/app" << true;
+        QTest::newRow("through a symlink, the settings folder not made yet")
+            << "config/missing" << "config-link/missing" << true;
+        QTest::newRow("a dot-dot spelling") << "config/app" << "config/../config/app" << true;
+        QTest::newRow("another folder") << "config/app" << "config/other" << false;
+    }
+
+    void sameSettingsFolder()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, sameLock);
+
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString runtime = base.filePath(QStringLiteral("runtime"));
+        QVERIFY(makeFolder(runtime, 0700));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("config/app"))));
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("config/other"))));
+        QVERIFY(QFile::link(base.filePath(QStringLiteral("config")), base.filePath(QStringLiteral("config-link"))));
+
+        SingleInstance one(base.filePath(first));
+        QVERIFY(one.Claim());
+        QVERIFY(!one.LockFile().isEmpty());
+        SingleInstance two(base.filePath(second));
+        QCOMPARE(!two.Claim(), sameLock);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SingleInstance)
+#include "tst_singleinstance.moc"
