@@ -18,6 +18,7 @@
 #include "CommandLine.h"
 #include "Environment.h"
 #include "ErrorReport.h"
+#include "Requests.h"
 #include "SessionSignals.h"
 #include "SingleInstance.h"
 #include "Sound.h"
@@ -64,6 +65,21 @@ void print(std::FILE *stream, const QString &text)
     std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stream);
 }
 
+// A request of the command line: answered by the running copy, or, for
+// --next and --list, from the settings file when none runs. Needs no display.
+int ask(int argc, char *argv[], const app::CommandLine &commandLine, const std::string &folder)
+{
+    QCoreApplication core(argc, argv);
+    const QString argument = app::RequestArgument(commandLine.request, commandLine.json, commandLine.snoozeMinutes);
+    const std::optional<app::Answer> answer =
+        platform::SingleInstance::Ask(platform::toQ(folder), commandLine.request, argument);
+    const app::Answer result = answer ? *answer : app::ServeFromFile(folder, commandLine.request, argument);
+    std::FILE *stream =
+        result.status == 0 || (result.status == app::ExitNothingDue && result.output.isEmpty()) ? stdout : stderr;
+    std::fwrite(result.output.data(), 1, std::size_t(result.output.size()), stream);
+    return result.status;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -87,6 +103,8 @@ int main(int argc, char *argv[])
         break;
     }
     const std::string folder = qz::PathJoin(platform::AppDataFolder(), "Corvash Software");
+    if (commandLine.action == app::CommandLine::Action::Request)
+        return ask(argc, argv, commandLine, folder);
 
     preferX11UnderWayland();
     // The date and time texts: the separators are fixed by the model; the
@@ -123,6 +141,9 @@ int main(int argc, char *argv[])
                      [] { QCoreApplication::exit(0); });
     QObject::connect(&instance, &platform::SingleInstance::activationRequested, &mainForm,
                      [&mainForm] { mainForm.BringForward(); });
+    instance.SetRequestHandler([&clock, &mainForm](const QString &verb, const QString &argument) {
+        return app::Serve(verb, argument, clock, mainForm);
+    });
     // The session manager asks for the data before the session ends.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &clock, [&clock](QSessionManager &) {
         try {
@@ -157,6 +178,7 @@ int main(int argc, char *argv[])
     // clock are destroyed when this scope ends.
     QObject::disconnect(&sessionSignals, nullptr, nullptr, nullptr);
     QObject::disconnect(&instance, nullptr, nullptr, nullptr);
+    instance.SetRequestHandler(nullptr);
     QObject::disconnect(&clock, &core::AlarmClock::problemFound, nullptr, nullptr);
     instance.Release();
     clock.Stop();

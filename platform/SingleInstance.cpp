@@ -2,12 +2,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +22,10 @@
 namespace platform {
 
 namespace {
+
+// How long a request may take to arrive, and an answer to come back.
+constexpr int RequestTimeoutMs = 2000;
+constexpr int AnswerTimeoutMs = 10000;
 
 // The folder's real path: symlinks resolved in the part of it that exists,
 // the rest appended as given, so that the path reads the same before and
@@ -154,16 +162,105 @@ bool SingleInstance::Claim()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains("activate"))
-                    emit activationRequested();
-            });
-        }
+        while (QLocalSocket *socket = m_server->nextPendingConnection())
+            serve(socket);
     });
     m_server->listen(name);
     return true;
+}
+
+void SingleInstance::serve(QLocalSocket *socket)
+{
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A client that says nothing for a moment is let go.
+    auto *patience = new QTimer(socket);
+    patience->setSingleShot(true);
+    connect(patience, &QTimer::timeout, socket, [this, socket] {
+        answer(socket, {2, "zelk-alarm: the request did not come in time\n"});
+    });
+    patience->start(RequestTimeoutMs);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, patience] {
+        if (socket->property("answered").toBool()) {
+            socket->readAll();
+            return;
+        }
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() > MaxRequest)
+                answer(socket, {2, "zelk-alarm: the request is too long\n"});
+            return;
+        }
+        patience->stop();
+        const QByteArray line = socket->readLine(MaxRequest + 1);
+        if (line.size() > MaxRequest || !line.endsWith('\n')) {
+            answer(socket, {2, "zelk-alarm: the request is too long\n"});
+            return;
+        }
+        const QByteArray text = line.chopped(1);
+        if (text == "activate") { // a second start
+            emit activationRequested();
+            answer(socket, {0, {}});
+            return;
+        }
+        // "request VERB[ ARGUMENT]", printable UTF-8 only.
+        const QString request = QString::fromUtf8(text);
+        const bool printable =
+            request.toUtf8() == text && std::none_of(request.begin(), request.end(), [](QChar c) { return c < u' '; });
+        const QStringList words = request.split(u' ');
+        if (!printable || words.size() < 2 || words.size() > 3 || words[0] != QLatin1String("request") ||
+            words[1].isEmpty() || !m_handler) {
+            answer(socket, {2, "zelk-alarm: the request was not understood\n"});
+            return;
+        }
+        answer(socket, m_handler(words[1], words.value(2)));
+    });
+}
+
+void SingleInstance::answer(QLocalSocket *socket, const Answer &reply)
+{
+    if (socket->property("answered").toBool())
+        return;
+    socket->setProperty("answered", true);
+    socket->write(QByteArray::number(reply.status) + '\n' + reply.output);
+    // As much as the other side takes now (a short answer all of it, even
+    // when the program ends next); the rest as it reads, then closed.
+    socket->flush();
+    socket->disconnectFromServer();
+    // A client that never reads does not keep the socket for long.
+    QTimer::singleShot(RequestTimeoutMs, socket, [socket] { socket->abort(); });
+}
+
+std::optional<SingleInstance::Answer> SingleInstance::Ask(const QString &settingsFolder, const QString &verb,
+                                                          const QString &argument)
+{
+    QStringList problems;
+    const QString folder = privateRuntimeFolder(problems);
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(realPath(settingsFolder).toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    QLocalSocket socket;
+    socket.connectToServer(folder + QStringLiteral("/zelk-alarm-") + name + QStringLiteral(".socket"));
+    if (!socket.waitForConnected(RequestTimeoutMs))
+        return std::nullopt;
+    QString request = QStringLiteral("request ") + verb;
+    if (!argument.isEmpty())
+        request += u' ' + argument;
+    socket.write(request.toUtf8() + '\n');
+    socket.waitForBytesWritten(RequestTimeoutMs);
+    QByteArray reply;
+    QElapsedTimer waited;
+    waited.start();
+    while (socket.state() != QLocalSocket::UnconnectedState && waited.elapsed() < AnswerTimeoutMs) {
+        socket.waitForReadyRead(100);
+        reply += socket.readAll();
+    }
+    reply += socket.readAll();
+    const qsizetype end = reply.indexOf('\n');
+    bool number = false;
+    const int status = end > 0 ? reply.left(end).toInt(&number) : 0;
+    if (!number)
+        return Answer{1, "zelk-alarm: the running copy did not answer\n"};
+    return Answer{status, reply.mid(end + 1)};
 }
 
 } // namespace platform

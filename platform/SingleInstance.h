@@ -16,13 +16,24 @@
 // user's that nobody else can enter; else a folder of our own in the
 // temporary folder, made private. When neither is safe the program runs as
 // the only copy, unguarded, and says so on standard error.
+//
+// The socket also carries requests from the command line ("when does the
+// next alarm ring", "snooze the alarm that is out"): one line of at most
+// MaxRequest bytes, "request VERB[ ARGUMENT]", answered with a line holding
+// an exit status and then the text to print. Anything else (a longer line,
+// no line within a moment, another form) gets an error and changes nothing.
+// Answers are written without waiting for the other side to read them.
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace platform {
 
@@ -46,18 +57,38 @@ public:
     // when it holds the lock or has not claimed yet.
     const QString &Warning() const { return m_warning; }
 
+    // A request's answer: the exit status of the asking copy, and what it
+    // prints (on standard output for status 0 and 1, else standard error).
+    struct Answer {
+        int status = 0;
+        QByteArray output;
+    };
+    static constexpr int MaxRequest = 1024;
+    // Answers a request of the running copy; the verb and argument are as
+    // sent, unchecked.
+    using RequestHandler = std::function<Answer(const QString &verb, const QString &argument)>;
+    void SetRequestHandler(RequestHandler handler) { m_handler = std::move(handler); }
+
+    // Sends a request to the copy running for the settings folder and
+    // returns its answer; none when no copy runs.
+    static std::optional<Answer> Ask(const QString &settingsFolder, const QString &verb,
+                                     const QString &argument = QString());
+
 signals:
     // Another copy was started while this one runs.
     void activationRequested();
 
 private:
     bool runUnguarded(const QString &reason);
+    void serve(QLocalSocket *socket);
+    void answer(QLocalSocket *socket, const Answer &reply);
 
     QString m_name;
     QString m_base;
     QString m_warning;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
+    RequestHandler m_handler;
 };
 
 } // namespace platform

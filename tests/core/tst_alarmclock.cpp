@@ -7,14 +7,18 @@
 
 #include "AlarmClock.h"
 #include "MemIniFile.h"
+#include "Report.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 using core::AlarmClock;
@@ -225,6 +229,13 @@ class tst_AlarmClock : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The reports' UTC offsets are those of the zone the program runs in.
+        qputenv("TZ", "UTC");
+        ::tzset();
+    }
+
     // -----------------------------------------------------------------
     // The status texts
 
@@ -443,6 +454,56 @@ private slots:
         for (const QString &line : script)
             h.run(line);
         QCOMPARE(h.log, seen);
+    }
+
+    // -----------------------------------------------------------------
+    // What the command line prints
+
+    void reports_data()
+    {
+        QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QByteArray>("next");
+        QTest::addColumn<QByteArray>("nextJson");
+        QTest::addColumn<QByteArray>("list");
+
+        QTest::newRow("the next alarm, and every alarm in the file's order")
+            << QList<Alarm>{dialog("Wake up", 7, 0), off(every("Stretch", 9, 0, 30))} << QStringList{}
+            << QByteArray("2025-06-02T07:00:00\t3600\tWake up\n")
+            << QByteArray(R"({"message":"Wake up","seconds":3600,"snoozed":false,"time":"2025-06-02T07:00:00+00:00"})"
+                          "\n")
+            << QByteArray("1 on\tAt 7:00am on 02 Jun 2025\n"
+                          "2 off\tFrom 9:00am to 11:00pm on SMTWTFS, \"Stretch\" every 30 minutes\n");
+        QTest::newRow("a snooze due first is the next ring")
+            << QList<Alarm>{dialog("Tea", 5, 50), dialog("Wake up", 7, 0)} << QStringList{"05:50:01", "snooze 20"}
+            << QByteArray("2025-06-02T06:10:01\t601\tTea\n")
+            << QByteArray(R"({"message":"Tea","seconds":601,"snoozed":true,"time":"2025-06-02T06:10:01+00:00"})"
+                          "\n")
+            << QByteArray("1 on\tAt 5:50am on 03 Jun 2025\n2 on\tAt 7:00am on 02 Jun 2025\n");
+        QTest::newRow("nothing due prints nothing")
+            << QList<Alarm>{off(dialog("Wake up", 7, 0))} << QStringList{} << QByteArray() << QByteArray()
+            << QByteArray("1 off\tAt 7:00am on 02 Jun 2025\n");
+    }
+
+    void reports()
+    {
+        QFETCH(QList<Alarm>, alarms);
+        QFETCH(QStringList, script);
+        QFETCH(QByteArray, next);
+        QFETCH(QByteArray, nextJson);
+        QFETCH(QByteArray, list);
+        Harness h(at(0, 5, 0), settingsFor(alarms));
+        for (const QString &line : script)
+            h.run(line);
+        h.time().Set(at(0, 6, 0));
+        h.clock.AddDraft(); // not in the file yet: not listed
+        const core::Report text = core::NextRingReport(h.clock, false);
+        QCOMPARE(text.status, next.isEmpty() ? 1 : 0);
+        QCOMPARE(text.text, next);
+        QCOMPARE(core::NextRingReport(h.clock, true).text, nextJson);
+        QCOMPARE(core::AlarmListReport(h.clock, false).text, list);
+        const QJsonDocument json = QJsonDocument::fromJson(core::AlarmListReport(h.clock, true).text);
+        QCOMPARE(json.array().size(), alarms.size());
     }
 
     // -----------------------------------------------------------------

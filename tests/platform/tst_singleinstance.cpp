@@ -13,8 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <optional>
+#include <thread>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -241,6 +246,95 @@ private slots:
         QVERIFY(!one.LockFile().isEmpty());
         SingleInstance two(base.filePath(second));
         QCOMPARE(!two.Claim(), sameLock);
+    }
+
+    // What comes in over the running copy's socket: a request in its form
+    // reaches the handler and its answer goes back; anything else gets an
+    // error and reaches nothing.
+    void requests_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("handled"); // verb|argument, empty: not handled
+
+        const QByteArray notUnderstood = "2\nzelk-alarm: the request was not understood\n";
+        const QByteArray tooLong = "2\nzelk-alarm: the request is too long\n";
+        QTest::newRow("a request") << QByteArray("request next json\n") << QByteArray("0\nnext:json\n")
+                                   << "next|json";
+        QTest::newRow("without an argument") << QByteArray("request reset\n") << QByteArray("0\nreset:\n")
+                                             << "reset|";
+        QTest::newRow("the longest line") << "request " + QByteArray(SingleInstance::MaxRequest - 9, 'a') + "\n"
+                                          << "0\n" + QByteArray(SingleInstance::MaxRequest - 9, 'a') + ":\n"
+                                          << QString(SingleInstance::MaxRequest - 9, 'a') + "|";
+        QTest::newRow("one byte too long") << "request " + QByteArray(SingleInstance::MaxRequest - 8, 'a') + "\n"
+                                           << tooLong << "";
+        QTest::newRow("a flood without a line end") << QByteArray(100000, 'x') << tooLong << "";
+        QTest::newRow("no verb") << QByteArray("request\n") << notUnderstood << "";
+        QTest::newRow("another form") << QByteArray("GET / HTTP/1.0\n") << notUnderstood << "";
+        QTest::newRow("too many words") << QByteArray("request next json now\n") << notUnderstood << "";
+        QTest::newRow("a control character") << QByteArray("request next\x01\n") << notUnderstood << "";
+        QTest::newRow("not UTF-8") << QByteArray("request n\xe9xt\n") << notUnderstood << "";
+        QTest::newRow("silence") << QByteArray() << QByteArray("2\nzelk-alarm: the request did not come in time\n")
+                                 << "";
+    }
+
+    void requests()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, handled);
+
+        QTemporaryDir base;
+        const QString runtime = base.filePath(QStringLiteral("runtime"));
+        QVERIFY(makeFolder(runtime, 0700));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        SingleInstance running(base.filePath(QStringLiteral("config")));
+        QVERIFY(running.Claim());
+        QStringList calls;
+        running.SetRequestHandler([&calls](const QString &verb, const QString &argument) {
+            calls << verb + '|' + argument;
+            return SingleInstance::Answer{0, (verb + ':' + argument + '\n').toUtf8()};
+        });
+
+        QLocalSocket client;
+        client.connectToServer(running.LockFile().replace(QStringLiteral(".lock"), QStringLiteral(".socket")));
+        QVERIFY(client.waitForConnected(2000));
+        client.write(sent);
+        QByteArray received;
+        QTRY_VERIFY_WITH_TIMEOUT((received += client.readAll(),
+                                  client.state() == QLocalSocket::UnconnectedState),
+                                 5000);
+        received += client.readAll();
+        QCOMPARE(received, answer);
+        QCOMPARE(calls, handled.isEmpty() ? QStringList() : QStringList{handled});
+    }
+
+    // Ask, as a second program does, while this one serves in its event loop.
+    void askGetsTheAnswerOrSaysNoneRuns()
+    {
+        QTemporaryDir base;
+        const QString runtime = base.filePath(QStringLiteral("runtime"));
+        QVERIFY(makeFolder(runtime, 0700));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const QString settings = base.filePath(QStringLiteral("config"));
+        QVERIFY(!SingleInstance::Ask(settings, QStringLiteral("next")));
+
+        SingleInstance running(settings);
+        QVERIFY(running.Claim());
+        running.SetRequestHandler([](const QString &verb, const QString &argument) {
+            return SingleInstance::Answer{1, (verb + '/' + argument).toUtf8()};
+        });
+        std::optional<SingleInstance::Answer> answer;
+        std::atomic<bool> answered = false;
+        std::thread asking([&] {
+            answer = SingleInstance::Ask(settings, QStringLiteral("snooze"), "15");
+            answered = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+        asking.join();
+        QVERIFY(answer.has_value());
+        QCOMPARE(answer->status, 1);
+        QCOMPARE(answer->output, QByteArray("snooze/15"));
     }
 };
 

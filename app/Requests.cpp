@@ -1,0 +1,101 @@
+#include "Requests.h"
+
+#include "AlarmClock.h"
+#include "Report.h"
+#include "TMain_Form.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace app {
+
+namespace {
+
+Answer refused(const QString &why)
+{
+    return {1, ("zelk-alarm: " + why + '\n').toUtf8()};
+}
+
+const Answer NotUnderstood{2, "zelk-alarm: the request was not understood\n"};
+
+// "json" or nothing, for --next and --list.
+bool jsonArgument(const QString &argument, bool &json)
+{
+    json = argument == QLatin1String("json");
+    return json || argument.isEmpty();
+}
+
+Answer report(const core::AlarmClock &clock, const QString &verb, const QString &argument)
+{
+    bool json = false;
+    if (!jsonArgument(argument, json))
+        return NotUnderstood;
+    const core::Report r =
+        verb == QLatin1String("next") ? core::NextRingReport(clock, json) : core::AlarmListReport(clock, json);
+    return {r.status, r.text};
+}
+
+} // namespace
+
+QString RequestArgument(const QString &request, bool json, int snoozeMinutes)
+{
+    if (request == QLatin1String("next") || request == QLatin1String("list"))
+        return json ? QStringLiteral("json") : QString();
+    if (request == QLatin1String("snooze") && snoozeMinutes > 0)
+        return QString::number(snoozeMinutes);
+    return QString();
+}
+
+Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clock, forms::TMain_Form &window)
+{
+    try {
+        if (verb == QLatin1String("next") || verb == QLatin1String("list"))
+            return report(clock, verb, argument);
+        if (verb == QLatin1String("snooze")) {
+            bool number = argument.isEmpty();
+            const int minutes = number ? 0 : argument.toInt(&number);
+            if (!number || (!argument.isEmpty() && (minutes < 1 || minutes > 120)))
+                return NotUnderstood;
+            const QString why = window.SnoozeOpenAlarm(minutes > 0 ? minutes : clock.Options().Snooze);
+            return why.isEmpty() ? Answer{} : refused(why);
+        }
+        if (!argument.isEmpty())
+            return NotUnderstood;
+        if (verb == QLatin1String("dismiss")) {
+            const QString why = window.DismissOpenAlarm();
+            return why.isEmpty() ? Answer{} : refused(why);
+        }
+        if (verb == QLatin1String("preferences")) {
+            window.BringForward();
+            window.aSettingsExecute();
+            return {};
+        }
+        if (verb == QLatin1String("reset")) {
+            clock.Reset();
+            return {};
+        }
+        if (verb == QLatin1String("quit")) {
+            // After the answer has gone out.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            return {};
+        }
+        return NotUnderstood;
+    } catch (const std::exception &error) {
+        return refused(QString::fromUtf8(error.what()));
+    }
+}
+
+Answer ServeFromFile(const std::string &folder, const QString &verb, const QString &argument)
+{
+    if (verb != QLatin1String("next") && verb != QLatin1String("list"))
+        return {3, "zelk-alarm: Zelk Alarm is not running.\n"};
+    try {
+        core::AlarmClock clock;
+        clock.OpenReadOnly(folder);
+        return report(clock, verb, argument);
+    } catch (const std::exception &error) {
+        return {1, QByteArray("zelk-alarm: ") + error.what() + ".\n"};
+    }
+}
+
+} // namespace app

@@ -1,0 +1,95 @@
+#include "Report.h"
+
+#include "AlarmClock.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+QString toQ(const std::string &bytes)
+{
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+QDateTime localDateTime(TDateTime value)
+{
+    const zelk::DateTimeParts p = zelk::DecodeDateTime(value);
+    return QDateTime(QDate(p.Year, p.Month, p.Day), QTime(p.Hour, p.Minute, p.Second));
+}
+
+// "2025-06-02T08:00:00", with "+02:00" when the offset is asked for.
+QString isoTime(TDateTime value, bool withOffset)
+{
+    const QDateTime local = localDateTime(value);
+    QString text = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    if (withOffset) {
+        const int offset = local.offsetFromUtc();
+        const int minutes = std::abs(offset) / 60;
+        text += QStringLiteral("%1%2:%3")
+                    .arg(offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                    .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+} // namespace
+
+Report NextRingReport(const AlarmClock &clock, bool json)
+{
+    const std::optional<NextRing> next = clock.Next();
+    if (!next)
+        return {1, {}};
+    // Whole seconds of the time left, counted from whole milliseconds.
+    const qint64 ms = qint64(std::llround((static_cast<long double>(next->At) - zelk::Now()) * zelk::MSecsPerDay));
+    const qint64 seconds = ms > 0 ? ms / 1000 : 0;
+    if (json) {
+        const QJsonObject ring{{"time", isoTime(next->At, true)},
+                               {"seconds", seconds},
+                               {"message", toQ(next->Message)},
+                               {"snoozed", next->Snoozed}};
+        return {0, QJsonDocument(ring).toJson(QJsonDocument::Compact) + '\n'};
+    }
+    return {
+        0, (isoTime(next->At, false) + u'\t' + QString::number(seconds) + u'\t' + toQ(next->Message) + u'\n').toUtf8()};
+}
+
+Report AlarmListReport(const AlarmClock &clock, bool json)
+{
+    const zelk::TAlarmList &alarms = clock.Alarms();
+    QByteArray text;
+    QJsonArray list;
+    int number = 0;
+    for (int i = 0; i < alarms.Count(); ++i) {
+        if (alarms.Draft(i))
+            continue; // not in the file yet
+        ++number;
+        const zelk::TAlarmSetting &alarm = *alarms.Alarm(i);
+        const bool on = alarms.Checked(i);
+        const QString summary = toQ(alarm.Summary());
+        if (json) {
+            list.append(QJsonObject{{"number", number},
+                                    {"on", on},
+                                    {"summary", summary},
+                                    {"message", toQ(alarm.Message)},
+                                    {"next", on ? QJsonValue(isoTime(alarm.NextTime, true)) : QJsonValue()}});
+        } else {
+            text +=
+                (QString::number(number) + (on ? QStringLiteral(" on\t") : QStringLiteral(" off\t")) + summary + u'\n')
+                    .toUtf8();
+        }
+    }
+    if (json)
+        return {0, QJsonDocument(list).toJson(QJsonDocument::Compact) + '\n'};
+    return {0, text};
+}
+
+} // namespace core

@@ -1,0 +1,22 @@
+#pragma once
+// What the command line prints about the alarm clock: the next ring
+// (--next) and every alarm (--list), as lines for people and status bars or
+// as JSON for scripts. Times are local; in JSON they carry their UTC offset.
+
+#include <QByteArray>
+
+namespace core {
+
+class AlarmClock;
+
+struct Report {
+    int status = 0; // 1 for --next when nothing is due
+    QByteArray text;
+};
+
+// "2025-06-02T08:00:00<tab>3600<tab>Wake up", or nothing (status 1).
+Report NextRingReport(const AlarmClock &clock, bool json);
+// One line per alarm, in the order of the settings file: "1 on<tab>summary".
+Report AlarmListReport(const AlarmClock &clock, bool json);
+
+} // namespace core

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The command line asks the running copy, or the settings file when none
+# runs: --next prints the next ring; --snooze is refused while the alarm
+# dialog's wait runs and snoozes after it; --quit ends the program, which
+# saves; a request of another form gets an error and changes nothing.
+# usage: command_line.sh ZELK_ALARM RAW_REQUEST
+RAW=${2:?usage: $0 ZELK_ALARM RAW_REQUEST}
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_wm
+write_settings <<'INI'
+[Application]
+WaitTime=1
+WaitTimeSeconds=4
+AlarmCount=1
+[Alarm.1]
+StartHour=8
+StartMinute=0
+Repeating=0
+Message=Wake up
+INI
+
+# The command line's own copy runs at a faked time too, standing still.
+at_time() {
+    local time=$1
+    shift
+    env LD_PRELOAD="$(dpkg -L libfaketime | grep '/libfaketime.so.1$' | head -n 1)" FAKETIME="$time" \
+        "$PROGRAM" "$@"
+}
+
+# No copy runs: the file is read, and nothing else happens.
+out=$(at_time "2025-06-02 07:00:00" --next) || fail "--next without a running copy failed"
+[ "$out" = $'2025-06-02T08:00:00\t3600\tWake up' ] || fail "--next without a running copy printed \"$out\""
+at_time "2025-06-02 07:00:00" --reset 2>"$WORK/reset.err" && fail "--reset without a running copy succeeded"
+grep -q "not running" "$WORK/reset.err" || fail "--reset without a running copy did not say so"
+[ ! -e "$SETTINGS_DIR/Settings.ini.saving" ] && [ "$(ls "$SETTINGS_DIR")" = Settings.ini ] ||
+    fail "reading without a running copy left something beside the file"
+
+FAKE_START="2025-06-02 07:59:40" run_program
+main=$(main_window) || fail "no window appeared"
+out=$("$PROGRAM" --next) || fail "--next of the running copy failed"
+[[ $out =~ ^2025-06-02T08:00:00$'\t'(1[0-9]|20)$'\t'Wake\ up$ ]] || fail "--next of the running copy printed \"$out\""
+
+# A request of another form, and one too long: an error, and nothing changes.
+socket=$(ls "$XDG_RUNTIME_DIR"/zelk-alarm-*.socket | head -n 1)
+before=$(stat -c %y "$SETTINGS")
+reply=$(printf 'request delete everything\n' | "$RAW" "$socket")
+[ "${reply%%$'\n'*}" = 2 ] || fail "a request of another form was answered \"$reply\""
+reply=$(head -c 100000 /dev/zero | "$RAW" "$socket")
+[ "${reply%%$'\n'*}" = 2 ] || fail "an oversized request was answered \"$reply\""
+kill -0 "$APP" || fail "a bad request ended the program"
+[ "$(stat -c %y "$SETTINGS")" = "$before" ] || fail "a bad request changed the settings file"
+
+# The alarm dialog's wait holds Snooze from the command line too.
+find_alarm_dialog "$main" >/dev/null || fail "the alarm did not ring"
+"$PROGRAM" --snooze=10 2>"$WORK/snooze.err" && fail "--snooze during the wait succeeded"
+grep -q "wait time" "$WORK/snooze.err" || fail "--snooze during the wait did not say why"
+sleep 5
+"$PROGRAM" --snooze=10 || fail "--snooze after the wait failed"
+out=$("$PROGRAM" --next) || fail "--next after the snooze failed"
+[[ $out =~ ^2025-06-02T08:10:..$'\t'[0-9]+$'\t'Wake\ up$ ]] || fail "--next after the snooze printed \"$out\""
+
+# --quit ends the program the way Exit does: the file is written.
+"$PROGRAM" --quit || fail "--quit failed"
+wait_gone "$APP" 100 || fail "--quit did not end the program"
+grep -q $'^\\[Clock\\]\r$' "$SETTINGS" || fail "--quit did not save"
+echo "PASS"
