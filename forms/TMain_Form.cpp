@@ -343,8 +343,16 @@ void TMain_Form::showMenu(const QPoint &globalPos)
 
 void TMain_Form::MinimizeApplication()
 {
-    if (!m_minimized)
+    if (m_minimized)
+        return;
+    if (m_clock.Options().MinimizeToTray && TI_Icon->Shell().IsAvailable()) {
+        // Straight to the notification area: withdrawn first, so that no
+        // window manager's iconify, still under way, leaves a taskbar button.
+        hide();
+        setWindowState(windowState() | Qt::WindowMinimized);
+    } else {
         showMinimized();
+    }
 }
 
 void TMain_Form::RestoreApplication()

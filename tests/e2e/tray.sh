@@ -42,6 +42,18 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --dela
 wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
     fail "a double click on the icon did not bring the window back"
 [ "$(state_of "$w")" = Normal ] || fail "the restored window is not in the normal state"
+
+# Minimize from the window's menu does what the title bar's button does: no
+# taskbar button is left.
+window_origin "$w"
+xdotool mousemove $((X + 20)) $((Y + 14)) click 3
+sleep 0.5
+xdotool key Down Return
+wait_for 50 sh -c "! xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
+    fail "Minimize from the menu left the window visible"
+sleep 1
+! xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$w")\b" ||
+    fail "Minimize from the menu left a taskbar button"
 end_program TERM
 
 # Started with --minimized, as the session's autostart entry starts it: only
