@@ -131,8 +131,12 @@ bool TAlarm_Form::Present(const core::Delivery &delivery)
 
 void TAlarm_Form::finish(int result)
 {
-    if (!m_presenting)
+    if (!m_presenting) {
+        // Up without a delivery (its showing failed): nothing to end, but
+        // the window still goes.
+        hide();
         return;
+    }
     ModalResult = result;
     Guard([this, result] { result == 2 ? BT_SnoozeClick() : BT_OKClick(); });
     m_presenting = false;
@@ -158,6 +162,11 @@ void TAlarm_Form::showEvent(QShowEvent *event)
 {
     if (event->spontaneous())
         return; // the window manager mapped it again: nothing to prepare
+    if (m_comingBack) {
+        // The same showing goes on: its countdowns, texts and place stay.
+        platform::KeepOnAllDesktops(platform::WindowIdOf(this));
+        return;
+    }
     m_foregroundPending = false;
     m_inShowEvent = true;
     Guard([this] { FormShow(); });
@@ -216,7 +225,9 @@ void TAlarm_Form::comeBack()
         if (!m_presenting)
             return;
         setWindowState(windowState() & ~Qt::WindowMinimized);
+        m_comingBack = true;
         show();
+        m_comingBack = false;
         raise();
         platform::ForceForegroundWindow(platform::WindowIdOf(this));
     });
