@@ -128,6 +128,8 @@ private:
     void comeBack();
     // The dismissal time the alarm asks for, when the dialog can count it.
     bool autoDismisses() const;
+    // Shows the report of a picture that failed, if it is still to come.
+    void reportPicture();
 
     core::AlarmClock &m_clock;
     core::Delivery m_delivery;
@@ -139,8 +141,10 @@ private:
     // The countdowns' ends on the monotonic clock.
     int64_t m_waitUntilMs = 0;
     int64_t m_dismissAtMs = 0;
-    // A failure of the picture, reported once the dialog is visible.
+    // A failure of the picture, reported once the dialog is visible and
+    // active, or this long after it became visible.
     QString m_pictureError;
+    static constexpr int ReportWithoutActivationMs = 1000;
     bool m_inShowEvent = false;
     // Shown again by comeBack, not by a new delivery.
     bool m_comingBack = false;

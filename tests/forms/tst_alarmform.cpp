@@ -16,6 +16,8 @@
 #include "TAway_Form.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -115,6 +117,15 @@ enum class Removal { ShowMinimized, WidgetState, WindowState, SpontaneousHide, H
 
 // What happens to the wall clock while the dialog is up.
 enum class ClockEvent { SetBack, JumpAhead, JumpBack, NewOffset };
+
+// Drops the events that tell a window it became the active one.
+class NoActivation final : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowActivate;
+    }
+};
 
 // The lightness of a colour, 0 to 255.
 int lightness(QColor colour)
@@ -1215,11 +1226,14 @@ private slots:
         bad.message = "Second alarm";
         setup(bad);
         // The report comes once the dialog can be seen, with its wait
-        // already counting.
+        // already counting, and stands over it: it belongs to the active
+        // window, which is the dialog by then.
         QStringList seenAtReport;
         m_duringReport = [&] {
             if (form().isVisible())
                 seenAtReport << "visible";
+            if (QApplication::activeWindow() == &form())
+                seenAtReport << "active";
             if (form().TM_DismissTimer->isActive())
                 seenAtReport << "counting";
             seenAtReport << form().BT_OK->text();
@@ -1227,16 +1241,16 @@ private slots:
         const TDateTime second = at(0, 8, 0);
         showAt(second, bad);
         QCOMPARE(m_errors, QStringList());
-        QCoreApplication::processEvents();
         if (error.isEmpty()) {
+            QCoreApplication::processEvents();
             QCOMPARE(m_errors, QStringList());
         } else {
-            QCOMPARE(m_errors.size(), 1);
+            QTRY_COMPARE(m_errors.size(), 1);
             if (error == "*")
                 QVERIFY2(m_errors.first().contains(QString::fromStdString(bad.picture)), qPrintable(m_errors.first()));
             else
                 QCOMPARE(m_errors.first(), error);
-            QCOMPARE(seenAtReport, QStringList({"visible", "counting", "Wait"}));
+            QCOMPARE(seenAtReport, QStringList({"visible", "active", "counting", "Wait"}));
         }
 
         // Shown as any alarm is: the message, a fresh wait, the picture
@@ -1290,6 +1304,26 @@ private slots:
         QVERIFY(closedByCountdown());
     }
 
+    // A window manager that does not make the dialog active (or one that
+    // refuses for a while) still gets the report, a second later.
+    void aPictureIsReportedWithoutActivationAfterASecond()
+    {
+        // The offscreen platform activates every window it shows: the
+        // dialog is kept from hearing of it.
+        NoActivation neverActive;
+        form().installEventFilter(&neverActive);
+        AlarmFields fields;
+        fields.picture = "Alarm.xyz";
+        showAt(at(0, 7, 0), fields);
+        QElapsedTimer waited;
+        waited.start();
+        QTest::qWait(300);
+        QCOMPARE(m_errors, QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(m_errors.size(), 1, 5000);
+        QVERIFY(waited.elapsed() >= 900);
+        endShowing();
+    }
+
     // Shown without a delivery (nothing in the program does so): the report
     // says so, and the dialog can still be closed.
     void aShowingWithoutADeliveryCanBeClosed()
@@ -1334,6 +1368,25 @@ private slots:
         QTest::newRow("not aggressive") << false << false << false << 0;
         // The option is read at every tick.
         QTest::newRow("turned on while the dialog is up") << true << true << false << 1;
+    }
+
+    // A window of the program's own over the dialog (the report of its
+    // picture) keeps the focus: the dialog does not pull it away.
+    void aggressiveLeavesTheProgramsOwnWindowAlone()
+    {
+        setAggressive(true);
+        showAt(at(0, 7, 0));
+        m_foreground.requests.clear();
+        m_foreground.active = platform::WindowIdOf(&form()) + 1;
+        QDialog report;
+        report.setWindowModality(Qt::ApplicationModal);
+        report.show();
+        tickAt(after(at(0, 7, 0), 250));
+        QCOMPARE(m_foreground.count(Request::Plain), 0);
+        report.hide();
+        tickAt(after(at(0, 7, 0), 500));
+        QCOMPARE(m_foreground.count(Request::Plain), 1);
+        endShowing();
     }
 
     void aggressive()
