@@ -581,6 +581,7 @@ private slots:
         QTest::newRow("90 s: the first tick reads 1:29") << 90 << -1 << 250 << "Auto Dismiss in 1:29";
         QTest::newRow("90 s: seconds only in the last minute") << 90 << -1 << 89999 << "Auto Dismiss in 0";
         QTest::newRow("90 s: closed at the very end") << 90 << -1 << 90000 << "";
+        QTest::newRow("90 s: closed just after") << 90 << -1 << 90001 << "";
         QTest::newRow("59:59 is the longest") << 3599 << -1 << 250 << "Auto Dismiss in 59:58";
         QTest::newRow("closes while the wait still holds Close") << 5 << 100 << 5001 << "";
     }
