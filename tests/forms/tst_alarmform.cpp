@@ -242,7 +242,6 @@ private:
     }
 
     QString closedLine() const { return QStringLiteral("Closed %1").arg(m_lastId); }
-    QString snoozedLine() const { return QStringLiteral("Snoozed %1").arg(m_lastId); }
 
     bool closedByCountdown() const
     {
@@ -284,7 +283,7 @@ private:
             window.windowHandle()->setWindowState(Qt::WindowMinimized);
             break;
         case Removal::SpontaneousHide: {
-            // What the window system sends when the window is unmapped.
+            // What Qt hands the widget when the window system hides it.
             QHideEvent hide;
             QSpontaneKeyEvent::setSpontaneous(&hide);
             QApplication::instance()->notify(&window, &hide);
