@@ -9,6 +9,7 @@
 #include "Text.h"
 #include "qzRectUtils.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -131,8 +132,12 @@ bool TAlarm_Form::Present(const core::Delivery &delivery)
 
 void TAlarm_Form::finish(int result)
 {
-    if (!m_presenting)
+    if (!m_presenting) {
+        // Up without a delivery (its showing failed): nothing to end, but
+        // the window still goes.
+        hide();
         return;
+    }
     ModalResult = result;
     Guard([this, result] { result == 2 ? BT_SnoozeClick() : BT_OKClick(); });
     m_presenting = false;
@@ -158,6 +163,11 @@ void TAlarm_Form::showEvent(QShowEvent *event)
 {
     if (event->spontaneous())
         return; // the window manager mapped it again: nothing to prepare
+    if (m_comingBack) {
+        // The same showing goes on: its countdowns, texts and place stay.
+        platform::KeepOnAllDesktops(platform::WindowIdOf(this));
+        return;
+    }
     m_foregroundPending = false;
     m_inShowEvent = true;
     Guard([this] { FormShow(); });
@@ -183,11 +193,23 @@ void TAlarm_Form::showEvent(QShowEvent *event)
 
     // A picture that could not be shown is reported once the dialog is up,
     // so that the report names what failed beside the alarm it belongs to.
+    // The report belongs to the active window and stands over it: it waits
+    // until the window manager has made the dialog active, else the dialog,
+    // which stays on top, would cover it. A window manager that does not
+    // activate it gets the report a little later all the same.
     if (!m_pictureError.isEmpty()) {
-        QTimer::singleShot(0, this, [this, text = std::exchange(m_pictureError, QString())] {
-            platform::ErrorReport::Show(platform::fromQ(text));
-        });
+        if (isActiveWindow())
+            QTimer::singleShot(0, this, [this] { reportPicture(); });
+        else
+            QTimer::singleShot(ReportWithoutActivationMs, this, [this] { reportPicture(); });
     }
+}
+
+void TAlarm_Form::reportPicture()
+{
+    const QString text = std::exchange(m_pictureError, QString());
+    if (!text.isEmpty())
+        platform::ErrorReport::Show(platform::fromQ(text));
 }
 
 void TAlarm_Form::hideEvent(QHideEvent *event)
@@ -205,6 +227,8 @@ void TAlarm_Form::hideEvent(QHideEvent *event)
 void TAlarm_Form::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_pictureError.isEmpty())
+        QTimer::singleShot(0, this, [this] { reportPicture(); });
     if (event->type() == QEvent::WindowStateChange && m_presenting && (windowState() & Qt::WindowMinimized))
         comeBack();
 }
@@ -216,7 +240,9 @@ void TAlarm_Form::comeBack()
         if (!m_presenting)
             return;
         setWindowState(windowState() & ~Qt::WindowMinimized);
+        m_comingBack = true;
         show();
+        m_comingBack = false;
         raise();
         platform::ForceForegroundWindow(platform::WindowIdOf(this));
     });
@@ -352,7 +378,11 @@ void TAlarm_Form::FormShow()
 
 void TAlarm_Form::TM_DismissTimerTimer()
 {
-    if (m_clock.Options().AlarmAgressive) {
+    // Not while a window of the program's own stands over the dialog (the
+    // report of its picture): pulling the focus away would leave that
+    // window without the keys.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (m_clock.Options().AlarmAgressive && (!modal || modal == this)) {
         const platform::WindowId self = platform::WindowIdOf(this);
         if (platform::ForegroundWindow() != self)
             platform::SetForegroundWindow(self);

@@ -11,9 +11,11 @@
 // when it is done (Closed, or Snoozed); the clock then moves the alarm on and
 // hands over the next ring. Nothing but Close, Snooze, the auto-dismissal or
 // the end of the program ends a showing: a window manager that minimises or
-// hides the dialog sees it come back. Its picture, size and place carry over
-// from one showing to the next; the options are read from the clock at the
-// moment of use.
+// hides the dialog sees it come back, its countdowns going on as they were.
+// Every showing sizes the dialog for its picture (the drawn one when the
+// alarm's own cannot be shown) and places it on the monitor under the mouse,
+// the first one after start in the middle of the primary screen. The options
+// are read from the clock at the moment of use.
 //
 // The countdowns run on the monotonic clock, so that a wall clock set back
 // or forward cannot hold Close longer or end the wait early; DismissAt and
@@ -77,8 +79,9 @@ public:
     // width or height raises EZeroDivide, or EInvalidOp when the matching
     // room is zero as well.
     static QSize FitPicture(const QSize &picture, const QSize &available);
-    // The smallest size the dialog takes: its bottom row (the two labels,
-    // Snooze and Close) side by side, and one line of message above it.
+    // The smallest size the dialog takes: its bottom row (the labels with
+    // the texts this showing writes there at their widest, Snooze and Close)
+    // side by side, and one line of message above it.
     QSize MinimumDialogSize() const;
 
     // The picture imAlarm shows, at its own size.
@@ -125,6 +128,8 @@ private:
     void comeBack();
     // The dismissal time the alarm asks for, when the dialog can count it.
     bool autoDismisses() const;
+    // Shows the report of a picture that failed, if it is still to come.
+    void reportPicture();
 
     core::AlarmClock &m_clock;
     core::Delivery m_delivery;
@@ -136,9 +141,13 @@ private:
     // The countdowns' ends on the monotonic clock.
     int64_t m_waitUntilMs = 0;
     int64_t m_dismissAtMs = 0;
-    // A failure of the picture, reported once the dialog is visible.
+    // A failure of the picture, reported once the dialog is visible and
+    // active, or this long after it became visible.
     QString m_pictureError;
+    static constexpr int ReportWithoutActivationMs = 1000;
     bool m_inShowEvent = false;
+    // Shown again by comeBack, not by a new delivery.
+    bool m_comingBack = false;
     bool m_foregroundPending = false;
     bool m_shownBefore = false;
 };

@@ -184,11 +184,19 @@ void TAlarm_Form::arrangeControls()
 
 QSize TAlarm_Form::MinimumDialogSize() const
 {
-    // The widest texts the two labels can take, beside the two buttons.
-    const QFontMetrics autoDismiss(LB_AutodismissTime->font());
-    const QFontMetrics next(NextLB->font());
-    const int labels = std::max({autoDismiss.horizontalAdvance(QStringLiteral("Auto Dismiss in 59:59")),
-                                 next.horizontalAdvance(NextLB->text()), 0});
+    // The labels stand one above the other, left of the two buttons: the
+    // line about the next ring as it reads, and the countdown at its widest
+    // when there is one (the digits of a user interface font are as wide as
+    // each other, so the number of digits tells). A row with no label to
+    // show is as wide as the buttons alone.
+    int labels = QFontMetrics(NextLB->font()).horizontalAdvance(NextLB->text());
+    if (m_presenting && autoDismisses()) {
+        const int dismiss = Alarm().Dismiss;
+        const char *widest = dismiss >= 600  ? "Auto Dismiss in 59:59"
+                             : dismiss >= 60 ? "Auto Dismiss in 9:59"
+                                             : "Auto Dismiss in 59";
+        labels = std::max(labels, QFontMetrics(LB_AutodismissTime->font()).horizontalAdvance(QLatin1String(widest)));
+    }
     const Place &snooze = Places[3];
     const Place &close = Places[4];
     const int left = FrameWidth + Places[1].left;

@@ -123,4 +123,10 @@ void TAway_Form::closeEvent(QCloseEvent *event)
     finish();
 }
 
+void TAway_Form::reject()
+{
+    // QDialog's own would only hide the notice, and it would come back.
+    finish();
+}
+
 } // namespace forms

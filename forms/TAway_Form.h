@@ -23,6 +23,8 @@ public:
     // Shows the notice of a delivery; false while one is shown.
     bool Present(const core::Delivery &delivery);
     bool Presenting() const { return m_presenting; }
+    // Escape: the notice has been read, as with Close.
+    void reject() override;
 
     QLabel *LB_Heading;
     QLabel *LB_Missed;

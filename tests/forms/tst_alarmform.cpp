@@ -1,25 +1,33 @@
-// The alarm dialog, headless, at exact instants: its texts and both
-// countdowns, its sizing on fixed monitors, its placement, the three ways a
-// showing can fail and that the dialog stays closable after each, the
-// requests it makes to the window manager, and Close driven by clicks and
-// keys.
+// The alarm dialog, headless, at exact instants: one delivery presented at a
+// time and the signal that ends it, its texts and both countdowns on the
+// monotonic clock, its sizing on fixed monitors, its placement, what happens
+// when a picture or a dismissal time cannot be used, the requests it makes to
+// the window manager, coming back after a minimise or a hide, Close and
+// Snooze driven by clicks and keys, and its colours under a dark style. The
+// options come from a real alarm clock over a temporary folder. At the end,
+// the notice of the alarms missed while the computer was away.
 
+#include "AlarmClock.h"
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "Foreground.h"
 #include "Screens.h"
 #include "TAlarm_Form.h"
-#include "TSettings.h"
-#include "TUpDown.h"
+#include "TAway_Form.h"
 
-#include <QCheckBox>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,6 +56,13 @@ TDateTime after(TDateTime start, qint64 ms)
     return AddX(start, double(ms) / MSecsPerDay);
 }
 
+// The drawn picture the dialog shows when an alarm has none of its own, or
+// its own cannot be shown.
+const QSize PlaceholderSize(484, 381);
+
+// The dialog being tested, for the recording double below.
+QWidget *g_dialog = nullptr;
+
 // What the dialog asked of the window manager, and whether its window was
 // mapped at that moment.
 struct Request {
@@ -67,10 +82,7 @@ public:
         requests.push_back({source == Source::Pager ? Request::Forced : Request::Plain, window, mapped()});
         return true;
     }
-    void keepOnAllDesktops(WindowId window) override
-    {
-        requests.push_back({Request::AllDesktops, window, mapped()});
-    }
+    void keepOnAllDesktops(WindowId window) override { requests.push_back({Request::AllDesktops, window, mapped()}); }
 
     int count(Request::Kind kind) const
     {
@@ -78,10 +90,7 @@ public:
     }
 
 private:
-    static bool mapped()
-    {
-        return Alarm_Form && Alarm_Form->windowHandle() && Alarm_Form->windowHandle()->isVisible();
-    }
+    static bool mapped() { return g_dialog && g_dialog->windowHandle() && g_dialog->windowHandle()->isVisible(); }
 };
 
 // One monitor of 1280 × 1024 with a 30-pixel panel along its top.
@@ -95,28 +104,62 @@ struct AlarmFields {
     bool autoDismiss = false;
     int dismiss = 0;
     std::string picture = (DataDir + "/pictures/sample.png").toStdString();
+    bool snoozed = false; // the delivery is the ring of a snooze
 };
 
 using Setup = std::function<void(AlarmFields &)>;
 
+// How a test ends a showing, or tries to.
+enum class Action { EnterKey, EscapeKey, SKey, AltS, WindowClose, ClickClose, ClickSnooze };
+
+// How a window manager, or anyone, takes the dialog out of sight.
+enum class Removal { ShowMinimized, WidgetState, WindowState, SpontaneousHide, Hide };
+
+// What happens to the wall clock while the dialog is up.
+enum class ClockEvent { SetBack, JumpAhead, JumpBack, NewOffset };
+
+// Drops the events that tell a window it became the active one.
+class NoActivation final : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowActivate;
+    }
+};
+
+// The lightness of a colour, 0 to 255.
+int lightness(QColor colour)
+{
+    return colour.toHsl().lightness();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Removal)
+Q_DECLARE_METATYPE(ClockEvent)
 
 class tst_AlarmForm : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TSettings> m_settings;
+    QTemporaryDir m_pictures;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestClock> m_time;
+    std::unique_ptr<core::AlarmClock> m_clock;
     std::unique_ptr<TAlarm_Form> m_form;
     RecordingForeground m_foreground;
     QStringList m_errors;
+    // How each showing ended: "Closed 3", "Snoozed 4".
+    QStringList m_ended;
     std::function<void()> m_duringReport;
+    uint64_t m_lastId = 0;
+    std::unique_ptr<TAway_Form> m_away;
 
     QString picturePath(int width, int height)
     {
-        const QString path = m_dir.filePath(QStringLiteral("%1x%2.png").arg(width).arg(height));
+        const QString path = m_pictures.filePath(QStringLiteral("%1x%2.png").arg(width).arg(height));
         if (!QFile::exists(path)) {
             QImage image(width, height, QImage::Format_RGB32);
             image.fill(Qt::darkCyan);
@@ -125,32 +168,42 @@ private:
         return path;
     }
 
-    // Makes the alarm that fires and the options the dialog reads.
-    TAlarmSetting *fire(const AlarmFields &fields)
+    // A delivery of an alarm with these fields, due now.
+    core::Delivery delivery(const AlarmFields &fields)
     {
-        auto alarm = std::make_unique<TAlarmSetting>();
-        alarm->Message = fields.message;
-        alarm->Repeating = fields.repeating;
-        alarm->Interval = fields.interval;
-        alarm->AutoDismiss = fields.autoDismiss;
-        alarm->Dismiss = fields.dismiss;
-        alarm->Picture = fields.picture;
-        alarm->ShowDialog = true;
-        TAlarmSetting *raw = alarm.get();
-        m_settings->AddAlarm(std::move(alarm));
-        m_settings->CurrentAlarm = raw;
-        return raw;
+        core::Delivery d;
+        d.Id = ++m_lastId;
+        d.AlarmId = 1;
+        d.Alarm.Message = fields.message;
+        d.Alarm.Repeating = fields.repeating;
+        d.Alarm.Interval = fields.interval;
+        d.Alarm.AutoDismiss = fields.autoDismiss;
+        d.Alarm.Dismiss = fields.dismiss;
+        d.Alarm.Picture = fields.picture;
+        d.Alarm.ShowDialog = true;
+        d.DueAt = m_time->Local();
+        d.Snoozed = fields.snoozed;
+        return d;
+    }
+
+    void setOptions(const std::function<void(ApplicationOptions &)> &change)
+    {
+        ApplicationOptions options = m_clock->Options();
+        change(options);
+        m_clock->SetOptions(options);
     }
 
     void setWait(bool on, int seconds)
     {
-        m_settings->findChild<QCheckBox *>("ckWaitTime")->setChecked(on);
-        m_settings->findChild<TUpDown *>("spWait")->SetPosition(seconds);
+        setOptions([&](ApplicationOptions &o) {
+            o.WaitTime = on;
+            o.WaitTimeSeconds = seconds;
+        });
     }
 
     void setAggressive(bool on)
     {
-        m_settings->findChild<QCheckBox *>("CB_Agressive")->setChecked(on);
+        setOptions([&](ApplicationOptions &o) { o.AlarmAgressive = on; });
     }
 
     static void useMonitors(const std::vector<Screens::Monitor> &monitors, QPoint cursor)
@@ -160,36 +213,119 @@ private:
 
     TAlarm_Form &form() { return *m_form; }
 
-    // Shows the dialog without a modal run, so that ticks can be driven one
-    // by one; hide() ends the showing.
-    void showAt(TDateTime instant)
+    // Presents a delivery at an instant; the countdowns are then driven tick
+    // by tick.
+    void showAt(TDateTime instant, const AlarmFields &fields = {})
     {
-        Clock::SetFixed(instant);
-        form().show();
+        m_time->Set(instant);
+        QVERIFY(form().Present(delivery(fields)));
     }
 
     void tickAt(TDateTime instant)
     {
-        Clock::SetFixed(instant);
+        m_time->Set(instant);
         form().TM_DismissTimerTimer();
     }
 
-    bool closedByCountdown() const { return m_form->ModalResult == 1 && !m_form->TM_DismissTimer->isActive(); }
+    // Ends the showing as the user does: once the wait is over, Close.
+    void endShowing()
+    {
+        if (!form().Presenting())
+            return;
+        const ApplicationOptions &options = m_clock->Options();
+        m_time->Pass(options.WaitTime ? options.WaitTimeSeconds * 1000 + 1 : 1);
+        form().TM_DismissTimerTimer();
+        if (form().Presenting())
+            form().BT_OK->click();
+        QVERIFY(!form().Presenting());
+        QVERIFY(!form().isVisible());
+    }
+
+    QString closedLine() const { return QStringLiteral("Closed %1").arg(m_lastId); }
+
+    bool closedByCountdown() const
+    {
+        return m_form->ModalResult == 1 && !m_form->TM_DismissTimer->isActive() && !m_form->Presenting() &&
+               !m_form->isVisible() && m_ended == QStringList{closedLine()};
+    }
 
     // A dialog that has had its first showing, which is centred on the
     // primary screen, so that the next one is placed as every later one.
     void pastFirstShowing()
     {
-        fire({});
         showAt(at(0, 7, 0));
-        form().hide();
+        endShowing();
         m_foreground.requests.clear();
+        m_ended.clear();
+    }
+
+    // The dialog, as the clock window makes it on first use.
+    void makeForm()
+    {
+        m_form = std::make_unique<TAlarm_Form>(*m_clock);
+        g_dialog = m_form.get();
+        connect(m_form.get(), &TAlarm_Form::Closed, this,
+                [this](uint64_t id) { m_ended << QStringLiteral("Closed %1").arg(id); });
+        connect(m_form.get(), &TAlarm_Form::Snoozed, this,
+                [this](uint64_t id) { m_ended << QStringLiteral("Snoozed %1").arg(id); });
+    }
+
+    static void remove(QWidget &window, Removal removal)
+    {
+        switch (removal) {
+        case Removal::ShowMinimized:
+            window.showMinimized();
+            break;
+        case Removal::WidgetState:
+            window.setWindowState(Qt::WindowMinimized);
+            break;
+        case Removal::WindowState:
+            window.windowHandle()->setWindowState(Qt::WindowMinimized);
+            break;
+        case Removal::SpontaneousHide: {
+            // What Qt hands the widget when the window system hides it.
+            QHideEvent hide;
+            QSpontaneKeyEvent::setSpontaneous(&hide);
+            QApplication::instance()->notify(&window, &hide);
+            break;
+        }
+        case Removal::Hide:
+            window.hide();
+            break;
+        }
+    }
+
+    void act(Action action)
+    {
+        switch (action) {
+        case Action::EnterKey:
+            QTest::keyClick(&form(), Qt::Key_Return);
+            break;
+        case Action::EscapeKey:
+            QTest::keyClick(&form(), Qt::Key_Escape);
+            break;
+        case Action::SKey:
+            QTest::keyClick(&form(), Qt::Key_S);
+            break;
+        case Action::AltS:
+            QTest::keyClick(&form(), Qt::Key_S, Qt::AltModifier);
+            break;
+        case Action::WindowClose:
+            form().close();
+            break;
+        case Action::ClickClose:
+            QTest::mouseClick(form().BT_OK, Qt::LeftButton);
+            break;
+        case Action::ClickSnooze:
+            QTest::mouseClick(form().BT_Snooze, Qt::LeftButton);
+            break;
+        }
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY(m_pictures.isValid());
         platform::InstallFontSubstitutes();
         platform::ErrorReport::SetSink([this](const QString &text) {
             m_errors << text;
@@ -199,36 +335,42 @@ private slots:
                 m_duringReport();
         });
         Foreground::Install(&m_foreground);
-        m_settings = std::make_unique<TSettings>();
     }
 
     void cleanupTestCase()
     {
-        m_form.reset();
-        m_settings.reset();
         Foreground::Install(nullptr);
         platform::ErrorReport::SetSink(nullptr);
         Screens::UseSystem();
-        Clock::UseSystemClock();
     }
 
     void init()
     {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_time = std::make_unique<TestClock>(at(0, 7, 0));
+        m_clock = std::make_unique<core::AlarmClock>();
+        m_clock->Open(m_dir->path().toStdString());
         m_errors.clear();
+        m_ended.clear();
         m_duringReport = nullptr;
         m_foreground.requests.clear();
         m_foreground.active = 0;
+        m_lastId = 0;
         setWait(false, 0);
         setAggressive(false);
         useMonitors({{PrimaryBounds, PrimaryWork}}, QPoint(600, 500));
-        Clock::SetFixed(at(0, 7, 0));
-        m_form = std::make_unique<TAlarm_Form>();
+        makeForm();
     }
 
     void cleanup()
     {
+        g_dialog = nullptr;
         m_form.reset();
-        Clock::UseSystemClock();
+        m_clock.reset();
+        m_time.reset();
+        m_dir.reset();
+        m_away.reset();
     }
 
     // -----------------------------------------------------------------
@@ -237,23 +379,30 @@ private slots:
     void asCreated()
     {
         TAlarm_Form &d = form();
-        QCOMPARE(Alarm_Form, &d);
         QCOMPARE(d.windowTitle(), QString("Zelk Alarm"));
         QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(d.windowModality(), Qt::ApplicationModal);
+        QVERIFY(!d.isVisible());
+        QVERIFY(!d.Presenting());
         QCOMPARE(d.size(), QSize(497, 451));
         QCOMPARE(d.ChromeWidth, 13);
         QCOMPARE(d.ChromeHeight, 70);
         QCOMPARE(d.imAlarm->geometry(), QRect(7, 31, 484, 381));
         QCOMPARE(d.BT_OK->geometry(), QRect(407, 420, 85, 25));
+        QCOMPARE(d.BT_Snooze->geometry(), QRect(316, 420, 85, 25));
         QCOMPARE(d.MessageLB->geometry(), QRect(7, 7, 483, 20));
         QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
-        for (const char *name : {"pImage", "imAlarm", "MessageLB", "LB_AutodismissTime", "NextLB", "BT_OK",
+        for (const char *name : {"pImage", "imAlarm", "MessageLB", "LB_AutodismissTime", "NextLB", "BT_Snooze", "BT_OK",
                                  "TM_DismissTimer"})
             QVERIFY2(d.findChild<QObject *>(name), name);
 
         QVERIFY(d.BT_OK->isDefault());
         QCOMPARE(d.BT_OK->text(), QString("Close"));
+        QCOMPARE(d.BT_Snooze->text(), QString("&Snooze"));
+        // Enter is Close, whichever button has the focus.
+        QVERIFY(!d.BT_Snooze->isDefault());
+        QVERIFY(!d.BT_Snooze->autoDefault());
         QCOMPARE(d.TM_DismissTimer->interval(), 250);
         QCOMPARE(d.TM_DismissTimer->timerType(), Qt::PreciseTimer);
         QVERIFY(!d.TM_DismissTimer->isActive());
@@ -261,8 +410,34 @@ private slots:
         QVERIFY(d.LB_AutodismissTime->font().italic());
 
         // The drawn placeholder, at its own size, until a picture loads.
-        QCOMPARE(d.Picture().size(), QSize(484, 381));
-        QCOMPARE(d.imAlarm->pixmap().size(), QSize(484, 381));
+        QCOMPARE(d.Picture().size(), PlaceholderSize);
+        QCOMPARE(d.imAlarm->pixmap().size(), PlaceholderSize);
+    }
+
+    // -----------------------------------------------------------------
+    // Presenting a delivery
+
+    void presentShowsAtOnceAndRefusesASecond()
+    {
+        AlarmFields fields;
+        fields.message = "First";
+        showAt(at(0, 7, 0), fields);
+        const uint64_t first = m_lastId;
+        QVERIFY(form().isVisible());
+        QVERIFY(form().Presenting());
+        QCOMPARE(form().Shown().Id, first);
+        QCOMPARE(form().ModalResult, 0);
+
+        // One at a time: the second waits its turn, and changes nothing.
+        AlarmFields other;
+        other.message = "Second";
+        QVERIFY(!form().Present(delivery(other)));
+        QCOMPARE(form().MessageLB->text(), QString("First"));
+        QCOMPARE(form().Shown().Id, first);
+
+        endShowing();
+        QCOMPARE(m_ended, QStringList{QStringLiteral("Closed %1").arg(first)});
+        QCOMPARE(form().ModalResult, 1);
     }
 
     // -----------------------------------------------------------------
@@ -272,28 +447,34 @@ private slots:
     {
         QTest::addColumn<bool>("repeating");
         QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("snoozed");
         QTest::addColumn<QString>("next");
 
-        QTest::newRow("a single alarm leaves the line empty") << false << 1 << "";
-        QTest::newRow("every minute") << true << 1 << "Next alarm in 1 minute";
-        QTest::newRow("every 5 minutes") << true << 5 << "Next alarm in 5 minutes";
+        QTest::newRow("a single alarm leaves the line empty") << false << 1 << false << "";
+        QTest::newRow("every minute") << true << 1 << false << "Next alarm in 1 minute";
+        QTest::newRow("every 5 minutes") << true << 5 << false << "Next alarm in 5 minutes";
+        // The snooze's ring is not the next of the series.
+        QTest::newRow("a repeating alarm's snooze leaves it empty") << true << 5 << true << "";
     }
 
     void texts()
     {
         QFETCH(bool, repeating);
         QFETCH(int, interval);
+        QFETCH(bool, snoozed);
         QFETCH(QString, next);
         AlarmFields fields;
         fields.message = "Stretch your legs";
         fields.repeating = repeating;
         fields.interval = interval;
-        fire(fields);
-        showAt(at(0, 7, 0));
+        fields.snoozed = snoozed;
+        showAt(at(0, 7, 0), fields);
         QCOMPARE(form().MessageLB->text(), QString("Stretch your legs"));
         QCOMPARE(form().NextLB->text(), next);
         QCOMPARE(form().LB_AutodismissTime->text(), QString());
-        form().hide();
+        // Snooze is offered for every ring, a snooze's own included.
+        QVERIFY(form().BT_Snooze->isVisible());
+        endShowing();
     }
 
     // -----------------------------------------------------------------
@@ -316,6 +497,7 @@ private slots:
         QTest::newRow("10 s: the first tick reads Wait 9") << true << 10 << 250 << "Wait 9" << false;
         QTest::newRow("10 s: 1 ms later it already reads Wait 9") << true << 10 << 1 << "Wait 9" << false;
         QTest::newRow("10 s: Wait 0 in the last second") << true << 10 << 9999 << "Wait 0" << false;
+        QTest::newRow("10 s: still Wait 0 at the very end") << true << 10 << 10000 << "Wait 0" << false;
         QTest::newRow("10 s: Close just past the wait") << true << 10 << 10001 << "Close" << true;
         QTest::newRow("90 s: minutes and seconds") << true << 90 << 250 << "Wait 1:29" << false;
         QTest::newRow("90 s: under a minute left") << true << 90 << 30500 << "Wait 59" << false;
@@ -331,23 +513,25 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
         setWait(waitOn, seconds);
-        fire({});
         const TDateTime shown = at(0, 7, 0);
         showAt(shown);
-        // Until the first tick Close is disabled, and reads Wait with a wait.
+        // Until the first tick Close and Snooze are disabled, and Close reads
+        // Wait with a wait.
         QVERIFY(!form().BT_OK->isEnabled());
+        QVERIFY(!form().BT_Snooze->isEnabled());
         QCOMPARE(form().BT_OK->text(), QString(waitOn ? "Wait" : "Close"));
 
         tickAt(after(shown, tickAfterMs));
         QCOMPARE(form().BT_OK->text(), caption);
         QCOMPARE(form().BT_OK->isEnabled(), enabled);
-        form().hide();
+        QCOMPARE(form().BT_Snooze->isEnabled(), enabled);
+        QCOMPARE(form().BT_Snooze->text(), QString("&Snooze"));
+        endShowing();
     }
 
     void waitNeverShowsItsFullLength()
     {
         setWait(true, 10);
-        fire({});
         const TDateTime shown = at(0, 7, 0);
         showAt(shown);
         QStringList captions;
@@ -356,9 +540,29 @@ private slots:
             if (captions.isEmpty() || captions.last() != form().BT_OK->text())
                 captions << form().BT_OK->text();
         }
-        QCOMPARE(captions, QStringList({"Wait 9", "Wait 8", "Wait 7", "Wait 6", "Wait 5", "Wait 4", "Wait 3",
-                                        "Wait 2", "Wait 1", "Wait 0", "Close"}));
-        form().hide();
+        QCOMPARE(captions, QStringList({"Wait 9", "Wait 8", "Wait 7", "Wait 6", "Wait 5", "Wait 4", "Wait 3", "Wait 2",
+                                        "Wait 1", "Wait 0", "Close"}));
+        endShowing();
+    }
+
+    // The wait is read from the options at each showing.
+    void aNewWaitTakesEffectAtTheNextShowing()
+    {
+        setWait(true, 10);
+        const TDateTime first = at(0, 7, 0);
+        showAt(first);
+        setWait(true, 90); // while the dialog is up: this showing keeps its 10 s
+        tickAt(after(first, 250));
+        QCOMPARE(form().BT_OK->text(), QString("Wait 9"));
+        tickAt(after(first, 10001));
+        QCOMPARE(form().BT_OK->text(), QString("Close"));
+        endShowing();
+
+        const TDateTime second = at(0, 8, 0);
+        showAt(second);
+        tickAt(after(second, 250));
+        QCOMPARE(form().BT_OK->text(), QString("Wait 1:29"));
+        endShowing();
     }
 
     // -----------------------------------------------------------------
@@ -375,6 +579,7 @@ private slots:
         QTest::newRow("0 s closes even at the same instant") << 0 << -1 << 0 << "";
         QTest::newRow("90 s: the first tick reads 1:29") << 90 << -1 << 250 << "Auto Dismiss in 1:29";
         QTest::newRow("90 s: seconds only in the last minute") << 90 << -1 << 89999 << "Auto Dismiss in 0";
+        QTest::newRow("90 s: closed at the very end") << 90 << -1 << 90000 << "";
         QTest::newRow("90 s: closed just after") << 90 << -1 << 90001 << "";
         QTest::newRow("59:59 is the longest") << 3599 << -1 << 250 << "Auto Dismiss in 59:58";
         QTest::newRow("closes while the wait still holds Close") << 5 << 100 << 5001 << "";
@@ -390,9 +595,8 @@ private slots:
         AlarmFields fields;
         fields.autoDismiss = true;
         fields.dismiss = dismiss;
-        fire(fields);
         const TDateTime shown = at(0, 7, 0);
-        showAt(shown);
+        showAt(shown, fields);
         tickAt(after(shown, tickAfterMs));
         if (text.isEmpty()) {
             QVERIFY(closedByCountdown());
@@ -400,19 +604,23 @@ private slots:
             QCOMPARE(form().ModalResult, 0);
             QVERIFY(form().TM_DismissTimer->isActive());
             QCOMPARE(form().LB_AutodismissTime->text(), text);
+            QCOMPARE(m_ended, QStringList());
+            endShowing();
         }
-        form().hide();
     }
 
     void withoutAutoDismissTheDialogStaysOpen()
     {
-        fire({});
+        AlarmFields fields;
+        fields.dismiss = 5; // kept, but not asked for
         const TDateTime shown = at(0, 7, 0);
-        showAt(shown);
+        showAt(shown, fields);
         tickAt(after(shown, 3600 * 1000));
         QCOMPARE(form().ModalResult, 0);
+        QVERIFY(form().Presenting());
         QCOMPARE(form().LB_AutodismissTime->text(), QString());
-        form().hide();
+        QCOMPARE(m_ended, QStringList());
+        endShowing();
     }
 
     void deadlinesAcrossMidnight()
@@ -421,8 +629,9 @@ private slots:
         AlarmFields fields;
         fields.autoDismiss = true;
         fields.dismiss = 20;
-        fire(fields);
-        showAt(at(0, 23, 59, 55));
+        showAt(at(0, 23, 59, 55), fields);
+        QCOMPARE(form().WaitUntil, at(1, 0, 0, 5));
+        QCOMPARE(form().DismissAt, at(1, 0, 0, 15));
 
         tickAt(at(1, 0, 0, 4, 900));
         QCOMPARE(form().BT_OK->text(), QString("Wait 0"));
@@ -434,78 +643,186 @@ private slots:
         QCOMPARE(form().ModalResult, 0);
         tickAt(at(1, 0, 0, 15, 1));
         QVERIFY(closedByCountdown());
-        form().hide();
     }
 
-    void dismissalEndsTheModalRun()
+    // The wall clock set back or jumping, or a new UTC offset, while the
+    // dialog is up: the countdowns run on the monotonic clock, so each keeps
+    // its real length.
+    void countdownsIgnoreTheWallClock_data()
+    {
+        QTest::addColumn<ClockEvent>("event");
+
+        QTest::newRow("set back an hour") << ClockEvent::SetBack;
+        QTest::newRow("jumps a day ahead") << ClockEvent::JumpAhead;
+        QTest::newRow("jumps back a day") << ClockEvent::JumpBack;
+        QTest::newRow("summer time begins") << ClockEvent::NewOffset;
+    }
+
+    void countdownsIgnoreTheWallClock()
+    {
+        QFETCH(ClockEvent, event);
+        setWait(true, 10);
+        AlarmFields fields;
+        fields.autoDismiss = true;
+        fields.dismiss = 30;
+        const TDateTime shown = at(0, 7, 0);
+        showAt(shown, fields);
+        tickAt(after(shown, 250));
+        QCOMPARE(form().BT_OK->text(), QString("Wait 9"));
+
+        switch (event) {
+        case ClockEvent::SetBack:
+            m_time->Set(after(shown, 250 - 3600 * 1000));
+            break;
+        case ClockEvent::JumpAhead:
+            m_time->Jump(after(shown, 250 + 86400 * 1000LL));
+            break;
+        case ClockEvent::JumpBack:
+            m_time->Jump(after(shown, 250 - 86400 * 1000LL));
+            break;
+        case ClockEvent::NewOffset:
+            m_time->SetUtcOffset(60);
+            break;
+        }
+        form().TM_DismissTimerTimer();
+        QCOMPARE(form().BT_OK->text(), QString("Wait 9"));
+        QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 29"));
+        QVERIFY(!form().BT_OK->isEnabled());
+
+        m_time->Pass(9750); // 10 s since the showing
+        form().TM_DismissTimerTimer();
+        QCOMPARE(form().BT_OK->text(), QString("Wait 0"));
+        m_time->Pass(1);
+        form().TM_DismissTimerTimer();
+        QCOMPARE(form().BT_OK->text(), QString("Close"));
+        QVERIFY(form().BT_OK->isEnabled());
+        m_time->Pass(19998); // 29.999 s
+        form().TM_DismissTimerTimer();
+        QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 0"));
+        QCOMPARE(m_ended, QStringList());
+        m_time->Pass(1);
+        form().TM_DismissTimerTimer();
+        QVERIFY(closedByCountdown());
+    }
+
+    void dismissalEndsTheShowingWithNobodyThere()
     {
         // The real timer's first tick finds the dismissal due: nobody clicks.
         AlarmFields fields;
         fields.autoDismiss = true;
         fields.dismiss = 0;
-        fire(fields);
-        QCOMPARE(form().ShowModal(), 1);
-        QVERIFY(!form().isVisible());
-        QVERIFY(!form().TM_DismissTimer->isActive());
+        showAt(at(0, 7, 0), fields);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ended, QStringList{closedLine()}, 5000);
+        QVERIFY(closedByCountdown());
     }
 
     // -----------------------------------------------------------------
-    // Close by mouse and keyboard
+    // Close and Snooze by mouse and keyboard
 
-    void closeWithTheMouse()
+    void actions_data()
     {
-        fire({});
-        bool enabledBeforeTick = true;
-        QTimer::singleShot(0, this, [&] {
-            enabledBeforeTick = form().BT_OK->isEnabled();
-            QTest::mouseClick(form().BT_OK, Qt::LeftButton); // disabled: nothing
-            tickAt(after(at(0, 7, 0), 250));
-            QTest::mouseClick(form().BT_OK, Qt::LeftButton);
-        });
-        Clock::SetFixed(at(0, 7, 0));
-        QCOMPARE(form().ShowModal(), 1);
-        QVERIFY(!enabledBeforeTick);
-        QVERIFY(!form().isVisible());
-        QVERIFY(!form().TM_DismissTimer->isActive());
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<bool>("afterTheWait");
+        QTest::addColumn<QString>("ended"); // "", "Closed" or "Snoozed"
+
+        QTest::newRow("click Close during the wait") << Action::ClickClose << false << "";
+        QTest::newRow("click Snooze during the wait") << Action::ClickSnooze << false << "";
+        QTest::newRow("Enter during the wait") << Action::EnterKey << false << "";
+        QTest::newRow("Escape during the wait") << Action::EscapeKey << false << "";
+        QTest::newRow("S during the wait") << Action::SKey << false << "";
+        QTest::newRow("Alt+S during the wait") << Action::AltS << false << "";
+        QTest::newRow("the window manager's close during the wait") << Action::WindowClose << false << "";
+
+        QTest::newRow("click Close") << Action::ClickClose << true << "Closed";
+        QTest::newRow("click Snooze") << Action::ClickSnooze << true << "Snoozed";
+        QTest::newRow("Enter is Close") << Action::EnterKey << true << "Closed";
+        // Escape would end an alarm by a stray key.
+        QTest::newRow("Escape does nothing") << Action::EscapeKey << true << "";
+        QTest::newRow("S snoozes") << Action::SKey << true << "Snoozed";
+        QTest::newRow("Alt+S snoozes") << Action::AltS << true << "Snoozed";
+        QTest::newRow("the window manager's close is Close") << Action::WindowClose << true << "Closed";
     }
 
-    void keysDuringTheWait()
+    void actions()
     {
+        QFETCH(Action, action);
+        QFETCH(bool, afterTheWait);
+        QFETCH(QString, ended);
         setWait(true, 10);
-        fire({});
-        QStringList stillOpen;
-        QTimer::singleShot(0, this, [&] {
-            const auto check = [&](const char *what) {
-                if (form().isVisible() && form().ModalResult == 0)
-                    stillOpen << what;
-            };
-            QTest::keyClick(&form(), Qt::Key_Return);
-            check("Enter while disabled");
-            QTest::keyClick(&form(), Qt::Key_Escape);
-            check("Escape");
-            form().close();
-            check("the window manager's close while disabled");
-            tickAt(after(at(0, 7, 0), 10001));
-            QTest::keyClick(&form(), Qt::Key_Return);
-            if (form().isVisible()) // do not hang the run on a failure
-                form().BT_OK->click();
-        });
-        Clock::SetFixed(at(0, 7, 0));
-        QCOMPARE(form().ShowModal(), 1);
-        QCOMPARE(stillOpen, QStringList({"Enter while disabled", "Escape", "the window manager's close while disabled"}));
+        const TDateTime shown = at(0, 7, 0);
+        showAt(shown);
+        form().activateWindow();
+        tickAt(after(shown, afterTheWait ? 10001 : 250));
+        QCOMPARE(form().BT_OK->isEnabled(), afterTheWait);
+
+        act(action);
+        if (ended.isEmpty()) {
+            QCOMPARE(m_ended, QStringList());
+            QVERIFY(form().isVisible());
+            QVERIFY(form().Presenting());
+            QCOMPARE(form().ModalResult, 0);
+            QVERIFY(form().TM_DismissTimer->isActive());
+            // Nothing was held back to act later either.
+            tickAt(after(shown, 10001));
+            QCOMPARE(m_ended, QStringList());
+            endShowing();
+            return;
+        }
+        QCOMPARE(m_ended, QStringList{QStringLiteral("%1 %2").arg(ended).arg(m_lastId)});
+        QCOMPARE(form().ModalResult, ended == "Snoozed" ? 2 : 1);
+        QVERIFY(!form().isVisible());
+        QVERIFY(!form().Presenting());
+        QVERIFY(!form().TM_DismissTimer->isActive());
+        // A second press finds nothing to end.
+        act(action);
+        QCOMPARE(m_ended.size(), 1);
     }
 
-    void windowManagerCloseOnceEnabled()
+    // -----------------------------------------------------------------
+    // A window manager's minimise or hide
+
+    void minimiseOrHideBringsItBack_data()
     {
-        fire({});
-        QTimer::singleShot(0, this, [&] {
-            tickAt(after(at(0, 7, 0), 250));
-            form().close();
-            if (form().isVisible())
-                form().BT_OK->click();
-        });
-        Clock::SetFixed(at(0, 7, 0));
-        QCOMPARE(form().ShowModal(), 1);
+        QTest::addColumn<Removal>("removal");
+
+        QTest::newRow("showMinimized") << Removal::ShowMinimized;
+        QTest::newRow("the widget's state set to minimised") << Removal::WidgetState;
+        QTest::newRow("the window's state, as a window manager reports it") << Removal::WindowState;
+        QTest::newRow("a hide event from the window system") << Removal::SpontaneousHide;
+        QTest::newRow("hidden by a call") << Removal::Hide;
+    }
+
+    void minimiseOrHideBringsItBack()
+    {
+        QFETCH(Removal, removal);
+        setWait(true, 10);
+        AlarmFields fields;
+        fields.autoDismiss = true;
+        fields.dismiss = 30;
+        const TDateTime shown = at(0, 7, 0);
+        showAt(shown, fields);
+        tickAt(after(shown, 5000));
+        QCOMPARE(form().BT_OK->text(), QString("Wait 5"));
+        m_foreground.requests.clear();
+
+        remove(form(), removal);
+        QTRY_VERIFY_WITH_TIMEOUT(m_foreground.count(Request::Forced) > 0, 5000);
+        QTRY_VERIFY(form().isVisible() && !form().isMinimized());
+        QVERIFY(!(form().windowHandle()->windowState() & Qt::WindowMinimized));
+        QCOMPARE(m_ended, QStringList());
+        QCOMPARE(form().ModalResult, 0);
+        QVERIFY(form().Presenting());
+
+        // The countdowns went on as they were: neither started again nor
+        // ended by the trip.
+        tickAt(after(shown, 9000));
+        QCOMPARE(form().BT_OK->text(), QString("Wait 1"));
+        QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 21"));
+        tickAt(after(shown, 30000));
+        QVERIFY(closedByCountdown());
+        // And it does not come back after it has ended.
+        QTest::qWait(300);
+        QVERIFY(!form().isVisible());
     }
 
     // -----------------------------------------------------------------
@@ -521,11 +838,16 @@ private slots:
         QTest::newRow("limited by the width") << QSize(3000, 2000) << QSize(1267, 924) << QSize(1267, 844) << "";
         QTest::newRow("a scale of one third floors to 999 in extended precision")
             << QSize(3000, 1000) << QSize(1000, 930) << QSize(999, 333) << "";
-        QTest::newRow("limited by the height, one third again") << QSize(1000, 3000) << QSize(930, 1000) << QSize(333, 999) << "";
+        QTest::newRow("limited by the height, one third again")
+            << QSize(1000, 3000) << QSize(930, 1000) << QSize(333, 999) << "";
         QTest::newRow("exactly the room") << QSize(1267, 924) << QSize(1267, 924) << QSize(1267, 924) << "";
         QTest::newRow("a small picture is not enlarged") << QSize(16, 16) << QSize(1267, 924) << QSize(16, 16) << "";
-        QTest::newRow("zero width") << QSize(0, 100) << QSize(1267, 924) << QSize() << "Floating point division by zero";
-        QTest::newRow("zero height") << QSize(100, 0) << QSize(1267, 924) << QSize() << "Floating point division by zero";
+        // No loader gives a picture of no size; the arithmetic still says
+        // what it cannot do.
+        QTest::newRow("zero width") << QSize(0, 100) << QSize(1267, 924) << QSize()
+                                    << "Floating point division by zero";
+        QTest::newRow("zero height") << QSize(100, 0) << QSize(1267, 924) << QSize()
+                                     << "Floating point division by zero";
         QTest::newRow("zero width and no room across")
             << QSize(0, 100) << QSize(0, 924) << QSize() << "Invalid floating point operation";
         QTest::newRow("zero height and no room down")
@@ -554,28 +876,38 @@ private slots:
     {
         QTest::addColumn<QRect>("workArea");
         QTest::addColumn<QSize>("picture");
-        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QRect>("shown"); // the picture's place in the dialog
         QTest::addColumn<QSize>("dialog");
         QTest::addColumn<QPoint>("place");
 
-        QTest::newRow("3000 x 2000 on 1280 x 994")
-            << PrimaryWork << QSize(3000, 2000) << QSize(1267, 844) << QSize(1280, 914) << QPoint(0, 70);
-        QTest::newRow("3000 x 1000 on 1013 x 1000")
-            << QRect(100, 12, 1013, 1000) << QSize(3000, 1000) << QSize(999, 333) << QSize(1012, 403)
-            << QPoint(100, 310);
-        QTest::newRow("exactly the room keeps its size")
-            << PrimaryWork << QSize(1267, 924) << QSize(1267, 924) << QSize(1280, 994) << QPoint(0, 30);
-        QTest::newRow("200 x 100 keeps its size")
-            << PrimaryWork << QSize(200, 100) << QSize(200, 100) << QSize(213, 170) << QPoint(533, 442);
-        QTest::newRow("16 x 16 is narrower than Close")
-            << PrimaryWork << QSize(16, 16) << QSize(16, 16) << QSize(29, 86) << QPoint(625, 484);
+        QTest::newRow("3000 x 2000 on 1280 x 994") << PrimaryWork << QSize(3000, 2000) << QRect(7, 31, 1267, 844)
+                                                  << QSize(1280, 914) << QPoint(0, 70);
+        QTest::newRow("3000 x 1000 on 1013 x 1000") << QRect(100, 12, 1013, 1000) << QSize(3000, 1000)
+                                                    << QRect(7, 31, 999, 333) << QSize(1012, 403)
+                                                    << QPoint(100, 310);
+        QTest::newRow("exactly the room keeps its size") << PrimaryWork << QSize(1267, 924)
+                                                         << QRect(7, 31, 1267, 924) << QSize(1280, 994)
+                                                         << QPoint(0, 30);
+        QTest::newRow("200 x 100 keeps its size") << PrimaryWork << QSize(200, 100) << QRect(7, 31, 200, 100)
+                                                  << QSize(213, 170) << QPoint(533, 442);
+        // Narrower than the bottom row: the dialog keeps the row's width (its
+        // two buttons, with no label to show), the picture its own size in
+        // the middle of its place.
+        QTest::newRow("16 x 16 keeps the width of Snooze and Close")
+            << PrimaryWork << QSize(16, 16) << QRect(7 + (183 - 16) / 2, 31, 16, 16) << QSize(196, 86)
+            << QPoint(542, 484);
+        QTest::newRow("a strip 1 pixel wide") << PrimaryWork << QSize(1, 300) << QRect(7 + 91, 31, 1, 300)
+                                              << QSize(196, 370) << QPoint(542, 342);
+        // One pixel high: a line of message above and the bottom row below.
+        QTest::newRow("a strip 1 pixel high") << PrimaryWork << QSize(600, 1) << QRect(7, 31, 600, 1)
+                                              << QSize(613, 71) << QPoint(333, 491);
     }
 
     void sizing()
     {
         QFETCH(QRect, workArea);
         QFETCH(QSize, picture);
-        QFETCH(QSize, shown);
+        QFETCH(QRect, shown);
         QFETCH(QSize, dialog);
         QFETCH(QPoint, place);
         useMonitors({{PrimaryBounds, workArea}}, QPoint(600, 500));
@@ -583,16 +915,68 @@ private slots:
 
         AlarmFields fields;
         fields.picture = picturePath(picture.width(), picture.height()).toStdString();
-        fire(fields);
-        showAt(at(0, 7, 0));
+        showAt(at(0, 7, 0), fields);
+        QCoreApplication::processEvents();
         QCOMPARE(m_errors, QStringList());
         QCOMPARE(form().Picture().size(), picture);
-        QCOMPARE(form().imAlarm->size(), shown);
+        QCOMPARE(form().imAlarm->geometry(), shown);
         QCOMPARE(form().size(), dialog);
         QCOMPARE(form().pos(), place);
         // The controls anchored right and bottom follow the dialog's edges.
         QCOMPARE(form().BT_OK->geometry().bottomRight(), QPoint(dialog.width() - 6, dialog.height() - 7));
-        form().hide();
+        QCOMPARE(form().BT_Snooze->geometry().bottomRight(), QPoint(dialog.width() - 97, dialog.height() - 7));
+        QVERIFY(form().BT_Snooze->x() >= 0);
+        QVERIFY(form().MessageLB->geometry().bottom() < form().BT_OK->y());
+        endShowing();
+    }
+
+    // The labels of the bottom row stand beside Snooze, never under it: the
+    // dialog widens for the texts this showing can write there.
+    void theBottomRowHoldsItsLabels_data()
+    {
+        QTest::addColumn<Setup>("setup");
+
+        QTest::newRow("the next ring") << Setup([](AlarmFields &a) { a.repeating = true; });
+        QTest::newRow("the next ring after 600 minutes") << Setup([](AlarmFields &a) {
+            a.repeating = true;
+            a.interval = 600;
+        });
+        QTest::newRow("the auto-dismissal") << Setup([](AlarmFields &a) {
+            a.autoDismiss = true;
+            a.dismiss = 3599;
+        });
+        QTest::newRow("both") << Setup([](AlarmFields &a) {
+            a.repeating = true;
+            a.autoDismiss = true;
+            a.dismiss = 600;
+        });
+    }
+
+    void theBottomRowHoldsItsLabels()
+    {
+        QFETCH(Setup, setup);
+        pastFirstShowing();
+        AlarmFields fields;
+        fields.picture = picturePath(16, 16).toStdString();
+        setup(fields);
+        const TDateTime shown = at(0, 7, 0);
+        showAt(shown, fields);
+        tickAt(after(shown, 250)); // the countdown's first, and widest, text
+        const QSize least = form().MinimumDialogSize();
+        QCOMPARE(form().size(), QSize(least.width(), 86));
+        QVERIFY2(least.width() > 196, "the labels take room of their own");
+        const int snoozeLeft = form().BT_Snooze->x();
+        for (QLabel *label : {form().NextLB, form().LB_AutodismissTime}) {
+            if (label->text().isEmpty())
+                continue;
+            const int textRight = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(textRight <= snoozeLeft, qPrintable(label->text()));
+            QVERIFY2(label->geometry().right() < snoozeLeft, qPrintable(label->objectName()));
+        }
+        // The picture in the middle of its place.
+        const int room = form().width() - 13;
+        QCOMPARE(form().imAlarm->geometry(), QRect(7 + (room - 16) / 2, 31, 16, 16));
+        endShowing();
     }
 
     void theMonitorUnderTheCursor_data()
@@ -616,10 +1000,9 @@ private slots:
         pastFirstShowing();
         AlarmFields fields;
         fields.picture = picturePath(200, 100).toStdString();
-        fire(fields);
-        showAt(at(0, 7, 0));
+        showAt(at(0, 7, 0), fields);
         QCOMPARE(form().pos(), place);
-        form().hide();
+        endShowing();
     }
 
     void firstShowingIsCentredOnThePrimaryScreen_data()
@@ -629,8 +1012,8 @@ private slots:
 
         // The work area lies elsewhere: the first showing ignores it.
         QTest::newRow("sized to the picture") << picturePath(200, 100) << QRect(533, 427, 213, 170);
-        QTest::newRow("a failed load keeps the layout size") << DataDir + "/pictures/missing.png"
-                                                             << QRect(391, 286, 497, 451);
+        QTest::newRow("a failed load: sized to the drawn picture")
+            << DataDir + "/pictures/missing.png" << QRect(391, 286, 497, 451);
     }
 
     void firstShowingIsCentredOnThePrimaryScreen()
@@ -640,40 +1023,38 @@ private slots:
         useMonitors({{PrimaryBounds, QRect(0, 500, 800, 524)}}, QPoint(10, 900));
         AlarmFields fields;
         fields.picture = picture.toStdString();
-        fire(fields);
-        showAt(at(0, 7, 0));
+        showAt(at(0, 7, 0), fields);
         QCOMPARE(form().geometry(), expected);
-        form().hide();
+        endShowing();
 
         // Every later showing stands where the sizing put it.
         AlarmFields second;
         second.picture = picturePath(200, 100).toStdString();
-        fire(second);
-        showAt(at(0, 7, 1));
+        showAt(at(0, 7, 1), second);
         QCOMPARE(form().geometry(), QRect(293, 677, 213, 170));
-        form().hide();
+        endShowing();
     }
 
-    void pictureAndPlaceCarryOver()
+    // A picture that cannot be shown gives the drawn one, sized and placed as
+    // any picture is: not the previous alarm's picture at the previous size.
+    void aFailedPictureShowsTheDrawnOneNotThePreviousOne()
     {
         pastFirstShowing();
         AlarmFields big;
         big.picture = picturePath(300, 200).toStdString();
-        fire(big);
-        showAt(at(0, 7, 0));
-        form().hide();
-        const QRect placed = form().geometry();
+        showAt(at(0, 7, 0), big);
+        QCOMPARE(form().Picture().size(), QSize(300, 200));
+        endShowing();
 
-        // Moved by the user meanwhile, then a picture that fails: both stay.
-        form().move(10, 10);
+        form().move(10, 10); // moved by the user meanwhile
         AlarmFields broken;
         broken.picture = (DataDir + "/pictures/garbage.png").toStdString();
-        fire(broken);
-        showAt(at(0, 7, 5));
-        QCOMPARE(m_errors.size(), 1);
-        QCOMPARE(form().Picture().size(), QSize(300, 200));
-        QCOMPARE(form().geometry(), QRect(QPoint(10, 10), placed.size()));
-        form().hide();
+        showAt(at(0, 7, 5), broken);
+        QCOMPARE(form().Picture().size(), PlaceholderSize);
+        QCOMPARE(form().imAlarm->pixmap().size(), PlaceholderSize);
+        QCOMPARE(form().geometry(), QRect(391, 30 + (994 - 451) / 2, 497, 451));
+        QTRY_COMPARE(m_errors.size(), 1);
+        endShowing();
     }
 
     // -----------------------------------------------------------------
@@ -685,32 +1066,32 @@ private slots:
         AlarmFields fields;
         fields.picture = picturePath(200, 100).toStdString();
         fields.message = "Short";
-        fire(fields);
-        showAt(at(0, 7, 0));
+        showAt(at(0, 7, 0), fields);
         QCOMPARE(form().MessageLB->height(), 20);
         QVERIFY(form().MessageLB->geometry().bottom() < form().imAlarm->geometry().top());
-        form().hide();
+        endShowing();
 
         fields.message = "A message far too long for one line of a dialog this narrow, so it wraps";
-        fire(fields);
-        showAt(at(0, 7, 0));
+        showAt(at(0, 7, 0), fields);
         QCOMPARE(form().MessageLB->width(), 213 - 14);
         QVERIFY(form().MessageLB->height() > 20);
         QVERIFY(form().MessageLB->geometry().bottom() > form().imAlarm->geometry().top());
         // Drawn over the picture, not under it.
         const QWidgetList stack = form().pImage->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QVERIFY(stack.indexOf(form().MessageLB) > stack.indexOf(form().imAlarm));
-        form().hide();
+        endShowing();
     }
 
     void ampersands_data()
     {
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("looksLike");   // drawn as a plain label draws this
+        QTest::addColumn<QString>("looksLike"); // drawn as a plain label draws this
         QTest::addColumn<bool>("underlined");
 
-        QTest::newRow("two show one") << "Tom && Jerry" << "Tom & Jerry" << false;
-        QTest::newRow("one is hidden and underlines") << "&Snooze" << "Snooze" << true;
+        QTest::newRow("two show one") << "Tom && Jerry"
+                                      << "Tom & Jerry" << false;
+        QTest::newRow("one is hidden and underlines") << "&Snooze"
+                                                      << "Snooze" << true;
     }
 
     void ampersands()
@@ -718,8 +1099,11 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, looksLike);
         QFETCH(bool, underlined);
+        AlarmFields fields;
+        fields.message = message.toStdString();
+        showAt(at(0, 7, 0), fields);
         QLabel *label = form().MessageLB;
-        label->setText(message);
+        QCOMPARE(label->text(), message);
 
         QLabel plain(looksLike);
         plain.setFont(label->font());
@@ -727,12 +1111,14 @@ private slots:
         plain.setWordWrap(true);
         QPalette white = plain.palette();
         white.setColor(QPalette::Window, Qt::white);
+        white.setColor(QPalette::WindowText, Qt::black);
         plain.setPalette(white);
         plain.setAutoFillBackground(true);
         plain.resize(label->size());
 
         const QImage drawn = label->grab().toImage();
         const QImage reference = plain.grab().toImage();
+        endShowing();
         QCOMPARE(drawn.size(), reference.size());
         if (!underlined) {
             QCOMPARE(drawn, reference);
@@ -751,7 +1137,7 @@ private slots:
     }
 
     // -----------------------------------------------------------------
-    // Failures while showing
+    // Showings that cannot use what the alarm asks for
 
     // An alarm without a picture of its own shows the drawn one, sized like
     // any picture, and nothing is reported: not even after another alarm's
@@ -769,179 +1155,186 @@ private slots:
         pastFirstShowing();
         AlarmFields other;
         other.picture = picturePath(200, 100).toStdString();
-        fire(other);
-        showAt(at(0, 7, 0));
-        form().hide();
+        showAt(at(0, 7, 0), other);
+        endShowing();
         QCOMPARE(form().Picture().size(), QSize(200, 100));
 
         AlarmFields own;
         own.picture = picture.toStdString();
-        fire(own);
-        showAt(at(0, 8, 0));
+        showAt(at(0, 8, 0), own);
+        QCoreApplication::processEvents();
         QCOMPARE(m_errors, QStringList{});
-        QCOMPARE(form().Picture().size(), QSize(484, 381));
-        QCOMPARE(form().size(), QSize(484 + form().ChromeWidth, 381 + form().ChromeHeight));
-    }
-
-    // The wall clock set back an hour while the dialog is up: the wait and
-    // the auto-dismissal keep their real length instead of an hour more.
-    void countdownsKeepTheirLengthWhenTheClockIsSetBack()
-    {
-        pastFirstShowing();
-        setWait(true, 10);
-        AlarmFields fields;
-        fields.autoDismiss = true;
-        fields.dismiss = 30;
-        fire(fields);
-        const TDateTime shown = at(0, 7, 0);
-        showAt(shown);
-        tickAt(after(shown, 250));
-        QCOMPARE(form().BT_OK->text(), QString("Wait 9"));
-        const TDateTime setBack = after(shown, 500 - 3600 * 1000);
-        tickAt(setBack);
-        QCOMPARE(form().BT_OK->text(), QString("Wait 9"));
-        QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 29"));
-        // The quarter second in which the clock jumped is not counted.
-        tickAt(after(setBack, 9750));
-        QCOMPARE(form().BT_OK->text(), QString("Wait 0"));
-        tickAt(after(setBack, 10000));
-        QCOMPARE(form().BT_OK->text(), QString("Close"));
-        QVERIFY(form().BT_OK->isEnabled());
-        tickAt(after(setBack, 29500));
-        QVERIFY(!closedByCountdown());
-        tickAt(after(setBack, 30000));
-        QVERIFY(closedByCountdown());
+        QCOMPARE(form().Picture().size(), PlaceholderSize);
+        QCOMPARE(form().size(), PlaceholderSize + QSize(form().ChromeWidth, form().ChromeHeight));
+        endShowing();
     }
 
     void failures_data()
     {
         QTest::addColumn<Setup>("setup");
-        QTest::addColumn<QString>("error");
-        QTest::addColumn<bool>("deadlinesSet");
+        QTest::addColumn<QString>("error"); // empty: none; "*": any text naming the picture
 
-        QTest::newRow("auto-dismissal of an hour is refused")
-            << Setup([](AlarmFields &a) { a.autoDismiss = true; a.dismiss = 3600; })
-            << "Invalid argument to time encode." << false;
-        QTest::newRow("negative auto-dismissal is refused")
-            << Setup([](AlarmFields &a) { a.autoDismiss = true; a.dismiss = -1; })
-            << "Invalid argument to time encode." << false;
+        const auto named = [](const QString &picture, const QString &why) {
+            return QStringLiteral("The picture \"%1\" of the alarm \"Second alarm\" cannot be shown: %2")
+                .arg(picture, why);
+        };
+        const QString missing = DataDir + "/pictures/missing.png";
+
+        // A time the dialog cannot count leaves it up until it is closed.
+        QTest::newRow("auto-dismissal of an hour: no auto-dismissal")
+            << Setup([](AlarmFields &a) {
+                   a.autoDismiss = true;
+                   a.dismiss = 3600;
+               })
+            << "";
+        QTest::newRow("negative auto-dismissal: no auto-dismissal") << Setup([](AlarmFields &a) {
+            a.autoDismiss = true;
+            a.dismiss = -1;
+        }) << "";
         QTest::newRow("picture file missing")
-            << Setup([](AlarmFields &a) { a.picture = (DataDir + "/pictures/missing.png").toStdString(); })
-            << "Cannot open file \"" + DataDir + "/pictures/missing.png\". No such file or directory." << true;
+            << Setup([missing](AlarmFields &a) { a.picture = missing.toStdString(); })
+            << named(missing, "Cannot open file \"" + missing + "\". No such file or directory.");
         QTest::newRow("picture extension no reader claims")
             << Setup([](AlarmFields &a) { a.picture = "Alarm.xyz"; })
-            << "Unknown picture file extension (.xyz)" << true;
+            << named("Alarm.xyz", "Unknown picture file extension (.xyz)");
         QTest::newRow("picture content the reader refuses")
             << Setup([](AlarmFields &a) { a.picture = (DataDir + "/pictures/garbage.png").toStdString(); })
-            << "" << true;
+            << "*";
     }
 
     void failures()
     {
         QFETCH(Setup, setup);
         QFETCH(QString, error);
-        QFETCH(bool, deadlinesSet);
 
-        // A good showing first leaves its picture, size, place and texts.
+        // A good showing first leaves its picture, size and texts.
         pastFirstShowing();
         setWait(true, 10);
         AlarmFields good;
         good.picture = picturePath(200, 100).toStdString();
         good.autoDismiss = true;
         good.dismiss = 30;
-        fire(good);
         const TDateTime first = at(0, 7, 0);
-        showAt(first);
+        showAt(first, good);
         tickAt(after(first, 250));
-        form().hide();
-        const TDateTime oldDismissAt = form().DismissAt;
-        const TDateTime oldWaitUntil = form().WaitUntil;
-        const QRect oldGeometry = form().geometry();
-        const QString oldCaption = form().BT_OK->text();
         QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 29"));
+        endShowing();
         m_foreground.requests.clear();
+        m_ended.clear();
 
         AlarmFields bad;
         bad.message = "Second alarm";
         setup(bad);
-        fire(bad);
+        // The report comes once the dialog can be seen, with its wait
+        // already counting, and stands over it: it belongs to the active
+        // window, which is the dialog by then.
+        QStringList seenAtReport;
+        m_duringReport = [&] {
+            if (form().isVisible())
+                seenAtReport << "visible";
+            if (QApplication::activeWindow() == &form())
+                seenAtReport << "active";
+            if (form().TM_DismissTimer->isActive())
+                seenAtReport << "counting";
+            seenAtReport << form().BT_OK->text();
+        };
         const TDateTime second = at(0, 8, 0);
-        showAt(second);
-
-        QCOMPARE(m_errors.size(), 1);
-        if (!error.isEmpty())
-            QCOMPARE(m_errors.first(), error);
-        // Done before the failing step.
-        QCOMPARE(form().MessageLB->text(), QString::fromStdString(bad.message));
-        QVERIFY(form().TM_DismissTimer->isActive());
-        QVERIFY(!form().BT_OK->isEnabled());
-        // Left as they were.
-        QCOMPARE(form().Picture().size(), QSize(200, 100));
-        QCOMPARE(form().geometry(), oldGeometry);
-        QCOMPARE(m_foreground.count(Request::Forced), 0);
-        if (deadlinesSet) {
-            QCOMPARE(form().BT_OK->text(), QString("Wait"));
-            QCOMPARE(form().LB_AutodismissTime->text(), QString());
+        showAt(second, bad);
+        QCOMPARE(m_errors, QStringList());
+        if (error.isEmpty()) {
+            QCoreApplication::processEvents();
+            QCOMPARE(m_errors, QStringList());
         } else {
-            QCOMPARE(form().DismissAt, oldDismissAt);
-            QCOMPARE(form().WaitUntil, oldWaitUntil);
-            QCOMPARE(form().BT_OK->text(), oldCaption);
-            QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 29"));
+            QTRY_COMPARE(m_errors.size(), 1);
+            if (error == "*")
+                QVERIFY2(m_errors.first().contains(QString::fromStdString(bad.picture)), qPrintable(m_errors.first()));
+            else
+                QCOMPARE(m_errors.first(), error);
+            QCOMPARE(seenAtReport, QStringList({"visible", "active", "counting", "Wait"}));
         }
 
-        // Closable: the countdown still enables Close, or closes the dialog.
+        // Shown as any alarm is: the message, a fresh wait, the picture
+        // sized and the dialog brought forward.
+        QVERIFY(form().isVisible());
+        QCOMPARE(form().MessageLB->text(), QString("Second alarm"));
+        QVERIFY(form().TM_DismissTimer->isActive());
+        QVERIFY(!form().BT_OK->isEnabled());
+        QCOMPARE(form().BT_OK->text(), QString("Wait"));
+        QCOMPARE(form().LB_AutodismissTime->text(), QString());
+        QCOMPARE(m_foreground.count(Request::Forced), 1);
+        // A picture that failed gives the drawn one, not the last alarm's.
+        const QSize picture = error.isEmpty() ? QSize(64, 48) : PlaceholderSize;
+        QCOMPARE(form().Picture().size(), picture);
+        QCOMPARE(form().imAlarm->size(), picture);
+
+        // Closable once the wait is over, and not closed by itself before.
         tickAt(after(second, 10001));
-        QVERIFY(form().BT_OK->isEnabled() || closedByCountdown());
-        form().hide();
+        QVERIFY(form().BT_OK->isEnabled());
+        tickAt(after(second, 7200 * 1000));
+        QCOMPARE(form().LB_AutodismissTime->text(), QString());
+        QCOMPARE(m_ended, QStringList());
+        QVERIFY(form().Presenting());
+        form().BT_OK->click();
+        QCOMPARE(m_ended, QStringList{closedLine()});
     }
 
+    // The report of a picture is where a message box runs its own loop; the
+    // countdowns go on meanwhile, and an auto-dismissal due then closes the
+    // dialog.
     void aDismissalDueDuringTheReportClosesTheDialog_data()
     {
-        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<int>("dismiss");
 
-        QTest::newRow("picture fails, dismissal due at once")
-            << Setup([](AlarmFields &a) { a.picture = "Alarm.xyz"; a.autoDismiss = true; a.dismiss = 0; });
-        QTest::newRow("picture fails, dismissal due while the report is read")
-            << Setup([](AlarmFields &a) { a.picture = "Alarm.xyz"; a.autoDismiss = true; a.dismiss = 5; });
-        QTest::newRow("dismissal refused: the old deadline is long past")
-            << Setup([](AlarmFields &a) { a.autoDismiss = true; a.dismiss = 7200; });
+        QTest::newRow("due at once") << 0;
+        QTest::newRow("due while the report is read") << 5;
     }
 
     void aDismissalDueDuringTheReportClosesTheDialog()
     {
-        QFETCH(Setup, setup);
+        QFETCH(int, dismiss);
         setWait(true, 100); // Close stays disabled throughout
         AlarmFields fields;
-        setup(fields);
-        fire(fields);
+        fields.picture = "Alarm.xyz";
+        fields.autoDismiss = true;
+        fields.dismiss = dismiss;
         // The user reads the report for a minute while the countdown ticks.
         m_duringReport = [this] { tickAt(after(at(0, 7, 0), 60000)); };
-        Clock::SetFixed(at(0, 7, 0));
-        // Should the dialog stay open, this closes it and fails the case
-        // instead of hanging the run.
-        bool rescued = false;
-        QTimer rescue;
-        rescue.setSingleShot(true);
-        connect(&rescue, &QTimer::timeout, this, [&] {
-            rescued = true;
-            form().BT_OK->setEnabled(true);
-            form().BT_OK->click();
-        });
-        rescue.start(5000);
-        QCOMPARE(form().ShowModal(), 1);
-        QVERIFY2(!rescued, "the dialog stayed open");
-        QCOMPARE(m_errors.size(), 1);
-        QVERIFY(!form().isVisible());
+        showAt(at(0, 7, 0), fields);
+        QTRY_COMPARE_WITH_TIMEOUT(m_errors.size(), 1, 5000);
+        QVERIFY(closedByCountdown());
     }
 
-    void aShowingWithoutAnAlarmCanBeClosed()
+    // A window manager that does not make the dialog active (or one that
+    // refuses for a while) still gets the report, a second later.
+    void aPictureIsReportedWithoutActivationAfterASecond()
+    {
+        // The offscreen platform activates every window it shows: the
+        // dialog is kept from hearing of it.
+        NoActivation neverActive;
+        form().installEventFilter(&neverActive);
+        AlarmFields fields;
+        fields.picture = "Alarm.xyz";
+        showAt(at(0, 7, 0), fields);
+        QElapsedTimer waited;
+        waited.start();
+        QTest::qWait(300);
+        QCOMPARE(m_errors, QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(m_errors.size(), 1, 5000);
+        QVERIFY(waited.elapsed() >= 900);
+        endShowing();
+    }
+
+    // Shown without a delivery (nothing in the program does so): the report
+    // says so, and the dialog can still be closed.
+    void aShowingWithoutADeliveryCanBeClosed()
     {
         form().BT_OK->setEnabled(false);
-        m_settings->CurrentAlarm = nullptr;
-        showAt(at(0, 7, 0));
+        form().show();
         QCOMPARE(m_errors, QStringList({"There is no alarm to show."}));
         QVERIFY(form().BT_OK->isEnabled());
-        form().hide();
+        form().BT_OK->click();
+        QVERIFY(!form().isVisible());
+        QCOMPARE(m_ended, QStringList()); // there was nothing to end
     }
 
     // -----------------------------------------------------------------
@@ -949,14 +1342,7 @@ private slots:
 
     void showingAsksForTheFrontOnceMapped()
     {
-        fire({});
-        QTimer::singleShot(0, this, [&] {
-            tickAt(after(at(0, 7, 0), 250));
-            form().BT_OK->click();
-        });
-        Clock::SetFixed(at(0, 7, 0));
-        QCOMPARE(form().ShowModal(), 1);
-
+        showAt(at(0, 7, 0));
         const WindowId self = platform::WindowIdOf(&form());
         QVERIFY(self != 0);
         QCOMPARE(m_foreground.count(Request::AllDesktops), 1);
@@ -967,34 +1353,229 @@ private slots:
             // the window manager only activates a mapped window.
             QCOMPARE(r.mapped, r.kind != Request::AllDesktops);
         }
+        endShowing();
     }
 
     void aggressive_data()
     {
         QTest::addColumn<bool>("aggressive");
+        QTest::addColumn<bool>("turnedOnWhileUp");
         QTest::addColumn<bool>("alreadyActive");
         QTest::addColumn<int>("plainRequests");
 
-        QTest::newRow("another window is active: pulled back") << true << false << 1;
-        QTest::newRow("already active: nothing asked") << true << true << 0;
-        QTest::newRow("not aggressive") << false << false << 0;
+        QTest::newRow("another window is active: pulled back") << true << false << false << 1;
+        QTest::newRow("already active: nothing asked") << true << false << true << 0;
+        QTest::newRow("not aggressive") << false << false << false << 0;
+        // The option is read at every tick.
+        QTest::newRow("turned on while the dialog is up") << true << true << false << 1;
+    }
+
+    // A window of the program's own over the dialog (the report of its
+    // picture) keeps the focus: the dialog does not pull it away.
+    void aggressiveLeavesTheProgramsOwnWindowAlone()
+    {
+        setAggressive(true);
+        showAt(at(0, 7, 0));
+        m_foreground.requests.clear();
+        m_foreground.active = platform::WindowIdOf(&form()) + 1;
+        QDialog report;
+        report.setWindowModality(Qt::ApplicationModal);
+        report.show();
+        tickAt(after(at(0, 7, 0), 250));
+        QCOMPARE(m_foreground.count(Request::Plain), 0);
+        report.hide();
+        tickAt(after(at(0, 7, 0), 500));
+        QCOMPARE(m_foreground.count(Request::Plain), 1);
+        endShowing();
     }
 
     void aggressive()
     {
         QFETCH(bool, aggressive);
+        QFETCH(bool, turnedOnWhileUp);
         QFETCH(bool, alreadyActive);
         QFETCH(int, plainRequests);
-        setAggressive(aggressive);
-        fire({});
+        setAggressive(aggressive && !turnedOnWhileUp);
         showAt(at(0, 7, 0));
+        setAggressive(aggressive);
         m_foreground.requests.clear();
         const WindowId self = platform::WindowIdOf(&form());
         m_foreground.active = alreadyActive ? self : self + 1;
         tickAt(after(at(0, 7, 0), 250));
         QCOMPARE(m_foreground.count(Request::Plain), plainRequests);
         QCOMPARE(m_foreground.count(Request::Forced), 0);
-        form().hide();
+        endShowing();
+    }
+
+    // -----------------------------------------------------------------
+    // Colours
+
+    // White behind the message whatever the style's colours; a dark style
+    // writes light text, which would not show on it, so the dialog sets dark
+    // text for itself.
+    void darkStylesKeepTheTextDark_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("paletteFirst"); // the dark palette before the dialog is made
+
+        QTest::newRow("Fusion, dark palette set at start") << "Fusion" << true;
+        QTest::newRow("Fusion, dark palette set while it runs") << "Fusion" << false;
+        QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << true;
+    }
+
+    void darkStylesKeepTheTextDark()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, paletteFirst);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+            QSKIP(qPrintable(style + " is not installed (adwaita-qt6)"));
+        const QString oldStyle = QApplication::style()->name();
+        const QPalette oldPalette = QApplication::palette();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setStyle(oldStyle);
+            QApplication::setPalette(oldPalette);
+        });
+
+        QApplication::setStyle(style);
+        QPalette dark = QApplication::style()->standardPalette();
+        if (style == "Fusion") {
+            dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+            dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+            dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+            dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+            dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+            dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        }
+        QVERIFY2(lightness(dark.color(QPalette::WindowText)) > 160, "the style's text is not light");
+        QApplication::setPalette(dark);
+        if (paletteFirst)
+            makeForm();
+
+        AlarmFields fields;
+        fields.message = "Wake up";
+        fields.repeating = true;
+        showAt(at(0, 7, 0), fields);
+        for (QLabel *label : {form().MessageLB, form().NextLB, form().LB_AutodismissTime}) {
+            const QPalette &p = label->palette();
+            QVERIFY2(lightness(p.color(label->foregroundRole())) < 64, qPrintable(label->objectName()));
+        }
+        QCOMPARE(form().palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(form().pImage->palette().color(form().pImage->backgroundRole()), QColor(Qt::white));
+
+        // What the message label paints: dark letters on white.
+        const QImage drawn = form().MessageLB->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                darkest = std::min(darkest, lightness(drawn.pixelColor(x, y)));
+        QVERIFY2(darkest < 64, qPrintable(QString::number(darkest)));
+        QCOMPARE(drawn.pixelColor(1, 1), QColor(Qt::white));
+        endShowing();
+    }
+
+private:
+    // -----------------------------------------------------------------
+    // The notice of the alarms missed while the computer was away
+
+    // Three alarms missed: one yesterday, one this morning, a snooze.
+    core::Delivery awayNotice(uint64_t id)
+    {
+        core::Delivery d;
+        d.Id = id;
+        d.Away = {{"Lunch", at(-1, 12, 30), false},
+                  {"Wake up", at(0, 7, 0), false},
+                  {"Take a break", at(0, 10, 30), true}};
+        return d;
+    }
+
+    TAway_Form &away()
+    {
+        if (!m_away) {
+            m_away = std::make_unique<TAway_Form>();
+            g_dialog = m_away.get();
+            connect(m_away.get(), &TAway_Form::Closed, this,
+                    [this](uint64_t id) { m_ended << QStringLiteral("Closed %1").arg(id); });
+        }
+        return *m_away;
+    }
+
+private slots:
+    void awayNoticeListsEachMissedAlarm()
+    {
+        m_time->Set(at(0, 11, 0));
+        QVERIFY(away().Present(awayNotice(7)));
+        QVERIFY(away().isVisible());
+        QCOMPARE(away().windowTitle(), QString("While you were away"));
+        QVERIFY(away().windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(away().LB_Missed->text(), QString("12:30pm, 01 Jun   Lunch\n"
+                                                   "7:00am   Wake up\n"
+                                                   "10:30am   Take a break (snoozed)"));
+        // In sight on every desktop, and brought forward once mapped.
+        QCOMPARE(m_foreground.count(Request::AllDesktops), 1);
+        QTRY_COMPARE(m_foreground.count(Request::Forced), 1);
+        QVERIFY(!away().Present(awayNotice(8))); // one at a time
+        QVERIFY(away().LB_Missed->text().startsWith("12:30pm, 01 Jun"));
+    }
+
+    void awayNoticeEndings_data()
+    {
+        QTest::addColumn<Action>("action");
+
+        QTest::newRow("Close") << Action::ClickClose;
+        QTest::newRow("Enter") << Action::EnterKey;
+        QTest::newRow("Escape") << Action::EscapeKey;
+        QTest::newRow("the window manager's close") << Action::WindowClose;
+    }
+
+    void awayNoticeEndings()
+    {
+        QFETCH(Action, action);
+        QVERIFY(away().Present(awayNotice(7)));
+        away().activateWindow();
+        switch (action) {
+        case Action::ClickClose:
+            QTest::mouseClick(away().BT_OK, Qt::LeftButton);
+            break;
+        case Action::EnterKey:
+            QTest::keyClick(&away(), Qt::Key_Return);
+            break;
+        case Action::EscapeKey:
+            QTest::keyClick(&away(), Qt::Key_Escape);
+            break;
+        default:
+            away().close();
+            break;
+        }
+        QCOMPARE(m_ended, QStringList{"Closed 7"});
+        QVERIFY(!away().isVisible());
+        QVERIFY(!away().Presenting());
+        // It stays away, and the next notice can be shown.
+        QTest::qWait(300);
+        QVERIFY(!away().isVisible());
+        QCOMPARE(m_ended.size(), 1);
+        QVERIFY(away().Present(awayNotice(8)));
+    }
+
+    void awayNoticeComesBack_data()
+    {
+        QTest::addColumn<Removal>("removal");
+
+        QTest::newRow("showMinimized") << Removal::ShowMinimized;
+        QTest::newRow("the window's state, as a window manager reports it") << Removal::WindowState;
+        QTest::newRow("a hide event from the window system") << Removal::SpontaneousHide;
+        QTest::newRow("hidden by a call") << Removal::Hide;
+    }
+
+    void awayNoticeComesBack()
+    {
+        QFETCH(Removal, removal);
+        QVERIFY(away().Present(awayNotice(7)));
+        QTRY_COMPARE(m_foreground.count(Request::Forced), 1);
+        remove(away(), removal);
+        QTRY_VERIFY_WITH_TIMEOUT(m_foreground.count(Request::Forced) > 1, 5000);
+        QTRY_VERIFY(away().isVisible() && !away().isMinimized());
+        QCOMPARE(m_ended, QStringList());
+        QVERIFY(away().Presenting());
     }
 };
 
