@@ -5,7 +5,8 @@
 // leave the page. What the user leaves as it was is stored as it was: a text
 // keeps the bytes it was read from, a number its value even outside the
 // spinner's range. A new alarm (a draft) that is never saved is removed again
-// when its edit is abandoned.
+// when its edit is left by any other way than Save (Revert, Cancel, Escape,
+// closing the dialog).
 //
 // Where each control stands is in TAlarmDetailPage_Layout.cpp.
 
@@ -50,7 +51,8 @@ public:
     // Loads the alarm with this id into the controls and previews its
     // picture; false when the clock has no such alarm.
     bool Edit(uint64_t alarmId);
-    // The alarm being edited (its id in the clock's list), or 0.
+    // The alarm being edited or edited last (its id in the clock's list),
+    // or 0 after a new alarm was dropped.
     uint64_t EditedId() const { return m_alarmId; }
     // The edit is dropped: a draft is removed from the list.
     void Abandon();

@@ -37,8 +37,9 @@ public:
     void SetSelectedIndex(int index);
     // The selected alarm's id in the clock's list, or 0.
     uint64_t SelectedId() const;
-    // Selects the item of an alarm by its id, if it is still there.
-    void SelectId(uint64_t id);
+    // Back from the editor: the alarm edited is selected, or, when it was a
+    // new alarm that was dropped, the one selected before Add.
+    void ShowAfterEdit(uint64_t editedId);
 
     // Handlers, named after their control and event.
     void aAddExecute();
@@ -72,6 +73,10 @@ private:
     core::AlarmClock &m_clock;
     TAlarmListModel *m_model;
     bool m_selectingByCode = false;
+    // Rows are going: their selection goes with them, not by the user.
+    bool m_removingRows = false;
+    // The alarm selected when Add was last used.
+    uint64_t m_selectedBeforeAdd = 0;
 };
 
 } // namespace forms

@@ -61,6 +61,10 @@ void TAlarmsPage::buildPage()
     }
 
     lbAlarms = place(new QListView(GroupBox3), "lbAlarms", 6, 58, 275, 353);
+    // Connected before the view's own connections, so that the flag stands
+    // while the selection of a row that goes is dropped.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_removingRows = true; });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_removingRows = false; });
     lbAlarms->setModel(m_model);
     lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
     lbAlarms->setUniformItemSizes(true);

@@ -62,10 +62,8 @@ void TSettings::aEditExecute(uint64_t alarmId)
 
 void TSettings::backToList()
 {
-    const uint64_t edited = TS_AlarmDetail->EditedId();
     PageControl1->setCurrentWidget(TS_Alarms);
-    TS_Alarms->SelectId(edited);
-    TS_Alarms->lbAlarmsClick();
+    TS_Alarms->ShowAfterEdit(TS_AlarmDetail->EditedId());
     TS_Alarms->lbAlarms->setFocus();
 }
 
@@ -78,7 +76,7 @@ void TSettings::hideEvent(QHideEvent *event)
     // was never saved goes with it.
     if (PageControl1->currentWidget() == TS_AlarmDetail) {
         TS_AlarmDetail->Abandon();
-        PageControl1->setCurrentWidget(TS_Alarms);
+        backToList();
     }
 }
 
