@@ -46,7 +46,16 @@ enum class TPictureClass { TGraphic, TBitmap, TIcon, TMetafile, TPNGObject, TJPE
 class TAlarmDetailPage : public QWidget {
     Q_OBJECT
 public:
+    // The width of the page's groups as designed.
+    static constexpr int DesignWidth = 417;
+
     TAlarmDetailPage(core::AlarmClock &clock, QWidget *parent);
+
+    // The width the controls need: the designed width, or more where the
+    // style makes the Timing row wider than it.
+    int NeededWidth() const { return m_neededWidth; }
+    // Makes the groups this wide; the controls at their right edges move.
+    void SetWidth(int width);
 
     // Loads the alarm with this id into the controls and previews its
     // picture; false when the clock has no such alarm.
@@ -134,6 +143,7 @@ private:
     // The user changed the number since the alarm was loaded.
     bool m_intervalEdited = false;
     bool m_dismissEdited = false;
+    int m_neededWidth = DesignWidth;
 };
 
 } // namespace forms

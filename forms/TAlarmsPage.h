@@ -29,7 +29,13 @@ class TOptionsColumn;
 class TAlarmsPage : public QWidget {
     Q_OBJECT
 public:
+    // Where the page's controls end on the right, as designed.
+    static constexpr int DesignWidth = 417;
+
     TAlarmsPage(core::AlarmClock &clock, QWidget *parent);
+
+    // Makes the page's controls end this far right: the list is wider.
+    void SetWidth(int width);
 
     // The selected item's index, or -1.
     int SelectedIndex() const;

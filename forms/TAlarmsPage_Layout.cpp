@@ -91,4 +91,14 @@ void TAlarmsPage::buildPage()
     // the column from top to bottom.
 }
 
+void TAlarmsPage::SetWidth(int width)
+{
+    // The list takes the width beyond the design; the column keeps to the
+    // right edge.
+    const int grow = width - Options->geometry().right() - 1;
+    for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox3, tbEditor, lbAlarms, LB_NextAt})
+        widget->resize(widget->width() + grow, widget->height());
+    Options->move(Options->x() + grow, Options->y());
+}
+
 } // namespace forms

@@ -28,11 +28,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -83,6 +86,51 @@ const QByteArray NoAlarms = "[Application]\r\nAlarmCount=0\r\n";
 // One single alarm at 7:00 every day, with its dialog.
 const QByteArray SevenOClock = "[Application]\r\nWaitTime=0\r\nAlarmCount=1\r\n[Alarm.1]\r\nStartHour=7\r\n"
                                "Repeating=0\r\nMessage=Wake up\r\nOnSaturday=1\r\nOnSunday=1\r\n";
+
+// A style that takes more room than Fusion around the text of its boxes and
+// beside its check marks, as some desktop themes do: wider spin buttons,
+// wider margins in a line edit, a larger check mark.
+class RoomyStyle : public QProxyStyle {
+public:
+    RoomyStyle()
+        : QProxyStyle(QStyleFactory::create("Fusion"))
+    {
+    }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control == CC_SpinBox && sub == SC_SpinBoxEditField)
+            rect.setRight(rect.right() - 24);
+        return rect;
+    }
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element == SE_LineEditContents)
+            rect.adjust(5, 0, -5, 0);
+        return rect;
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_CheckBox)
+            result.rwidth() += 9;
+        return result;
+    }
+};
+
+// The room a line edit gives its text, as it draws it: its contents less
+// its text margins and two pixels on either side.
+int textRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return contents.width() - box->textMargins().left() - box->textMargins().right() - 4;
+}
 
 struct ButtonState {
     bool save, revert, cancel;
@@ -1876,6 +1924,66 @@ private slots:
                      qPrintable(head->objectName()));
         QVERIFY(p.editor->CB_Repeating->autoFillBackground()); // it hides the line it stands in
         QCOMPARE(p.dialog->size(), QSize(427, 444));
+    }
+
+    // In a style that takes more room, the boxes show their widest text
+    // whole and no control runs into another: the controls grow from the
+    // style's metrics and push the ones after them right, and the dialog
+    // grows where the editor's Timing row needs it.
+    void aRoomyStyleWidensTheControls()
+    {
+        QStyle *fusion = QApplication::style();
+        const QString fusionName = fusion->name();
+        QApplication::setStyle(new RoomyStyle);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(fusionName)); });
+        Prefs &p = openEmpty();
+        auto alarm = repeating(8, 17, 15, "Tea");
+        alarm->AutoDismiss = true;
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.dialog->show();
+        p.click("bEdit");
+        QVERIFY(p.onEditor());
+        QVERIFY2(p.dialog->width() > TSettings::DesignWidth, qPrintable(QString::number(p.dialog->width())));
+
+        const std::pair<QString, QString> boxes[] = {{"ED_Interval", "600"}, {"ED_Dismiss", "3599"},
+                                                     {"eWait", "100"},       {"eSnooze", "120"}};
+        for (const auto &[name, widest] : boxes) {
+            QLineEdit *box = p.control<QLineEdit>(name);
+            QVERIFY2(textRoom(box) > box->fontMetrics().horizontalAdvance(widest), qPrintable(name));
+        }
+        for (QTimeEdit *picker : {p.editor->ED_TimeStart, p.editor->ED_TimeEnd}) {
+            picker->setTime(QTime(23, 58, 58));
+            const QLineEdit *edit = picker->findChild<QLineEdit *>();
+            QVERIFY2(textRoom(edit) > edit->fontMetrics().horizontalAdvance(edit->text()),
+                     qPrintable(picker->objectName() + " " + edit->text()));
+        }
+        // Siblings stand apart, inside their parent.
+        const QList<QWidget *> parents = {p.editor->GB_Timing, p.editor->GB_Repeating, p.editor->GroupBox1,
+                                          p.editor->GroupBox2, p.editor,               p.options};
+        for (QWidget *parent : parents) {
+            const QList<QWidget *> children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (QWidget *child : children) {
+                if (child->isHidden() || child == p.editor->imPicture)
+                    continue;
+                QVERIFY2(parent->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                for (QWidget *other : children) {
+                    if (other == child || other->isHidden() || other == p.editor->imPicture ||
+                        other == p.editor->shImage || child == p.editor->shImage)
+                        continue;
+                    // The Repeating box stands on its group's frame as its title.
+                    if ((child == p.editor->CB_Repeating && other == p.editor->GB_Repeating) ||
+                        (other == p.editor->CB_Repeating && child == p.editor->GB_Repeating))
+                        continue;
+                    // Rows of check boxes share a pixel line as designed.
+                    const QRect shared = child->geometry() & other->geometry();
+                    QVERIFY2(shared.width() <= 1 || shared.height() <= 1,
+                             qPrintable(child->objectName() + " and " + other->objectName()));
+                }
+            }
+        }
+        // The Alarms page takes the width too: the options column keeps to
+        // the right edge.
+        QCOMPARE(p.options->geometry().right(), TAlarmsPage::DesignWidth + p.dialog->width() - TSettings::DesignWidth - 1);
     }
 
     void windowTitles()
