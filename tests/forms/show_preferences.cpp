@@ -11,7 +11,9 @@
 //   add      the editor page for a new alarm, after the editor showed that alarm
 //   error    an error report over the Alarms page
 //   open     the picture chooser over the editor page
-// The program runs until it is killed.
+// The program runs until it is killed. ZELK_PALETTE=dark gives the
+// application a dark palette (as a dark desktop theme does); the style comes
+// from QT_STYLE_OVERRIDE as in the program.
 
 #include "AlarmClock.h"
 #include "Environment.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListView>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,6 +55,32 @@ int main(int argc, char *argv[])
     // As the program: a name but no display name, which Qt would append to titles.
     QApplication::setApplicationName("Zelk Alarm");
     platform::InstallFontSubstitutes();
+    if (qgetenv("ZELK_PALETTE") == "dark") {
+        QPalette dark;
+        const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230), greyed(127, 127, 127);
+        dark.setColor(QPalette::Window, window);
+        dark.setColor(QPalette::WindowText, text);
+        dark.setColor(QPalette::Base, base);
+        dark.setColor(QPalette::AlternateBase, window);
+        dark.setColor(QPalette::ToolTipBase, base);
+        dark.setColor(QPalette::ToolTipText, text);
+        dark.setColor(QPalette::PlaceholderText, greyed);
+        dark.setColor(QPalette::Text, text);
+        dark.setColor(QPalette::Button, window);
+        dark.setColor(QPalette::ButtonText, text);
+        dark.setColor(QPalette::BrightText, Qt::red);
+        dark.setColor(QPalette::Light, QColor(80, 80, 80));
+        dark.setColor(QPalette::Midlight, QColor(66, 66, 66));
+        dark.setColor(QPalette::Mid, QColor(40, 40, 40));
+        dark.setColor(QPalette::Dark, QColor(25, 25, 25));
+        dark.setColor(QPalette::Shadow, QColor(10, 10, 10));
+        dark.setColor(QPalette::Link, QColor(42, 130, 218));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::black);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(QPalette::Disabled, role, greyed);
+        QApplication::setPalette(dark);
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: show_preferences SETTINGS SCENE [MESSAGE]\n");
         return 2;
