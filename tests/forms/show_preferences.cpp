@@ -5,7 +5,9 @@
 //   show_preferences SETTINGS SCENE [MESSAGE]
 //
 // SETTINGS is read with "@DATA@" replaced by the test data folder. SCENE:
-//   alarms   the Alarms page, the alarm whose message starts with MESSAGE selected
+//   alarms   the Alarms page, the alarm whose message starts with MESSAGE
+//            selected; prints "item X Y", a point on its line in the dialog
+//            in device pixels, for a pointer to hover over
 //   detail   the editor page for that alarm, after the editor showed the
 //            alarm whose message starts with "Caf" and was cancelled
 //   add      the editor page for a new alarm, after the editor showed that alarm
@@ -114,6 +116,16 @@ int main(int argc, char *argv[])
     }
     page.SetSelectedIndex(indexOfMessage(clock, message));
     page.lbAlarms->setFocus();
+    if (scene == "alarms")
+        QTimer::singleShot(0, &dialog, [&dialog, &page] {
+            QListView *list = page.lbAlarms;
+            // A long line reaches past the list's edge: a point near its start.
+            const QRect line = list->visualRect(list->currentIndex());
+            const QPoint middle = list->viewport()->mapTo(&dialog, QPoint(line.left() + 60, line.center().y())) *
+                                  dialog.devicePixelRatio();
+            std::printf("item %d %d\n", middle.x(), middle.y());
+            std::fflush(stdout);
+        });
 
     if (scene == "detail" || scene == "add" || scene == "open")
         page.aEdit->trigger();
