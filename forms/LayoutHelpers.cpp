@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSpinBox>
 #include <QTimeEdit>
 
 #include <algorithm>
@@ -51,29 +52,88 @@ QLineEdit *textBox(QWidget *parent, const char *name, const char *text, int left
     return box;
 }
 
+namespace {
+
+// A line edit keeps this much free on either side of its text, inside the
+// contents the style gives it and its text margins.
+constexpr int LineEditSideMargin = 2;
+
+// The room a line edit of this size leaves its text, as it draws it.
+int textRoom(const QLineEdit *box, int width, int height)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, width, height);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * LineEditSideMargin;
+}
+
+} // namespace
+
+int widthForText(const QLineEdit *box, int width, int height, const QString &text)
+{
+    // One pixel more for the cursor after the last character.
+    const int needed = box->fontMetrics().horizontalAdvance(text) + 1;
+    return std::max(width, width + needed - textRoom(box, width, height));
+}
+
 QLineEdit *numberBox(QWidget *parent, const char *name, int left, int top, int width, int widestNumber)
 {
     auto *box = new QLineEdit(QStringLiteral("0"), parent);
-    // The text, the box's inner margins and its frame, as the style draws them.
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    const int text = box->fontMetrics().horizontalAdvance(QString::number(widestNumber)) + 4;
-    const QMargins margins = box->textMargins();
-    const int needed =
-        box->style()
-            ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text + margins.left() + margins.right(), 21), box)
-            .width();
-    return place(box, name, left, top, std::max(width, needed), 21);
+    // A style sets its margins as it polishes the box.
+    box->ensurePolished();
+    return place(box, name, left, top, widthForText(box, width, 21, QString::number(widestNumber)), 21);
 }
 
 QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top)
 {
-    auto *picker = place(new QTimeEdit(parent), name, left, top, 89, 21);
+    constexpr int DesignWidth = 89;
+    constexpr int Height = 21;
+    auto *picker = new QTimeEdit(parent);
     picker->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
     picker->setCalendarPopup(false);
     picker->setToolTip(QString::fromLatin1(hint));
-    return picker;
+    picker->ensurePolished();
+    // The text stands in the picker's edit field, which is what the style
+    // leaves beside its buttons and inside its frame.
+    QStyleOptionSpinBox option;
+    option.initFrom(picker);
+    option.rect = QRect(0, 0, DesignWidth, Height);
+    option.buttonSymbols = picker->buttonSymbols();
+    option.frame = picker->hasFrame();
+    option.subControls =
+        QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect field =
+        picker->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, picker);
+    int widest = 0;
+    QString widestText;
+    for (int hour = 0; hour < 24; ++hour) {
+        const QString text = QLocale().toString(QTime(hour, 58, 58), picker->displayFormat());
+        if (const int advance = picker->fontMetrics().horizontalAdvance(text); advance > widest) {
+            widest = advance;
+            widestText = text;
+        }
+    }
+    const QLineEdit *edit = picker->findChild<QLineEdit *>();
+    const int width = edit ? DesignWidth + widthForText(edit, field.width(), field.height(), widestText) - field.width()
+                           : DesignWidth;
+    return place(picker, name, left, top, width, Height);
+}
+
+int checkBoxColumns(std::initializer_list<std::pair<int, std::initializer_list<QCheckBox *>>> columns)
+{
+    int right = std::numeric_limits<int>::min();
+    for (const auto &[designedLeft, boxes] : columns) {
+        const int left = std::max(designedLeft, right);
+        for (QCheckBox *box : boxes) {
+            box->move(left, box->y());
+            right = std::max(right, box->geometry().right() + 1);
+        }
+    }
+    return right;
 }
 
 void tabOrder(std::initializer_list<QWidget *> widgets)

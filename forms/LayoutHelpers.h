@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class QCheckBox;
 class QGroupBox;
@@ -45,10 +46,20 @@ QCheckBox *headBox(QGroupBox *group, const char *name, const char *text, int lef
 int belowHead(const QWidget *head, int designedTop);
 // A one-line text box that keeps any length of text.
 QLineEdit *textBox(QWidget *parent, const char *name, const char *text, int left, int top, int width);
+// The width a one-line box needs to show the whole text at the given
+// height: the designed width, or more where the style's frame and margins
+// leave the text less room than it takes.
+int widthForText(const QLineEdit *box, int width, int height, const QString &text);
 // A number box for a spinner: as wide as designed, or as its widest number
 // needs in the style's frame.
 QLineEdit *numberBox(QWidget *parent, const char *name, int left, int top, int width, int widestNumber);
+// A time picker in the locale's short time format: 89 pixels wide as
+// designed, or as the widest time needs beside the style's buttons.
 QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top);
+// Check boxes in columns that start at the designed places, each column
+// moved right where the one before it is wider than the room it was given;
+// returns the right edge of the last column.
+int checkBoxColumns(std::initializer_list<std::pair<int, std::initializer_list<QCheckBox *>>> columns);
 // Tab moves through the widgets in this order.
 void tabOrder(std::initializer_list<QWidget *> widgets);
 // Greyed boxes also take the button-face colour, enabled ones the window colour.

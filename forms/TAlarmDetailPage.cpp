@@ -147,9 +147,10 @@ bool TAlarmDetailPage::Edit(uint64_t alarmId)
 void TAlarmDetailPage::Abandon()
 {
     const int index = editedIndex();
-    if (index >= 0 && m_clock.IsDraft(index))
+    if (index >= 0 && m_clock.IsDraft(index)) {
         m_clock.DiscardDraft(index);
-    m_alarmId = 0;
+        m_alarmId = 0;
+    }
 }
 
 bool TAlarmDetailPage::loadEditor()
@@ -226,14 +227,14 @@ void TAlarmDetailPage::BT_RevertClick()
     BT_Save->setEnabled(false);
     BT_Revert->setEnabled(false);
     BT_Cancel->setEnabled(true);
+    // A new alarm that was never saved has nothing to go back to: it goes.
+    Abandon();
     emit done();
 }
 
 void TAlarmDetailPage::BT_CancelClick()
 {
     BT_RevertClick();
-    // A new alarm that was never saved goes again.
-    Abandon();
 }
 
 void TAlarmDetailPage::ED_TimeStartChange()

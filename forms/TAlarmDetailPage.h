@@ -5,7 +5,8 @@
 // leave the page. What the user leaves as it was is stored as it was: a text
 // keeps the bytes it was read from, a number its value even outside the
 // spinner's range. A new alarm (a draft) that is never saved is removed again
-// when its edit is abandoned.
+// when its edit is left by any other way than Save (Revert, Cancel, Escape,
+// closing the dialog).
 //
 // Where each control stands is in TAlarmDetailPage_Layout.cpp.
 
@@ -45,12 +46,22 @@ enum class TPictureClass { TGraphic, TBitmap, TIcon, TMetafile, TPNGObject, TJPE
 class TAlarmDetailPage : public QWidget {
     Q_OBJECT
 public:
+    // The width of the page's groups as designed.
+    static constexpr int DesignWidth = 417;
+
     TAlarmDetailPage(core::AlarmClock &clock, QWidget *parent);
+
+    // The width the controls need: the designed width, or more where the
+    // style makes the Timing row wider than it.
+    int NeededWidth() const { return m_neededWidth; }
+    // Makes the groups this wide; the controls at their right edges move.
+    void SetWidth(int width);
 
     // Loads the alarm with this id into the controls and previews its
     // picture; false when the clock has no such alarm.
     bool Edit(uint64_t alarmId);
-    // The alarm being edited (its id in the clock's list), or 0.
+    // The alarm being edited or edited last (its id in the clock's list),
+    // or 0 after a new alarm was dropped.
     uint64_t EditedId() const { return m_alarmId; }
     // The edit is dropped: a draft is removed from the list.
     void Abandon();
@@ -132,6 +143,7 @@ private:
     // The user changed the number since the alarm was loaded.
     bool m_intervalEdited = false;
     bool m_dismissEdited = false;
+    int m_neededWidth = DesignWidth;
 };
 
 } // namespace forms

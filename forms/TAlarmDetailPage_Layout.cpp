@@ -15,6 +15,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace forms {
 
 using namespace layout;
@@ -25,23 +27,29 @@ void TAlarmDetailPage::buildPage()
     setWindowTitle("Alarm Detail");
     QWidget *page = this;
 
-    GB_Timing = place(new QGroupBox("Timing", page), "GB_Timing", 0, 0, 417, 73);
+    // The Timing row: the start, the repeat group and three columns of
+    // days, each at its designed place or, where the style makes a control
+    // before it wider, moved right as far as that one reaches.
+    GB_Timing = place(new QGroupBox("Timing", page), "GB_Timing", 0, 0, DesignWidth, 73);
     label(GB_Timing, "Label3", "Start", 8, 24);
     ED_TimeStart = timePicker(GB_Timing, "ED_TimeStart", "Time to Start Alarm signals", 8, 37);
     ED_TimeStart->setAccessibleName("Start");
-    GB_Repeating = place(new QGroupBox(GB_Timing), "GB_Repeating", 101, 10, 161, 57);
+    const int repeatLeft = std::max(101, ED_TimeStart->geometry().right() + 5);
+    GB_Repeating = place(new QGroupBox(GB_Timing), "GB_Repeating", repeatLeft, 10, 161, 57);
     label(GB_Repeating, "Label4", "Repeat", 8, 13);
-    ED_Interval = place(new QLineEdit("0", GB_Repeating), "ED_Interval", 8, 26, 36, 21);
+    ED_Interval = numberBox(GB_Repeating, "ED_Interval", 8, 26, 36, 600);
     ED_Interval->setAccessibleName("Repeat every so many minutes");
-    UD_Interval = place(new TUpDown(GB_Repeating), "UD_Interval", 44, 26, 15, 21);
+    UD_Interval = place(new TUpDown(GB_Repeating), "UD_Interval", ED_Interval->geometry().right() + 1, 26, 15, 21);
     UD_Interval->Associate(ED_Interval);
     UD_Interval->SetRange(1, 600); // minutes, as the alarm keeps them
     UD_Interval->setAccessibleName("Repeat every so many minutes");
-    label(GB_Repeating, "Label2", "End Time", 64, 13);
-    ED_TimeEnd = timePicker(GB_Repeating, "ED_TimeEnd", "Time to end Alarm signals", 64, 26);
+    const int endLeft = std::max(64, UD_Interval->geometry().right() + 6);
+    label(GB_Repeating, "Label2", "End Time", endLeft, 13);
+    ED_TimeEnd = timePicker(GB_Repeating, "ED_TimeEnd", "Time to end Alarm signals", endLeft, 26);
     ED_TimeEnd->setAccessibleName("End Time");
+    GB_Repeating->resize(std::max(161, ED_TimeEnd->geometry().right() + 9), GB_Repeating->height());
     // The box sits on the group's top edge as its title.
-    CB_Repeating = checkBox(GB_Timing, "CB_Repeating", "Repeating", 107, 7);
+    CB_Repeating = checkBox(GB_Timing, "CB_Repeating", "Repeating", repeatLeft + 6, 7);
     CB_Repeating->raise();
     CB_Repeating->setAutoFillBackground(true);
     CB_Monday = checkBox(GB_Timing, "CB_Monday", "Mon", 272, 16);
@@ -51,22 +59,32 @@ void TAlarmDetailPage::buildPage()
     CB_Friday = checkBox(GB_Timing, "CB_Friday", "Fri", 320, 32);
     CB_Saturday = checkBox(GB_Timing, "CB_Saturday", "Sat", 368, 16);
     CB_Sunday = checkBox(GB_Timing, "CB_Sunday", "Sun", 368, 32);
+    const int daysRight =
+        checkBoxColumns({{std::max(272, GB_Repeating->geometry().right() + 11), {CB_Monday, CB_Tuesday, CB_Wednesday}},
+                         {320, {CB_Thursday, CB_Friday}},
+                         {368, {CB_Saturday, CB_Sunday}}});
+    // What the row needs: the days inside the group's frame.
+    m_neededWidth = std::max(DesignWidth, daysRight + DesignWidth - GB_Timing->contentsRect().right() - 1);
 
-    GroupBox1 = place(new QGroupBox("Visual Alert", page), "GroupBox1", 0, 80, 417, 257);
+    GroupBox1 = place(new QGroupBox("Visual Alert", page), "GroupBox1", 0, 80, DesignWidth, 257);
+    // The seconds box keeps its right edge; where the style needs it wider,
+    // it takes that width from the message.
+    ED_Dismiss = numberBox(GroupBox1, "ED_Dismiss", 326, 34, 33, 3599);
+    const int dismissLeft = 326 - (ED_Dismiss->width() - 33);
     CB_Dialog = headBox(GroupBox1, "CB_Dialog", "Show Dialog", 8);
-    CB_Dismiss = headBox(GroupBox1, "CB_Dismiss", "Auto Dismiss", 326);
+    CB_Dismiss = headBox(GroupBox1, "CB_Dismiss", "Auto Dismiss", dismissLeft);
     CB_Dismiss->setToolTip("Should this Alarm automatically dismiss itself?");
-    const int messageTop = belowHead(CB_Dialog, 34);
-    ED_Message = textBox(GroupBox1, "ED_Message", "ED_Message", 8, messageTop, 313);
+    const int rowTop = belowHead(CB_Dialog, 34);
+    ED_Message = textBox(GroupBox1, "ED_Message", "ED_Message", 8, rowTop, dismissLeft - 5 - 8);
     ED_Message->setToolTip("Alarm Message");
     ED_Message->setAccessibleName("Message");
-    ED_Dismiss = place(new QLineEdit("0", GroupBox1), "ED_Dismiss", 326, messageTop, 33, 21);
+    ED_Dismiss->move(dismissLeft, rowTop);
     ED_Dismiss->setAccessibleName("Auto Dismiss after so many seconds");
-    UD_Dismiss = place(new TUpDown(GroupBox1), "UD_Dismiss", 359, messageTop, 15, 21);
+    UD_Dismiss = place(new TUpDown(GroupBox1), "UD_Dismiss", ED_Dismiss->geometry().right() + 1, rowTop, 15, 21);
     UD_Dismiss->Associate(ED_Dismiss);
     UD_Dismiss->SetRange(0, 3599); // seconds; the alarm dialog takes less than an hour
     UD_Dismiss->setAccessibleName("Auto Dismiss after so many seconds");
-    label(GroupBox1, "lSeconds", "sec", 381, messageTop + 3);
+    label(GroupBox1, "lSeconds", "sec", UD_Dismiss->geometry().right() + 8, rowTop + 3);
     shImage = place(new QFrame(GroupBox1), "shImage", 8, 64, 401, 145);
     shImage->setFrameShape(QFrame::Box);
     imPicture = place(new QLabel(GroupBox1), "imPicture", 152, 96, 77, 81);
@@ -79,7 +97,7 @@ void TAlarmDetailPage::buildPage()
     SB_ChoosePicture->setAccessibleName("Choose a picture file");
     SB_ChoosePicture->setAutoRaise(true);
 
-    GroupBox2 = place(new QGroupBox("Audible Alert", page), "GroupBox2", 0, 343, 417, 62);
+    GroupBox2 = place(new QGroupBox("Audible Alert", page), "GroupBox2", 0, 343, DesignWidth, 62);
     CB_Sound = headBox(GroupBox2, "CB_Sound", "Play Sound", 8);
     const int soundTop = belowHead(CB_Sound, 34);
     ED_Sound = textBox(GroupBox2, "ED_Sound", "ED_Sound", 8, soundTop, 355);
@@ -109,12 +127,31 @@ void TAlarmDetailPage::buildPage()
     setBoxEnabled(ED_Interval, false);
     setBoxEnabled(ED_Dismiss, false);
 
+    SetWidth(m_neededWidth);
+
     // The Repeating box comes before the interval and end time it governs,
     // and Auto Dismiss before its seconds.
     tabOrder({ED_TimeStart, CB_Repeating,   ED_Interval,  ED_TimeEnd,  CB_Monday,        CB_Tuesday,
               CB_Wednesday, CB_Thursday,    CB_Friday,    CB_Saturday, CB_Sunday,        CB_Dialog,
               ED_Message,   CB_Dismiss,     ED_Dismiss,   ePicture,    SB_ChoosePicture, CB_Sound,
               ED_Sound,     SB_ChooseSound, BT_PlaySound, BT_Save,     BT_Revert,        BT_Cancel});
+}
+
+void TAlarmDetailPage::SetWidth(int width)
+{
+    // The groups and the long boxes take the width beyond the design; what
+    // stands at their right edge moves with it.
+    const int grow = width - GB_Timing->width();
+    if (grow == 0)
+        return;
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{GB_Timing, GroupBox1, GroupBox2, shImage, ED_Message, ePicture, ED_Sound})
+        widget->resize(widget->width() + grow, widget->height());
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             CB_Dismiss, ED_Dismiss, UD_Dismiss, GroupBox1->findChild<QLabel *>("lSeconds"), SB_ChoosePicture,
+             SB_ChooseSound, BT_PlaySound, BT_Save, BT_Revert, BT_Cancel})
+        widget->move(widget->x() + grow, widget->y());
+    imPicture->move(imPicture->x() + grow / 2, imPicture->y());
 }
 
 } // namespace forms

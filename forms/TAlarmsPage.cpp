@@ -11,6 +11,8 @@
 #include <QListView>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 using platform::Guard;
 using platform::toQ;
 
@@ -34,7 +36,7 @@ TAlarmsPage::TAlarmsPage(core::AlarmClock &clock, QWidget *parent)
     on(lbAlarms, &QListView::doubleClicked, &TAlarmsPage::aEditExecute);
     connect(lbAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                if (m_selectingByCode) {
+                if (m_selectingByCode || m_removingRows) {
                     UpdateNextAt();
                     return;
                 }
@@ -58,10 +60,15 @@ bool TAlarmsPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lbAlarms) {
         // The space bar toggles the selected item only; with nothing selected
-        // it must not toggle whichever item happens to hold the focus frame.
+        // it selects the item that holds the focus frame, which it must not
+        // toggle.
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space &&
-            SelectedIndex() < 0)
+            SelectedIndex() < 0) {
+            const QModelIndex framed = lbAlarms->currentIndex();
+            if (framed.isValid())
+                lbAlarms->selectionModel()->select(framed, QItemSelectionModel::ClearAndSelect);
             return true;
+        }
         // A list with the focus has a current item, so that the keys reach
         // one from the start.
         if (event->type() == QEvent::FocusIn && SelectedIndex() < 0 && m_model->rowCount() > 0) {
@@ -93,13 +100,6 @@ uint64_t TAlarmsPage::SelectedId() const
     return index < 0 ? 0 : m_clock.Alarms().Id(index);
 }
 
-void TAlarmsPage::SelectId(uint64_t id)
-{
-    const int index = m_clock.Alarms().IndexOfId(id);
-    if (index >= 0)
-        SetSelectedIndex(index);
-}
-
 void TAlarmsPage::UpdateNextAt()
 {
     const int index = SelectedIndex();
@@ -109,8 +109,16 @@ void TAlarmsPage::UpdateNextAt()
                    : QString());
 }
 
+void TAlarmsPage::ShowAfterEdit(uint64_t editedId)
+{
+    const uint64_t shown = m_clock.Alarms().IndexOfId(editedId) >= 0 ? editedId : m_selectedBeforeAdd;
+    SetSelectedIndex(m_clock.Alarms().IndexOfId(shown));
+    lbAlarmsClick();
+}
+
 void TAlarmsPage::aAddExecute()
 {
+    m_selectedBeforeAdd = SelectedId();
     SetSelectedIndex(m_clock.AddDraft());
     aEditExecute();
 }
@@ -125,12 +133,15 @@ void TAlarmsPage::aRemoveExecute()
 {
     const int index = SelectedIndex();
     if (index >= 0) {
-        {
-            const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
-            m_clock.RemoveAlarm(index);
-        }
+        const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
+        m_clock.RemoveAlarm(index);
         SetSelectedIndex(-1);
         aRemove->setEnabled(false);
+        // Nothing is selected, but the focus frame stays where the item was,
+        // so that the keys go on from there.
+        if (const int rows = m_model->rowCount(); rows > 0)
+            lbAlarms->selectionModel()->setCurrentIndex(m_model->index(std::min(index, rows - 1)),
+                                                        QItemSelectionModel::NoUpdate);
     }
 }
 

@@ -29,7 +29,13 @@ class TOptionsColumn;
 class TAlarmsPage : public QWidget {
     Q_OBJECT
 public:
+    // Where the page's controls end on the right, as designed.
+    static constexpr int DesignWidth = 417;
+
     TAlarmsPage(core::AlarmClock &clock, QWidget *parent);
+
+    // Makes the page's controls end this far right: the list is wider.
+    void SetWidth(int width);
 
     // The selected item's index, or -1.
     int SelectedIndex() const;
@@ -37,8 +43,9 @@ public:
     void SetSelectedIndex(int index);
     // The selected alarm's id in the clock's list, or 0.
     uint64_t SelectedId() const;
-    // Selects the item of an alarm by its id, if it is still there.
-    void SelectId(uint64_t id);
+    // Back from the editor: the alarm edited is selected, or, when it was a
+    // new alarm that was dropped, the one selected before Add.
+    void ShowAfterEdit(uint64_t editedId);
 
     // Handlers, named after their control and event.
     void aAddExecute();
@@ -72,6 +79,10 @@ private:
     core::AlarmClock &m_clock;
     TAlarmListModel *m_model;
     bool m_selectingByCode = false;
+    // Rows are going: their selection goes with them, not by the user.
+    bool m_removingRows = false;
+    // The alarm selected when Add was last used.
+    uint64_t m_selectedBeforeAdd = 0;
 };
 
 } // namespace forms

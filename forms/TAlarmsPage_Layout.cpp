@@ -61,6 +61,10 @@ void TAlarmsPage::buildPage()
     }
 
     lbAlarms = place(new QListView(GroupBox3), "lbAlarms", 6, 58, 275, 353);
+    // Connected before the view's own connections, so that the flag stands
+    // while the selection of a row that goes is dropped.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_removingRows = true; });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_removingRows = false; });
     lbAlarms->setModel(m_model);
     lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
     lbAlarms->setUniformItemSizes(true);
@@ -85,6 +89,16 @@ void TAlarmsPage::buildPage()
     }
     // Tab follows the order in which the controls were made: the list, then
     // the column from top to bottom.
+}
+
+void TAlarmsPage::SetWidth(int width)
+{
+    // The list takes the width beyond the design; the column keeps to the
+    // right edge.
+    const int grow = width - Options->geometry().right() - 1;
+    for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox3, tbEditor, lbAlarms, LB_NextAt})
+        widget->resize(widget->width() + grow, widget->height());
+    Options->move(Options->x() + grow, Options->y());
 }
 
 } // namespace forms

@@ -31,6 +31,13 @@ TOptionsColumn::TOptionsColumn(core::AlarmClock &clock, QWidget *parent)
     for (TUpDown *spinner : {spWait, spSnooze})
         on(spinner, &TUpDown::positionChanged, &TOptionsColumn::changed);
     LoadSettings();
+    // The options changed elsewhere (another client of the clock): the
+    // column shows them. Its own changes come back equal and leave the
+    // boxes as the user typed them.
+    connect(&clock, &core::AlarmClock::optionsChanged, this, [this] {
+        if (Options() != m_clock.Options())
+            LoadSettings();
+    });
 }
 
 zelk::ApplicationOptions TOptionsColumn::Options() const

@@ -25,13 +25,19 @@ TSettings::TSettings(core::AlarmClock &clock, QWidget *parent)
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setFont(QFont("MS Sans Serif", 8));
-    setFixedSize(427, 444);
 
-    PageControl1 = layout::place(new QStackedWidget(this), "PageControl1", 0, 0, 427, 444);
+    PageControl1 = layout::place(new QStackedWidget(this), "PageControl1", 0, 0, DesignWidth, DesignHeight);
     TS_Alarms = new TAlarmsPage(clock, PageControl1);
     TS_AlarmDetail = new TAlarmDetailPage(clock, PageControl1);
     PageControl1->addWidget(TS_Alarms);
     PageControl1->addWidget(TS_AlarmDetail);
+    // As designed, or wider where a style makes the editor's Timing row
+    // wider: both pages then take the width.
+    const int grow = TS_AlarmDetail->NeededWidth() - TAlarmDetailPage::DesignWidth;
+    TS_AlarmDetail->SetWidth(TS_AlarmDetail->NeededWidth());
+    TS_Alarms->SetWidth(TAlarmsPage::DesignWidth + grow);
+    PageControl1->resize(DesignWidth + grow, DesignHeight);
+    setFixedSize(DesignWidth + grow, DesignHeight);
 
     connect(TS_Alarms, &TAlarmsPage::editRequested, this, [this](uint64_t id) { Guard([&] { aEditExecute(id); }); });
     connect(TS_AlarmDetail, &TAlarmDetailPage::done, this, &TSettings::backToList);
@@ -62,10 +68,8 @@ void TSettings::aEditExecute(uint64_t alarmId)
 
 void TSettings::backToList()
 {
-    const uint64_t edited = TS_AlarmDetail->EditedId();
     PageControl1->setCurrentWidget(TS_Alarms);
-    TS_Alarms->SelectId(edited);
-    TS_Alarms->lbAlarmsClick();
+    TS_Alarms->ShowAfterEdit(TS_AlarmDetail->EditedId());
     TS_Alarms->lbAlarms->setFocus();
 }
 
@@ -78,7 +82,7 @@ void TSettings::hideEvent(QHideEvent *event)
     // was never saved goes with it.
     if (PageControl1->currentWidget() == TS_AlarmDetail) {
         TS_AlarmDetail->Abandon();
-        PageControl1->setCurrentWidget(TS_Alarms);
+        backToList();
     }
 }
 

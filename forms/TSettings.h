@@ -25,6 +25,11 @@ class TAlarmsPage;
 class TSettings : public QDialog {
     Q_OBJECT
 public:
+    // The dialog's size as designed; a style whose controls need more room
+    // makes it wider.
+    static constexpr int DesignWidth = 427;
+    static constexpr int DesignHeight = 444;
+
     explicit TSettings(core::AlarmClock &clock, QWidget *parent = nullptr);
     ~TSettings() override;
 

@@ -21,6 +21,10 @@ TUpDown::TUpDown(QWidget *parent)
     m_down->setArrowType(Qt::DownArrow);
     m_up->setObjectName("up");
     m_down->setObjectName("down");
+    // A screen reader says these inside the spinner, which has the name of
+    // the number it sets.
+    m_up->setAccessibleName("Increase");
+    m_down->setAccessibleName("Decrease");
     for (QToolButton *button : {m_up, m_down}) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);

@@ -5,13 +5,17 @@
 //   show_preferences SETTINGS SCENE [MESSAGE]
 //
 // SETTINGS is read with "@DATA@" replaced by the test data folder. SCENE:
-//   alarms   the Alarms page, the alarm whose message starts with MESSAGE selected
+//   alarms   the Alarms page, the alarm whose message starts with MESSAGE
+//            selected; prints "item X Y", a point on its line in the dialog
+//            in device pixels, for a pointer to hover over
 //   detail   the editor page for that alarm, after the editor showed the
 //            alarm whose message starts with "Caf" and was cancelled
 //   add      the editor page for a new alarm, after the editor showed that alarm
 //   error    an error report over the Alarms page
 //   open     the picture chooser over the editor page
-// The program runs until it is killed.
+// The program runs until it is killed. ZELK_PALETTE=dark gives the
+// application a dark palette (as a dark desktop theme does); the style comes
+// from QT_STYLE_OVERRIDE as in the program.
 
 #include "AlarmClock.h"
 #include "Environment.h"
@@ -24,6 +28,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListView>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,6 +57,32 @@ int main(int argc, char *argv[])
     // As the program: a name but no display name, which Qt would append to titles.
     QApplication::setApplicationName("Zelk Alarm");
     platform::InstallFontSubstitutes();
+    if (qgetenv("ZELK_PALETTE") == "dark") {
+        QPalette dark;
+        const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230), greyed(127, 127, 127);
+        dark.setColor(QPalette::Window, window);
+        dark.setColor(QPalette::WindowText, text);
+        dark.setColor(QPalette::Base, base);
+        dark.setColor(QPalette::AlternateBase, window);
+        dark.setColor(QPalette::ToolTipBase, base);
+        dark.setColor(QPalette::ToolTipText, text);
+        dark.setColor(QPalette::PlaceholderText, greyed);
+        dark.setColor(QPalette::Text, text);
+        dark.setColor(QPalette::Button, window);
+        dark.setColor(QPalette::ButtonText, text);
+        dark.setColor(QPalette::BrightText, Qt::red);
+        dark.setColor(QPalette::Light, QColor(80, 80, 80));
+        dark.setColor(QPalette::Midlight, QColor(66, 66, 66));
+        dark.setColor(QPalette::Mid, QColor(40, 40, 40));
+        dark.setColor(QPalette::Dark, QColor(25, 25, 25));
+        dark.setColor(QPalette::Shadow, QColor(10, 10, 10));
+        dark.setColor(QPalette::Link, QColor(42, 130, 218));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::black);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(QPalette::Disabled, role, greyed);
+        QApplication::setPalette(dark);
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: show_preferences SETTINGS SCENE [MESSAGE]\n");
         return 2;
@@ -85,6 +116,16 @@ int main(int argc, char *argv[])
     }
     page.SetSelectedIndex(indexOfMessage(clock, message));
     page.lbAlarms->setFocus();
+    if (scene == "alarms")
+        QTimer::singleShot(0, &dialog, [&dialog, &page] {
+            QListView *list = page.lbAlarms;
+            // A long line reaches past the list's edge: a point near its start.
+            const QRect line = list->visualRect(list->currentIndex());
+            const QPoint middle = list->viewport()->mapTo(&dialog, QPoint(line.left() + 60, line.center().y())) *
+                                  dialog.devicePixelRatio();
+            std::printf("item %d %d\n", middle.x(), middle.y());
+            std::fflush(stdout);
+        });
 
     if (scene == "detail" || scene == "add" || scene == "open")
         page.aEdit->trigger();

@@ -1,15 +1,21 @@
-// The preferences dialog, headless: the alarm list and its commands, the
-// choice of the next alarm, the editor page with its change marker and
-// buttons, the options with their enabling rules, reading and writing the
-// settings, the picture preview and chooser, texts in either encoding, the
-// keys, what the dialog looks like with the program's fonts, and the error
-// report. Most commands go through real clicks and keys, so that they take
-// the way a user's do: the connections and the guard around each handler.
+// The preferences dialog, headless, as a view of the alarm clock: the alarm
+// list and its commands, the editor page with its change marker and buttons,
+// a new alarm that is saved or left, the options column with its enabling
+// rules, the list's lines as the alarms ring, the picture preview and
+// chooser, texts in either encoding, the keys, what the dialog looks like
+// with the program's fonts, and the error report. Most commands go through
+// real clicks and keys, so that they take the way a user's do: the
+// connections and the guard around each handler. What the dialog shows and
+// changes is read back from the clock, which owns it.
 
+#include "AlarmClock.h"
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "MemIniFile.h"
 #include "Sound.h"
+#include "TAlarmDetailPage.h"
+#include "TAlarmsPage.h"
+#include "TOptionsColumn.h"
 #include "TRadioGroup.h"
 #include "TSettings.h"
 #include "TUpDown.h"
@@ -22,11 +28,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -71,101 +80,206 @@ std::unique_ptr<TAlarmSetting> repeating(int startHour, int endHour, int interva
     return a;
 }
 
+// A list the user emptied: no first-run alarm.
+const QByteArray NoAlarms = "[Application]\r\nAlarmCount=0\r\n";
+
+// One single alarm at 7:00 every day, with its dialog.
+const QByteArray SevenOClock = "[Application]\r\nWaitTime=0\r\nAlarmCount=1\r\n[Alarm.1]\r\nStartHour=7\r\n"
+                               "Repeating=0\r\nMessage=Wake up\r\nOnSaturday=1\r\nOnSunday=1\r\n";
+
+// A style that takes more room than Fusion around the text of its boxes and
+// beside its check marks, as some desktop themes do: wider spin buttons,
+// wider margins in a line edit, a larger check mark.
+class RoomyStyle : public QProxyStyle {
+public:
+    RoomyStyle()
+        : QProxyStyle(QStyleFactory::create("Fusion"))
+    {
+    }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control == CC_SpinBox && sub == SC_SpinBoxEditField)
+            rect.setRight(rect.right() - 24);
+        return rect;
+    }
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element == SE_LineEditContents)
+            rect.adjust(5, 0, -5, 0);
+        return rect;
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_CheckBox)
+            result.rwidth() += 9;
+        return result;
+    }
+};
+
+// The room a line edit gives its text, as it draws it: its contents less
+// its text margins and two pixels on either side.
+int textRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return contents.width() - box->textMargins().left() - box->textMargins().right() - 4;
+}
+
 struct ButtonState {
     bool save, revert, cancel;
 };
 
+// The preferences dialog over an alarm clock over a settings file in a
+// folder of its own, as the clock window makes them.
+struct Prefs {
+    QTemporaryDir folder;
+    core::AlarmClock clock;
+    std::unique_ptr<TSettings> dialog;
+    TAlarmsPage *page = nullptr;
+    TAlarmDetailPage *editor = nullptr;
+    TOptionsColumn *options = nullptr;
+    TestClock *time = nullptr;
+    QList<core::Delivery> rings;
+
+    // null settings: no file, a first run.
+    Prefs(const QByteArray &settings, TestClock &testClock)
+        : time(&testClock)
+    {
+        if (!folder.isValid())
+            qFatal("no temporary folder");
+        if (!settings.isNull()) {
+            QFile file(settingsPath());
+            if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
+                qFatal("cannot write the settings");
+        }
+        QObject::connect(&clock, &core::AlarmClock::deliveryReady,
+                         [this](const core::Delivery &delivery) { rings << delivery; });
+        clock.Open(folder.path().toStdString());
+        dialog = std::make_unique<TSettings>(clock);
+        page = dialog->TS_Alarms;
+        editor = dialog->TS_AlarmDetail;
+        options = page->Options;
+    }
+    QString settingsPath() const { return folder.filePath("Settings.ini"); }
+
+    int add(std::unique_ptr<TAlarmSetting> alarm, bool checked = false)
+    {
+        return clock.AddAlarm(std::move(alarm), checked);
+    }
+    int count() const { return clock.Alarms().Count(); }
+    const TAlarmSetting &alarm(int index) const { return *clock.Alarms().Alarm(index); }
+
+    // What the list shows.
+    QModelIndex item(int index) const { return page->lbAlarms->model()->index(index, 0); }
+    QString text(int index) const { return item(index).data(Qt::DisplayRole).toString(); }
+    bool checked(int index) const { return item(index).data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked; }
+    QStringList texts() const
+    {
+        QStringList result;
+        for (int i = 0; i < page->lbAlarms->model()->rowCount(); ++i)
+            result << text(i);
+        return result;
+    }
+
+    bool onEditor() const { return dialog->PageControl1->currentWidget() == editor; }
+
+    template <typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        T *found = dialog->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    void click(const QString &name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    // Selects an item as the user does, with a click in the list.
+    void clickItem(int index) const
+    {
+        QListView *list = page->lbAlarms;
+        const QRect rect = list->visualRect(item(index));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center() + QPoint(20, 0));
+    }
+
+    // Shows the dialog as the active window, as keys and focus need.
+    bool showActive() const
+    {
+        dialog->show();
+        dialog->activateWindow();
+        return QTest::qWaitForWindowActive(dialog.get());
+    }
+
+    ButtonState buttons() const
+    {
+        return {editor->BT_Save->isEnabled(), editor->BT_Revert->isEnabled(), editor->BT_Cancel->isEnabled()};
+    }
+
+    // The settings file as the clock's save writes it now.
+    std::unique_ptr<TMemIniFile> saved()
+    {
+        clock.Save();
+        return std::make_unique<TMemIniFile>(settingsPath().toStdString());
+    }
+
+    // The alarm of the list whose message is this, or -1.
+    int indexOf(const std::string &message) const
+    {
+        for (int i = 0; i < count(); ++i)
+            if (alarm(i).Message == message)
+                return i;
+        return -1;
+    }
+};
+
+using Script = std::function<void(Prefs &)>;
+
 } // namespace
 
-Q_DECLARE_METATYPE(std::function<void(TSettings &)>)
+Q_DECLARE_METATYPE(Script)
+Q_DECLARE_METATYPE(zelk::ApplicationOptions)
 
 class tst_Settings : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TMemIniFile> m_store;
+    std::unique_ptr<TestClock> m_time;
+    std::unique_ptr<Prefs> m_prefs;
     QStringList m_errors;
     QStringList m_played;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    // A store over Settings.ini holding the given text (none: no file), and
-    // the dialog created over it.
-    std::unique_ptr<TSettings> open(const QByteArray &iniText = QByteArray())
+    Prefs &open(const QByteArray &settings = QByteArray())
     {
-        QFile::remove(path("Settings.ini"));
-        if (!iniText.isNull()) {
-            QFile file(path("Settings.ini"));
-            file.open(QIODevice::WriteOnly);
-            file.write(iniText);
-        }
-        m_store = std::make_unique<TMemIniFile>(path("Settings.ini").toStdString());
-        SettingsFile = m_store.get();
-        return std::make_unique<TSettings>();
+        m_prefs = std::make_unique<Prefs>(settings, *m_time);
+        return *m_prefs;
     }
-
-    // A dialog with an empty list: the first-run alarm removed.
-    std::unique_ptr<TSettings> openEmpty()
-    {
-        auto dialog = open();
-        dialog->SetSelectedIndex(0);
-        dialog->aRemoveExecute();
-        return dialog;
-    }
-
-    template <typename T>
-    static T *control(TSettings &dialog, const char *name)
-    {
-        T *found = dialog.findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
-    static ButtonState buttons(TSettings &d)
-    {
-        return {control<QPushButton>(d, "BT_Save")->isEnabled(), control<QPushButton>(d, "BT_Revert")->isEnabled(),
-                control<QPushButton>(d, "BT_Cancel")->isEnabled()};
-    }
-
-    // Selects an item as the user does, with a click in the list.
-    static void clickItem(TSettings &d, int index)
-    {
-        QListView *list = control<QListView>(d, "lbAlarms");
-        const QRect rect = list->visualRect(list->model()->index(index, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center() + QPoint(20, 0));
-    }
-
-    // Shows the dialog as the active window, as keys and focus need.
-    static void showActive(TSettings &d)
-    {
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
-    }
-
-    static QStringList texts(const TSettings &d)
-    {
-        QStringList result;
-        for (int i = 0; i < d.AlarmCount(); ++i)
-            result << d.ItemText(i);
-        return result;
-    }
+    Prefs &openEmpty() { return open(NoAlarms); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
         // The fonts the program uses: captions must fit with them.
         platform::InstallFontSubstitutes();
         platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
         platform::Sound::SetObserver([this](const std::string &p) { m_played << QString::fromStdString(p); });
     }
 
+    void cleanupTestCase()
+    {
+        platform::ErrorReport::SetSink(nullptr);
+        platform::Sound::SetObserver(nullptr);
+    }
+
     void init()
     {
-        Clock::SetFixed(at(0, 7, 0));
+        m_time = std::make_unique<TestClock>(at(0, 7, 0));
         m_errors.clear();
         m_played.clear();
         TOpenDialog::SetChooser(nullptr);
@@ -173,7 +287,8 @@ private slots:
 
     void cleanup()
     {
-        Clock::UseSystemClock();
+        m_prefs.reset();
+        m_time.reset();
         TOpenDialog::SetChooser(nullptr);
     }
 
@@ -182,154 +297,113 @@ private slots:
 
     void listOrder_data()
     {
-        QTest::addColumn<std::function<void(TSettings &)>>("fill");
+        QTest::addColumn<Script>("fill");
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("single alarms (At) sort before repeating ones (From)")
-            << std::function<void(TSettings &)>([](TSettings &d) {
-                   d.AddAlarm(repeating(8, 17, 15, "Stretch"));
-                   d.AddAlarm(single(7, 30));
+            << Script([](Prefs &p) {
+                   p.add(repeating(8, 17, 15, "Stretch"));
+                   p.add(single(7, 30));
                })
             << QStringList{"At 7:30am on 02 Jun 2025",
                            "From 8:00am to 5:00pm on MTWTF, \"Stretch\" every 15 minutes"};
         QTest::newRow("text order, not time order: 10:00am before 8:00am")
-            << std::function<void(TSettings &)>([](TSettings &d) {
-                   d.AddAlarm(single(8, 0));
-                   d.AddAlarm(single(10, 0));
+            << Script([](Prefs &p) {
+                   p.add(single(8, 0));
+                   p.add(single(10, 0));
                })
             << QStringList{"At 10:00am on 02 Jun 2025", "At 8:00am on 02 Jun 2025"};
         QTest::newRow("case is ignored")
-            << std::function<void(TSettings &)>([](TSettings &d) {
-                   d.AddAlarm(repeating(8, 17, 15, "b"));
-                   d.AddAlarm(repeating(8, 17, 15, "A"));
-                   d.AddAlarm(repeating(8, 17, 15, "c"));
+            << Script([](Prefs &p) {
+                   p.add(repeating(8, 17, 15, "b"));
+                   p.add(repeating(8, 17, 15, "A"));
+                   p.add(repeating(8, 17, 15, "c"));
                })
             << QStringList{"From 8:00am to 5:00pm on MTWTF, \"A\" every 15 minutes",
                            "From 8:00am to 5:00pm on MTWTF, \"b\" every 15 minutes",
                            "From 8:00am to 5:00pm on MTWTF, \"c\" every 15 minutes"};
         QTest::newRow("identical texts are two items")
-            << std::function<void(TSettings &)>([](TSettings &d) {
-                   d.AddAlarm(single(9, 0));
-                   d.AddAlarm(single(9, 0));
+            << Script([](Prefs &p) {
+                   p.add(single(9, 0));
+                   p.add(single(9, 0));
                })
             << QStringList{"At 9:00am on 02 Jun 2025", "At 9:00am on 02 Jun 2025"};
         QTest::newRow("a replaced text keeps its place, and later adds do not re-sort")
-            << std::function<void(TSettings &)>([](TSettings &d) {
-                   d.AddAlarm(single(7, 0));
-                   d.AddAlarm(single(9, 0));
-                   d.SetSelectedIndex(0);
-                   d.aEditExecute();
-                   d.ED_Message->setText("now sorts last");
-                   d.CB_Repeating->setChecked(true); // "From ..." would sort after "At 9"
-                   d.BT_SaveClick();
-                   d.AddAlarm(single(8, 0));
+            << Script([](Prefs &p) {
+                   p.add(single(7, 0));
+                   p.add(single(9, 0));
+                   p.page->SetSelectedIndex(0);
+                   p.page->aEditExecute();
+                   p.editor->ED_Message->setText("now sorts last");
+                   p.editor->CB_Repeating->setChecked(true); // "From ..." would sort after "At 9"
+                   p.editor->BT_SaveClick();
+                   p.add(single(8, 0));
                })
             // The new item goes where a search of the list as it stands puts it;
             // the two older items keep their order.
             << QStringList{"At 8:00am on 02 Jun 2025",
                            "From 7:00am to 12:00am on MTWTF, \"now sorts last\" every 1 minutes",
                            "At 9:00am on 02 Jun 2025"};
+        QTest::newRow("a ring that moves a line on does not re-sort it")
+            << Script([](Prefs &p) {
+                   p.add(single(7, 30), true); // moves on to Tuesday, "At 7:30am on 03 Jun"
+                   p.add(single(8, 0), true);
+                   p.time->Set(at(0, 7, 30, 1));
+                   p.clock.Tick();
+               })
+            << QStringList{"At 7:30am on 03 Jun 2025", "At 8:00am on 02 Jun 2025"};
     }
 
     void listOrder()
     {
-        QFETCH(std::function<void(TSettings &)>, fill);
+        QFETCH(Script, fill);
         QFETCH(QStringList, expected);
-        auto d = openEmpty();
-        fill(*d);
-        QCOMPARE(texts(*d), expected);
+        Prefs &p = openEmpty();
+        fill(p);
+        QCOMPARE(p.texts(), expected);
     }
 
-    void newItemsAreUnchecked()
+    // New alarms come unchecked; Save checks the edited one and keeps the
+    // selection and the other check marks.
+    void checkMarksAndSelection()
     {
-        auto d = openEmpty();
-        const int index = d->AddAlarm(single(9, 0));
-        QVERIFY(!d->IsChecked(index));
+        Prefs &p = openEmpty();
+        p.add(single(7, 0));
+        p.add(single(9, 0));
+        QVERIFY(!p.checked(0) && !p.checked(1));
+        p.page->SetSelectedIndex(0);
+        p.page->aEditExecute();
+        p.editor->CB_Repeating->setChecked(true);
+        p.editor->BT_SaveClick();
+        QCOMPARE(p.page->SelectedIndex(), 0);
+        QVERIFY(p.checked(0));
+        QVERIFY(!p.checked(1));
+        QVERIFY(p.clock.Alarms().Checked(0));
     }
 
-    void replacedTextKeepsCheckAndSelection()
+    // A check mark the user sets is the clock's: the alarm takes part in the
+    // choice of the next alarm from then on, and one whose time passed while
+    // it was off counts from now.
+    void checkMarksDriveTheNextAlarm()
     {
-        auto d = openEmpty();
-        d->AddAlarm(single(7, 0));
-        d->AddAlarm(single(9, 0));
-        d->SetSelectedIndex(0);
-        d->aEditExecute();
-        d->CB_Repeating->setChecked(true);
-        d->BT_SaveClick();
-        QCOMPARE(d->SelectedIndex(), 0);
-        QVERIFY(d->IsChecked(0));
-        QVERIFY(!d->IsChecked(1));
-    }
-
-    // -----------------------------------------------------------------
-    // The next alarm
-
-    void selectNextAlarm_data()
-    {
-        QTest::addColumn<std::function<void(TSettings &)>>("setUp");
-        QTest::addColumn<int>("expectedIndex"); // -1: none
-        QTest::addColumn<QString>("expectedNext");
-
-        QTest::newRow("ties go to the higher item")
-            << std::function<void(TSettings &)>([](TSettings &d) {
-                   d.SetChecked(d.AddAlarm(single(9, 0)), true);
-                   d.SetChecked(d.AddAlarm(single(9, 0)), true);
-                   d.Alarm(1)->Message = "second";
-               })
-            << 0 << "2025-06-02 09:00";
-        QTest::newRow("the earliest checked alarm wins")
-            << std::function<void(TSettings &)>([](TSettings &d) {
-                   d.SetChecked(d.AddAlarm(single(10, 0)), true);
-                   d.SetChecked(d.AddAlarm(single(8, 0)), true);
-                   d.AddAlarm(single(7, 30)); // earlier, but unchecked
-               })
-            << 2 << "2025-06-02 08:00";
-        QTest::newRow("no checked alarm gives none")
-            << std::function<void(TSettings &)>([](TSettings &d) { d.AddAlarm(single(10, 0)); }) << -1 << "";
-        QTest::newRow("a next time exactly now is not recalculated")
-            << std::function<void(TSettings &)>([](TSettings &d) {
-                   const int i = d.AddAlarm(single(9, 0));
-                   d.SetChecked(i, true);
-                   d.Alarm(i)->NextTime = Now();
-               })
-            << 0 << "2025-06-02 07:00";
-        QTest::newRow("a next time a millisecond past is recalculated")
-            << std::function<void(TSettings &)>([](TSettings &d) {
-                   const int i = d.AddAlarm(single(9, 0));
-                   d.SetChecked(i, true);
-                   d.Alarm(i)->NextTime = at(0, 6, 59, 59, 999);
-               })
-            << 0 << "2025-06-02 09:00";
-    }
-
-    void selectNextAlarm()
-    {
-        QFETCH(std::function<void(TSettings &)>, setUp);
-        QFETCH(int, expectedIndex);
-        QFETCH(QString, expectedNext);
-        auto d = openEmpty();
-        setUp(*d);
-        d->SelectNextAlarm();
-        if (expectedIndex < 0) {
-            QVERIFY(d->CurrentAlarm == nullptr);
-        } else {
-            QCOMPARE(d->CurrentAlarm, d->Alarm(expectedIndex));
-            QCOMPARE(QString::fromStdString(FormatDateTime("yyyy-mm-dd hh:nn", d->CurrentAlarm->NextTime)),
-                     expectedNext);
-        }
-    }
-
-    void uncheckedPastAlarmKeepsItsTimeUntilChecked()
-    {
-        auto d = openEmpty();
-        const int i = d->AddAlarm(single(9, 0));
-        d->Alarm(i)->NextTime = at(0, 6, 0);
-        d->SelectNextAlarm();
-        QCOMPARE(d->Alarm(i)->NextTime, at(0, 6, 0));
-        d->SetChecked(i, true);
-        d->SelectNextAlarm();
-        QCOMPARE(d->CurrentAlarm, d->Alarm(i));
-        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn", d->Alarm(i)->NextTime)), QString("09:00"));
+        Prefs &p = openEmpty();
+        p.add(single(10, 0));
+        const int nine = p.add(single(9, 0));
+        QVERIFY(p.clock.CurrentAlarm() == nullptr);
+        QVERIFY(p.showActive());
+        p.time->Set(at(0, 9, 30));
+        p.clock.Tick();
+        QCOMPARE(p.text(nine), QString("At 9:00am on 02 Jun 2025")); // off: it stays where it was
+        p.clickItem(nine);
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Space);
+        QVERIFY(p.clock.Alarms().Checked(nine));
+        QCOMPARE(p.clock.CurrentAlarm(), &p.alarm(nine));
+        QCOMPARE(p.alarm(nine).NextTime, at(1, 9, 0));
+        QCOMPARE(p.text(nine), QString("At 9:00am on 03 Jun 2025"));
+        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 9:00am on 03 Jun"));
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Space);
+        QVERIFY(!p.clock.Alarms().Checked(nine));
+        QVERIFY(p.clock.CurrentAlarm() == nullptr);
     }
 
     // -----------------------------------------------------------------
@@ -337,124 +411,195 @@ private slots:
 
     void removeOfTheCurrentAlarm()
     {
-        auto d = openEmpty();
-        d->SetChecked(d->AddAlarm(single(8, 0)), true);
-        d->SetChecked(d->AddAlarm(single(9, 0)), true);
-        d->SelectNextAlarm();
-        QCOMPARE(d->CurrentAlarm, d->Alarm(0));
-        d->show();
-        clickItem(*d, 0);
-        QTest::mouseClick(control<QToolButton>(*d, "bRemove"), Qt::LeftButton);
-        QCOMPARE(d->AlarmCount(), 1);
-        QCOMPARE(d->CurrentAlarm, d->Alarm(0)); // chosen anew, never the freed one
-        QCOMPARE(d->SelectedIndex(), -1);
-        QVERIFY(!d->aRemove->isEnabled());
-        QVERIFY(d->aTest->isEnabled());
+        Prefs &p = openEmpty();
+        p.add(single(8, 0), true);
+        p.add(single(9, 0), true);
+        QCOMPARE(p.clock.CurrentAlarm(), &p.alarm(0));
+        p.dialog->show();
+        p.clickItem(0);
+        p.click("bRemove");
+        QCOMPARE(p.count(), 1);
+        QCOMPARE(p.texts(), QStringList{"At 9:00am on 02 Jun 2025"});
+        QCOMPARE(p.clock.CurrentAlarm(), &p.alarm(0)); // chosen anew, never the freed one
+        QCOMPARE(p.page->SelectedIndex(), -1);
+        QVERIFY(!p.page->aRemove->isEnabled());
+        QVERIFY(p.page->aTest->isEnabled());
 
-        const TDateTime before = d->Alarm(0)->NextTime;
-        QTest::mouseClick(control<QToolButton>(*d, "bTest"), Qt::LeftButton); // nothing selected: nothing happens
-        QCOMPARE(d->Alarm(0)->NextTime, before);
-        d->aRemoveExecute(); // nothing selected: only selects the next alarm
-        QCOMPARE(d->AlarmCount(), 1);
-    }
+        const TDateTime before = p.alarm(0).NextTime;
+        p.click("bTest"); // nothing selected: nothing happens
+        QCOMPARE(p.alarm(0).NextTime, before);
+        p.page->aRemoveExecute(); // nothing selected: nothing is removed
+        QCOMPARE(p.count(), 1);
 
-    void removeOfTheLastAlarmLeavesAnEmptyList()
-    {
-        auto d = openEmpty();
-        QCOMPARE(d->AlarmCount(), 0);
-        QVERIFY(d->CurrentAlarm == nullptr);
+        // The last alarm removed leaves an empty list and nothing due.
+        p.clickItem(0);
+        p.click("bRemove");
+        QCOMPARE(p.count(), 0);
+        QVERIFY(p.clock.CurrentAlarm() == nullptr);
+        QVERIFY(!p.clock.Next());
     }
 
     void test_data()
     {
         QTest::addColumn<bool>("checked");
-        QTest::newRow("checked alarm becomes current, due in half a second") << true;
-        QTest::newRow("unchecked alarm is not chosen") << false;
+        QTest::newRow("checked alarm becomes current and rings in half a second") << true;
+        QTest::newRow("unchecked alarm is not chosen and does not ring") << false;
     }
 
     void test()
     {
         QFETCH(bool, checked);
-        auto d = openEmpty();
-        d->SetChecked(d->AddAlarm(single(9, 0)), true);
-        const int i = d->AddAlarm(single(8, 0));
-        d->SetChecked(i, checked);
-        const QString textBefore = d->ItemText(i);
-        d->show();
-        clickItem(*d, i);
-        QTest::mouseClick(control<QToolButton>(*d, "bTest"), Qt::LeftButton);
-        QCOMPARE(d->Alarm(i)->NextTime, AddX(at(0, 7, 0), 500.0 / MSecsPerDay));
-        QCOMPARE(d->ItemText(i), textBefore);
-        QCOMPARE(d->CurrentAlarm == d->Alarm(i), checked);
-        Clock::SetFixed(at(0, 7, 0, 0, 499));
-        QVERIFY(!d->Alarm(i)->IsDue());
-        Clock::SetFixed(at(0, 7, 0, 0, 501));
-        QVERIFY(d->Alarm(i)->IsDue());
+        Prefs &p = openEmpty();
+        p.add(single(9, 0), true);
+        auto tested = single(8, 0);
+        tested->ShowDialog = true;
+        const int i = p.add(std::move(tested), checked);
+        const QString textBefore = p.text(i);
+        p.dialog->show();
+        p.clickItem(i);
+        p.click("bTest");
+        QCOMPARE(p.alarm(i).NextTime, AddX(at(0, 7, 0), 500.0 / MSecsPerDay));
+        QCOMPARE(p.text(i), textBefore);
+        QCOMPARE(p.clock.CurrentAlarm() == &p.alarm(i), checked);
+        p.time->Set(at(0, 7, 0, 0, 499));
+        p.clock.Tick();
+        QVERIFY(p.rings.isEmpty());
+        p.time->Set(at(0, 7, 0, 0, 501));
+        p.clock.Tick();
+        QCOMPARE(p.rings.size(), checked ? 1 : 0);
     }
 
     void userSelectionShowsTheNextTime()
     {
-        auto d = openEmpty();
-        d->AddAlarm(single(19, 45, 0x7F));
-        d->show();
-        d->aRemove->setEnabled(false);
-        d->aTest->setEnabled(false);
-        clickItem(*d, 0);
-        QCOMPARE(control<QLabel>(*d, "LB_NextAt")->text(), QString("Selected Alarm next at 7:45pm on 02 Jun"));
-        QVERIFY(d->aRemove->isEnabled() && d->aTest->isEnabled());
+        Prefs &p = openEmpty();
+        p.add(single(6, 0));          // "At 6:00am on 03 Jun 2025"
+        p.add(single(19, 45, 0x7F)); // "At 7:45pm on 02 Jun 2025"
+        p.dialog->show();
+        p.page->aRemove->setEnabled(false);
+        p.page->aTest->setEnabled(false);
+        p.clickItem(1);
+        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 7:45pm on 02 Jun"));
+        QVERIFY(p.page->aRemove->isEnabled() && p.page->aTest->isEnabled());
 
         // The user moves the selection but cannot take it away.
-        QListView *list = control<QListView>(*d, "lbAlarms");
+        QListView *list = p.page->lbAlarms;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(100, 300));
-        QCOMPARE(d->SelectedIndex(), 0);
-        const QRect rect = list->visualRect(list->model()->index(0, 0));
+        QCOMPARE(p.page->SelectedIndex(), 1);
+        const QRect rect = list->visualRect(p.item(1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center() + QPoint(20, 0));
-        QCOMPARE(d->SelectedIndex(), 0);
+        QCOMPARE(p.page->SelectedIndex(), 1);
 
-        // A selection made by code refreshes nothing.
-        d->aRemove->setEnabled(false);
-        d->SetSelectedIndex(0);
-        QVERIFY(!d->aRemove->isEnabled());
+        // A selection made by code runs none of the user's handlers.
+        p.page->aRemove->setEnabled(false);
+        p.page->SetSelectedIndex(0);
+        QVERIFY(!p.page->aRemove->isEnabled());
+        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 6:00am on 03 Jun"));
     }
 
+    // After Delete the list keeps the focus and its focus frame, but no
+    // item is selected: the space bar selects the framed item and does not
+    // toggle it; then it toggles the selected one.
     void spaceTogglesOnlyTheSelectedItem()
     {
-        auto d = openEmpty();
-        d->SetChecked(d->AddAlarm(single(9, 0)), true);
-        d->show();
-        QListView *list = control<QListView>(*d, "lbAlarms");
-        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate); // focus frame, no selection
+        Prefs &p = openEmpty();
+        p.add(single(9, 0), true);
+        p.add(single(10, 0), true);
+        QVERIFY(p.showActive());
+        QListView *list = p.page->lbAlarms;
+        p.clickItem(0);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(p.count(), 1);
+        QCOMPARE(p.page->SelectedIndex(), -1);
+        QVERIFY(!p.page->aRemove->isEnabled());
+        QCOMPARE(list->currentIndex().row(), 0);
         QTest::keyClick(list, Qt::Key_Space);
-        QVERIFY(d->IsChecked(0));
-        clickItem(*d, 0);
+        QVERIFY(p.clock.Alarms().Checked(0));
+        QCOMPARE(p.page->SelectedIndex(), 0);
+        QVERIFY(p.page->aRemove->isEnabled());
+        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 9:00am on 02 Jun"));
         QTest::keyClick(list, Qt::Key_Space);
-        QVERIFY(!d->IsChecked(0));
+        QVERIFY(!p.clock.Alarms().Checked(0));
+        QVERIFY(!p.checked(0));
     }
 
-    void escapeDoesNotCloseTheDialog()
+    // -----------------------------------------------------------------
+    // A new alarm
+
+    void aNewAlarmShowsItsDialogByDefault()
     {
-        auto d = open();
-        d->show();
-        QTest::keyClick(d.get(), Qt::Key_Escape);
-        QVERIFY(d->isVisible());
+        Prefs &p = openEmpty();
+        p.dialog->show();
+        p.click("bAdd");
+        QVERIFY(p.onEditor());
+        QVERIFY(p.editor->CB_Dialog->isChecked());
+        QVERIFY(!p.editor->CB_Sound->isChecked());
+        QCOMPARE(p.text(0), QString("At 12:00am on 30 Dec 1899"));
+        p.click("BT_Save");
+        QVERIFY(p.alarm(0).ShowDialog);
     }
 
-    void addThenCancelLeavesAnUncheckedDefaultAlarm()
+    // A new alarm lives in the list only while it is being edited: left by
+    // any way but Save, it is gone again and never reaches the file. Revert
+    // leaves the page, as it does for any alarm, and so drops it as well.
+    void aNewAlarmLeftUnsavedIsGone_data()
     {
-        auto d = openEmpty();
-        d->show();
-        QTest::mouseClick(control<QToolButton>(*d, "bAdd"), Qt::LeftButton);
-        QCOMPARE(d->PageControl1->currentWidget(), d->TS_AlarmDetail);
-        QCOMPARE(d->ItemText(0), QString("At 12:00am on 30 Dec 1899"));
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Cancel"), Qt::LeftButton);
-        QCOMPARE(d->PageControl1->currentWidget(), d->TS_Alarms);
-        QVERIFY(!d->IsChecked(0));
-        QCOMPARE(d->Alarm(0)->NextTime, 0.0);
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Save keeps it, checked") << "Save" << true;
+        QTest::newRow("Cancel") << "Cancel" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("Revert") << "Revert" << false;
+        QTest::newRow("closing the dialog") << "close" << false;
+        QTest::newRow("hiding the dialog") << "hide" << false;
+    }
 
-        QTest::mouseClick(control<QToolButton>(*d, "bAdd"), Qt::LeftButton);
-        d->ED_Message->setText("Saved");
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Save"), Qt::LeftButton);
-        QVERIFY(d->IsChecked(d->SelectedIndex()));
+    void aNewAlarmLeftUnsavedIsGone()
+    {
+        QFETCH(QString, leave);
+        QFETCH(bool, kept);
+        // Two repeating alarms, which a new single one goes before.
+        Prefs &p = open("[Application]\r\nAlarmCount=2\r\n[Alarm.1]\r\nMessage=Old one\r\n"
+                        "[Alarm.2]\r\nMessage=Old two\r\n");
+        QVERIFY(p.showActive());
+        p.clickItem(1);
+        p.click("bAdd");
+        QVERIFY(p.onEditor());
+        QCOMPARE(p.count(), 3);
+        QCOMPARE(p.text(0), QString("At 12:00am on 30 Dec 1899"));
+        // A save while it is being made leaves it out.
+        QCOMPARE(p.saved()->ReadInteger("Application", "AlarmCount", -1), 2);
+
+        p.editor->ED_Message->setFocus();
+        p.editor->ED_Message->selectAll();
+        QTest::keyClicks(p.editor->ED_Message, "New one");
+        if (leave == "Save" || leave == "Cancel" || leave == "Revert")
+            p.click("BT_" + leave);
+        else if (leave == "Escape")
+            QTest::keyClick(p.editor->ED_Message, Qt::Key_Escape);
+        else if (leave == "close")
+            p.dialog->close();
+        else
+            p.dialog->hide();
+
+        QVERIFY(!p.onEditor());
+        QCOMPARE(p.count(), kept ? 3 : 2);
+        QCOMPARE(p.indexOf("New one") >= 0, kept);
+        if (kept) {
+            QVERIFY(p.checked(p.indexOf("New one")));
+            QCOMPARE(p.page->SelectedIndex(), p.indexOf("New one"));
+        } else {
+            // Back on the alarm selected before.
+            QCOMPARE(p.page->SelectedIndex(), p.indexOf("Old two"));
+            QVERIFY(p.page->LB_NextAt->text().startsWith("Selected Alarm next at 8:00am"));
+        }
+        const auto file = p.saved();
+        QCOMPARE(file->ReadInteger("Application", "AlarmCount", -1), kept ? 3 : 2);
+        QCOMPARE(QString::fromStdString(file->Text()).contains("New one"), kept);
+
+        // Shown again, the dialog opens on the list as it is now.
+        p.dialog->show();
+        QVERIFY(!p.onEditor());
+        QCOMPARE(p.page->lbAlarms->model()->rowCount(), kept ? 3 : 2);
     }
 
     // -----------------------------------------------------------------
@@ -462,7 +607,7 @@ private slots:
 
     void editLoadsAndSaveStores()
     {
-        auto d = openEmpty();
+        Prefs &p = openEmpty();
         auto alarm = repeating(22, 2, 30, "Night");
         alarm->Days = 0x41;
         alarm->Dismiss = 45;
@@ -471,32 +616,36 @@ private slots:
         alarm->PlaySound = true;
         alarm->SoundFile = "bell.wav";
         alarm->Picture = "nothing-here.png";
-        d->SetSelectedIndex(d->AddAlarm(std::move(alarm)));
-        d->aEditExecute();
-        QCOMPARE(d->ED_TimeStart->time(), QTime(22, 0));
-        QCOMPARE(d->ED_TimeEnd->time(), QTime(2, 0));
-        QCOMPARE(d->ED_Interval->text(), QString("30"));
-        QVERIFY(d->CB_Repeating->isChecked() && d->CB_Sunday->isChecked() && d->CB_Saturday->isChecked());
-        QVERIFY(!d->CB_Monday->isChecked());
-        QCOMPARE(d->ED_Dismiss->text(), QString("45"));
-        QVERIFY(d->CB_Dismiss->isChecked() && d->CB_Dialog->isChecked() && d->CB_Sound->isChecked());
-        QCOMPARE(d->ED_Message->text(), QString("Night"));
-        QCOMPARE(d->ePicture->text(), QString("nothing-here.png"));
-        QCOMPARE(d->ED_Sound->text(), QString("bell.wav"));
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.page->aEditExecute();
+        TAlarmDetailPage &e = *p.editor;
+        QVERIFY(p.onEditor());
+        QCOMPARE(e.ED_TimeStart->time(), QTime(22, 0));
+        QCOMPARE(e.ED_TimeEnd->time(), QTime(2, 0));
+        QCOMPARE(e.ED_Interval->text(), QString("30"));
+        QVERIFY(e.CB_Repeating->isChecked() && e.CB_Sunday->isChecked() && e.CB_Saturday->isChecked());
+        QVERIFY(!e.CB_Monday->isChecked());
+        QCOMPARE(e.ED_Dismiss->text(), QString("45"));
+        QVERIFY(e.CB_Dismiss->isChecked() && e.CB_Dialog->isChecked() && e.CB_Sound->isChecked());
+        QCOMPARE(e.ED_Message->text(), QString("Night"));
+        QCOMPARE(e.ePicture->text(), QString("nothing-here.png"));
+        QCOMPARE(e.ED_Sound->text(), QString("bell.wav"));
 
         // A start with seconds is kept; days are rebuilt from the boxes.
-        d->ED_TimeStart->setTime(QTime(6, 15, 42));
-        d->CB_Sunday->setChecked(false);
-        d->CB_Saturday->setChecked(false);
-        d->CB_Repeating->setChecked(false); // greyed end and interval are still stored
-        d->ED_TimeEnd->setTime(QTime(9, 0));
-        d->BT_SaveClick();
-        const TAlarmSetting *saved = d->Alarm(0);
-        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss", saved->StartTime)), QString("06:15:42"));
-        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn", saved->EndTime)), QString("09:00"));
-        QCOMPARE(saved->Interval, 30);
-        QCOMPARE(int(saved->Days), 0);
-        QCOMPARE(d->ItemText(0), QString("At 6:15am on 10 Jun 2025")); // no day: a week after tomorrow
+        e.ED_TimeStart->setTime(QTime(6, 15, 42));
+        e.CB_Sunday->setChecked(false);
+        e.CB_Saturday->setChecked(false);
+        e.CB_Repeating->setChecked(false); // greyed end and interval are still stored
+        e.ED_TimeEnd->setTime(QTime(9, 0));
+        e.BT_SaveClick();
+        QVERIFY(!p.onEditor());
+        const TAlarmSetting &saved = p.alarm(0);
+        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss", saved.StartTime)), QString("06:15:42"));
+        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn", saved.EndTime)), QString("09:00"));
+        QCOMPARE(saved.Interval, 30);
+        QCOMPARE(int(saved.Days), 0);
+        QCOMPARE(p.text(0), QString("At 6:15am on 10 Jun 2025")); // no day: a week after tomorrow
+        QVERIFY(p.clock.Unsaved());
     }
 
     // The interval box holds 1 to 600 minutes and the dismiss box 0 to 3599
@@ -538,19 +687,19 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, saved);
         const bool interval = box == "ED_Interval";
-        auto d = openEmpty();
+        Prefs &p = openEmpty();
         auto alarm = repeating(8, 17, interval ? loaded : 20, "x");
         if (!interval)
             alarm->Dismiss = loaded;
-        d->SetSelectedIndex(d->AddAlarm(std::move(alarm)));
-        d->aEditExecute();
-        QLineEdit *edit = control<QLineEdit>(*d, box.toLatin1().constData());
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.page->aEditExecute();
+        QLineEdit *edit = p.control<QLineEdit>(box);
         if (!typed.isNull())
             edit->setText(typed);
         QCOMPARE(edit->text(), shown);
-        d->CB_Sunday->toggle();
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Save"), Qt::LeftButton);
-        QCOMPARE(interval ? d->Alarm(0)->Interval : d->Alarm(0)->Dismiss, saved);
+        p.editor->CB_Sunday->toggle();
+        p.click("BT_Save");
+        QCOMPARE(interval ? p.alarm(0).Interval : p.alarm(0).Dismiss, saved);
     }
 
     // The boxes refuse as the user types what they would not keep; a text
@@ -572,6 +721,9 @@ private slots:
         QTest::newRow("4000 seconds stop at 400") << "ED_Dismiss" << "4000" << "400" << 400;
         QTest::newRow("a wait of 250 stops at 25") << "eWait" << "250" << "25" << 25;
         QTest::newRow("a wait of -5x is 5") << "eWait" << "-5x" << "5" << 5;
+        QTest::newRow("a snooze of 250 stops at 25") << "eSnooze" << "250" << "25" << 25;
+        QTest::newRow("a snooze of 0 waits for a digit, then goes back") << "eSnooze" << "0" << "10" << 10;
+        QTest::newRow("a snooze of 120 is taken") << "eSnooze" << "120" << "120" << 120;
     }
 
     void numberBoxesRefuseWhatTheyWouldNotKeep()
@@ -580,311 +732,362 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, position);
-        const QHash<QString, const char *> spinners = {
-            {"ED_Interval", "UD_Interval"}, {"ED_Dismiss", "UD_Dismiss"}, {"eWait", "spWait"}};
-        auto d = openEmpty();
+        const QHash<QString, QString> spinners = {
+            {"ED_Interval", "UD_Interval"}, {"ED_Dismiss", "UD_Dismiss"}, {"eWait", "spWait"}, {"eSnooze", "spSnooze"}};
+        Prefs &p = openEmpty();
         auto alarm = repeating(8, 17, 20, "x");
         alarm->Dismiss = 20;
         alarm->AutoDismiss = true;
-        d->SetSelectedIndex(d->AddAlarm(std::move(alarm)));
-        d->spWait->SetPosition(20);
-        showActive(*d);
-        if (box != "eWait")
-            d->aEditExecute();
-        QLineEdit *edit = control<QLineEdit>(*d, box.toLatin1().constData());
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.options->spWait->SetPosition(20);
+        QVERIFY(p.showActive());
+        if (box.startsWith("ED_"))
+            p.page->aEditExecute();
+        QLineEdit *edit = p.control<QLineEdit>(box);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(edit->text(), shown);
-        QCOMPARE(control<TUpDown>(*d, spinners.value(box))->Position(), position);
+        QCOMPARE(p.control<TUpDown>(spinners.value(box))->Position(), position);
     }
 
     void spinnerArrowsStayInRange()
     {
-        auto d = openEmpty();
-        TUpDown *spinner = control<TUpDown>(*d, "UD_Dismiss");
-        spinner->SetPosition(3598);
-        d->ED_Dismiss->setEnabled(true);
-        QTest::keyClick(d->ED_Dismiss, Qt::Key_Up);
-        QTest::keyClick(d->ED_Dismiss, Qt::Key_Up);
-        QCOMPARE(spinner->Position(), 3599);
-        spinner->SetPosition(-3);
-        QCOMPARE(d->ED_Dismiss->text(), QString("0"));
-        QTest::mouseClick(spinner->findChild<QToolButton *>("down"), Qt::LeftButton);
-        QCOMPARE(spinner->Position(), 0);
-        spinner->SetPosition(65536 + 7); // a 16-bit position
-        QCOMPARE(spinner->Position(), 7);
+        Prefs &p = openEmpty();
+        TAlarmDetailPage &e = *p.editor;
+        e.UD_Dismiss->SetPosition(3598);
+        e.ED_Dismiss->setEnabled(true);
+        QTest::keyClick(e.ED_Dismiss, Qt::Key_Up);
+        QTest::keyClick(e.ED_Dismiss, Qt::Key_Up);
+        QCOMPARE(e.UD_Dismiss->Position(), 3599);
+        e.UD_Dismiss->SetPosition(-3);
+        QCOMPARE(e.ED_Dismiss->text(), QString("0"));
+        QTest::mouseClick(e.UD_Dismiss->findChild<QToolButton *>("down"), Qt::LeftButton);
+        QCOMPARE(e.UD_Dismiss->Position(), 0);
+        e.UD_Dismiss->SetPosition(65536 + 7); // a 16-bit position
+        QCOMPARE(e.UD_Dismiss->Position(), 7);
     }
 
-    // Which changes, right after Edit of a just-saved alarm, mark the working copy changed.
+    // Which changes, right after Edit of a just-saved alarm, mark the working
+    // copy changed.
     void changeMarker_data()
     {
-        QTest::addColumn<std::function<void(TSettings &)>>("change");
+        QTest::addColumn<Script>("change");
         QTest::addColumn<bool>("marks");
-        using F = std::function<void(TSettings &)>;
-        QTest::newRow("message text") << F([](TSettings &d) { d.ED_Message->setText("other"); }) << true;
-        QTest::newRow("sound file text") << F([](TSettings &d) { d.ED_Sound->setText("x.wav"); }) << true;
-        QTest::newRow("start time") << F([](TSettings &d) { d.ED_TimeStart->setTime(QTime(9, 1)); }) << true;
-        QTest::newRow("end time") << F([](TSettings &d) { d.ED_TimeEnd->setTime(QTime(18, 1)); }) << true;
-        QTest::newRow("a day box") << F([](TSettings &d) { QTest::mouseClick(d.CB_Sunday, Qt::LeftButton); }) << true;
-        QTest::newRow("show dialog") << F([](TSettings &d) { d.CB_Dialog->toggle(); }) << true;
-        QTest::newRow("play sound") << F([](TSettings &d) { d.CB_Sound->toggle(); }) << true;
-        QTest::newRow("repeating") << F([](TSettings &d) { d.CB_Repeating->toggle(); }) << true;
-        QTest::newRow("auto dismiss") << F([](TSettings &d) { d.CB_Dismiss->toggle(); }) << true;
-        QTest::newRow("interval box") << F([](TSettings &d) { d.ED_Interval->setText("42"); }) << true;
-        QTest::newRow("interval arrows")
-            << F([](TSettings &d) { QTest::mouseClick(d.UD_Interval->findChild<QToolButton *>("up"), Qt::LeftButton); })
-            << true;
-        QTest::newRow("dismiss seconds") << F([](TSettings &d) { d.ED_Dismiss->setText("9"); }) << true;
-        QTest::newRow("dismiss arrows")
-            << F([](TSettings &d) { QTest::mouseClick(d.UD_Dismiss->findChild<QToolButton *>("up"), Qt::LeftButton); })
-            << true;
-        QTest::newRow("picture path") << F([](TSettings &d) { d.ePicture->setText("other.png"); }) << true;
-        QTest::newRow("picture chooser") << F([](TSettings &d) {
+        QTest::newRow("message text") << Script([](Prefs &p) { p.editor->ED_Message->setText("other"); }) << true;
+        QTest::newRow("sound file text") << Script([](Prefs &p) { p.editor->ED_Sound->setText("x.wav"); }) << true;
+        QTest::newRow("start time") << Script([](Prefs &p) { p.editor->ED_TimeStart->setTime(QTime(9, 1)); })
+                                    << true;
+        QTest::newRow("end time") << Script([](Prefs &p) { p.editor->ED_TimeEnd->setTime(QTime(18, 1)); }) << true;
+        QTest::newRow("a day box") << Script([](Prefs &p) { QTest::mouseClick(p.editor->CB_Sunday, Qt::LeftButton); })
+                                   << true;
+        QTest::newRow("show dialog") << Script([](Prefs &p) { p.editor->CB_Dialog->toggle(); }) << true;
+        QTest::newRow("play sound") << Script([](Prefs &p) { p.editor->CB_Sound->toggle(); }) << true;
+        QTest::newRow("repeating") << Script([](Prefs &p) { p.editor->CB_Repeating->toggle(); }) << true;
+        QTest::newRow("auto dismiss") << Script([](Prefs &p) { p.editor->CB_Dismiss->toggle(); }) << true;
+        QTest::newRow("interval box") << Script([](Prefs &p) { p.editor->ED_Interval->setText("42"); }) << true;
+        QTest::newRow("interval arrows") << Script([](Prefs &p) {
+            QTest::mouseClick(p.editor->UD_Interval->findChild<QToolButton *>("up"), Qt::LeftButton);
+        }) << true;
+        QTest::newRow("dismiss seconds") << Script([](Prefs &p) { p.editor->ED_Dismiss->setText("9"); }) << true;
+        QTest::newRow("dismiss arrows") << Script([](Prefs &p) {
+            QTest::mouseClick(p.editor->UD_Dismiss->findChild<QToolButton *>("up"), Qt::LeftButton);
+        }) << true;
+        QTest::newRow("picture path") << Script([](Prefs &p) { p.editor->ePicture->setText("other.png"); }) << true;
+        QTest::newRow("picture chooser") << Script([](Prefs &p) {
             const QString chosen = DataDir + "/pictures/sample.png";
             TOpenDialog::SetChooser([chosen](const TOpenDialog &) { return std::optional<QString>(chosen); });
-            QTest::mouseClick(d.SB_ChoosePicture, Qt::LeftButton);
+            QTest::mouseClick(p.editor->SB_ChoosePicture, Qt::LeftButton);
         }) << true;
-        QTest::newRow("the same interval again") << F([](TSettings &d) { d.ED_Interval->setText("15"); }) << false;
-        QTest::newRow("the same message again") << F([](TSettings &d) { d.ED_Message->setText("Same"); }) << false;
-        QTest::newRow("the same box state again") << F([](TSettings &d) { d.CB_Dialog->setChecked(true); }) << false;
+        QTest::newRow("the same interval again") << Script([](Prefs &p) { p.editor->ED_Interval->setText("15"); })
+                                                 << false;
+        QTest::newRow("the same message again") << Script([](Prefs &p) { p.editor->ED_Message->setText("Same"); })
+                                                << false;
+        QTest::newRow("the same box state again")
+            << Script([](Prefs &p) { p.editor->CB_Dialog->setChecked(true); }) << false;
     }
 
     void changeMarker()
     {
-        QFETCH(std::function<void(TSettings &)>, change);
+        QFETCH(Script, change);
         QFETCH(bool, marks);
-        auto d = openEmpty();
+        Prefs &p = openEmpty();
         auto alarm = repeating(8, 17, 15, "Same");
         alarm->ShowDialog = true;
-        d->SetSelectedIndex(d->AddAlarm(std::move(alarm)));
-        d->show();
-        d->aEditExecute();
-        QVERIFY(buttons(*d).save); // the placeholder texts differ from the alarm
-        d->BT_SaveClick();
-        d->aEditExecute(); // the same values again: nothing changes
-        QVERIFY(!buttons(*d).save && !buttons(*d).revert);
-        change(*d);
-        QCOMPARE(buttons(*d).save, marks);
-        QCOMPARE(buttons(*d).revert, marks);
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.dialog->show();
+        p.page->aEditExecute();
+        QVERIFY(p.buttons().save); // the placeholder texts differ from the alarm
+        p.editor->BT_SaveClick();
+        p.page->aEditExecute(); // the same values again: nothing changes
+        QVERIFY(!p.buttons().save && !p.buttons().revert);
+        change(p);
+        QCOMPARE(p.buttons().save, marks);
+        QCOMPARE(p.buttons().revert, marks);
     }
 
     void buttonStates()
     {
-        auto d = openEmpty();
-        const ButtonState created = buttons(*d);
+        Prefs &p = openEmpty();
+        const ButtonState created = p.buttons();
         QVERIFY(!created.save && !created.revert && !created.cancel);
 
-        d->SetSelectedIndex(d->AddAlarm(repeating(8, 17, 15, "Tea")));
-        const QString textBefore = d->ItemText(0);
-        d->show();
-        QTest::mouseClick(control<QToolButton>(*d, "bEdit"), Qt::LeftButton);
-        const ButtonState edited = buttons(*d);
+        p.page->SetSelectedIndex(p.add(repeating(8, 17, 15, "Tea")));
+        p.clock.SaveIfChanged();
+        const QString textBefore = p.text(0);
+        p.dialog->show();
+        p.click("bEdit");
+        const ButtonState edited = p.buttons();
         QVERIFY(edited.save && edited.revert && edited.cancel);
 
-        d->ED_Message->setText("Coffee");
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Revert"), Qt::LeftButton);
-        const ButtonState reverted = buttons(*d);
+        p.editor->ED_Message->setText("Coffee");
+        p.click("BT_Revert");
+        const ButtonState reverted = p.buttons();
         QVERIFY(!reverted.save && !reverted.revert && reverted.cancel);
-        QCOMPARE(d->PageControl1->currentWidget(), d->TS_Alarms);
-        QCOMPARE(d->ItemText(0), textBefore);
-        QCOMPARE(d->Alarm(0)->Message, std::string("Tea"));
-        QVERIFY(!d->IsChecked(0));
+        QVERIFY(!p.onEditor());
+        QCOMPARE(p.text(0), textBefore);
+        QCOMPARE(p.alarm(0).Message, std::string("Tea"));
+        QVERIFY(!p.checked(0));
+        QVERIFY(!p.clock.Unsaved());
 
-        QTest::mouseClick(control<QToolButton>(*d, "bEdit"), Qt::LeftButton);
-        d->ED_Message->setText("Coffee");
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Save"), Qt::LeftButton);
-        QCOMPARE(d->Alarm(0)->Message, std::string("Coffee"));
-        const ButtonState saved = buttons(*d);
+        p.click("bEdit");
+        p.editor->ED_Message->setText("Coffee");
+        p.click("BT_Save");
+        QCOMPARE(p.alarm(0).Message, std::string("Coffee"));
+        const ButtonState saved = p.buttons();
         QVERIFY(!saved.save && !saved.revert && saved.cancel); // Cancel keeps its state
     }
 
     void enablingRules()
     {
-        auto d = openEmpty();
-        QVERIFY(!d->ED_TimeEnd->isEnabled() && !d->ED_Interval->isEnabled() && !d->ED_Dismiss->isEnabled());
-        QVERIFY(d->UD_Interval->isEnabled());
-        d->CB_Repeating->setChecked(true);
-        QVERIFY(d->ED_TimeEnd->isEnabled() && d->ED_Interval->isEnabled());
-        QCOMPARE(d->ED_Interval->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
-        d->CB_Repeating->setChecked(false);
-        QVERIFY(!d->ED_TimeEnd->isEnabled() && !d->ED_Interval->isEnabled());
-        QCOMPARE(d->ED_Interval->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
-        d->CB_Dismiss->setChecked(true);
-        QVERIFY(d->ED_Dismiss->isEnabled());
+        Prefs &p = openEmpty();
+        TAlarmDetailPage &e = *p.editor;
+        QVERIFY(!e.ED_TimeEnd->isEnabled() && !e.ED_Interval->isEnabled() && !e.ED_Dismiss->isEnabled());
+        QVERIFY(e.UD_Interval->isEnabled());
+        e.CB_Repeating->setChecked(true);
+        QVERIFY(e.ED_TimeEnd->isEnabled() && e.ED_Interval->isEnabled());
+        QCOMPARE(e.ED_Interval->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        e.CB_Repeating->setChecked(false);
+        QVERIFY(!e.ED_TimeEnd->isEnabled() && !e.ED_Interval->isEnabled());
+        QCOMPARE(e.ED_Interval->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+        e.CB_Dismiss->setChecked(true);
+        QVERIFY(e.ED_Dismiss->isEnabled());
 
         // Options: greying never changes a value.
-        d->CB_Agressive->setChecked(true);
-        d->CB_AlarmInFront->setChecked(false);
-        QVERIFY(!d->CB_Agressive->isEnabled());
-        QVERIFY(d->Options().AlarmAgressive);
-        d->CB_AlarmInFront->setChecked(true);
-        QVERIFY(d->CB_Agressive->isEnabled());
-        d->ckWaitTime->setChecked(false);
-        QVERIFY(!d->eWait->isEnabled() && !d->spWait->isEnabled());
-        QCOMPARE(d->Options().WaitTimeSeconds, 3);
-        d->ckWaitTime->setChecked(true);
-        QVERIFY(d->eWait->isEnabled() && d->spWait->isEnabled());
-    }
-
-    void optionsAreReadLive()
-    {
-        auto d = open();
-        d->show();
-        QCOMPARE(d->Options().WindowCaption, 1);
-        QTest::mouseClick(d->rgWindowCaption->findChild<QWidget *>("item0"), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(d->Options().WindowCaption, 0);
-        d->eWait->setText("12");
-        QCOMPARE(d->Options().WaitTimeSeconds, 12);
-        d->eWait->setText("x");
-        QCOMPARE(d->Options().WaitTimeSeconds, 12);
-        d->CB_MinToTray->setChecked(false);
-        QVERIFY(!d->Options().MinimizeToTray);
+        TOptionsColumn &o = *p.options;
+        o.CB_Agressive->setChecked(true);
+        o.CB_AlarmInFront->setChecked(false);
+        QVERIFY(!o.CB_Agressive->isEnabled());
+        QVERIFY(p.clock.Options().AlarmAgressive);
+        QVERIFY(!p.clock.Options().AlarmInFront);
+        o.CB_AlarmInFront->setChecked(true);
+        QVERIFY(o.CB_Agressive->isEnabled());
+        o.ckWaitTime->setChecked(false);
+        QVERIFY(!o.eWait->isEnabled() && !o.spWait->isEnabled());
+        QCOMPARE(p.clock.Options().WaitTimeSeconds, 3);
+        QVERIFY(!p.clock.Options().WaitTime);
+        o.ckWaitTime->setChecked(true);
+        QVERIFY(o.eWait->isEnabled() && o.spWait->isEnabled());
+        // The snooze length is never greyed: Snooze is always there.
+        QVERIFY(o.eSnooze->isEnabled() && o.spSnooze->isEnabled());
     }
 
     // -----------------------------------------------------------------
-    // Reading and writing the settings
+    // The options
 
-    void firstRun()
+    // The column shows the clock's options, in a dialog made after they were
+    // set and in one that was open when they changed.
+    void optionsShowTheClocksOptions_data()
     {
-        auto d = open();
-        QCOMPARE(d->rgWindowCaption->ItemIndex(), 1);
-        QCOMPARE(d->rgApplicationCaption->ItemIndex(), 1);
-        QVERIFY(d->CB_AlarmInFront->isChecked() && d->CB_Agressive->isChecked() && d->CB_Agressive->isEnabled());
-        QVERIFY(d->CB_MinToTray->isChecked() && d->ckWaitTime->isChecked() && d->eWait->isEnabled());
-        QCOMPARE(d->spWait->Position(), 3);
-        QCOMPARE(d->AlarmCount(), 1);
-        QVERIFY(d->IsChecked(0));
-        QCOMPARE(d->ItemText(0), QString("From 8:00am to 5:00pm on MTWTF, \"Time to stretch\" every 15 minutes"));
-        QVERIFY(d->Alarm(0)->ShowDialog);
-        QVERIFY(!d->Alarm(0)->PlaySound);
-        QCOMPARE(d->Alarm(0)->Picture, std::string("Alarm.bmp"));
-        QVERIFY(d->CurrentAlarm == nullptr); // nothing chooses during creation
-        d.reset();
-        const std::vector<std::string> sections = m_store->SectionNames();
-        QCOMPARE(sections, (std::vector<std::string>{"Application", "Alarm.1"}));
-        QCOMPARE(QString::fromStdString(m_store->Text()).section("\r\n\r\n", 0, 0),
-                 QString("[Application]\r\nApplicationCaption=1\r\nWindowCaption=1\r\nAlarmInFront=1\r\n"
-                         "AlarmAgressive=1\r\nMinimizeToTray=1\r\nWaitTime=1\r\nWaitTimeSeconds=3\r\n"
-                         "AlarmCount=1\r\nAlarm1On=1"));
+        QTest::addColumn<ApplicationOptions>("options");
+        ApplicationOptions o;
+        QTest::newRow("the defaults") << o;
+        o = {};
+        o.ApplicationCaption = -1;
+        o.WindowCaption = 0;
+        QTest::newRow("nothing on the taskbar, the next alarm's time in the window") << o;
+        o = {};
+        o.AlarmInFront = false;
+        QTest::newRow("Alarm In Front off greys Aggressive, which stays checked") << o;
+        o = {};
+        o.AlarmInFront = false;
+        o.AlarmAgressive = false;
+        QTest::newRow("both off") << o;
+        o = {};
+        o.WaitTime = false;
+        o.WaitTimeSeconds = 100;
+        QTest::newRow("Wait Time off greys its seconds, which stay") << o;
+        o = {};
+        o.MinimizeToTray = false;
+        o.Snooze = 1;
+        QTest::newRow("no tray, the shortest snooze") << o;
+        o = {};
+        o.Snooze = 120;
+        o.WaitTimeSeconds = 0;
+        QTest::newRow("the longest snooze, no wait") << o;
     }
 
-    void fileLines_data()
+    void optionsShowTheClocksOptions()
     {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<std::function<void(TSettings &)>>("check");
-        QTest::addColumn<QStringList>("errors");
-        using F = std::function<void(TSettings &)>;
-
-        QTest::newRow("ApplicationCaption=7 chooses the last item")
-            << QByteArray("[Application]\nApplicationCaption=7\n")
-            << F([](TSettings &d) { QCOMPARE(d.rgApplicationCaption->ItemIndex(), 1); }) << QStringList();
-        QTest::newRow("ApplicationCaption=-5 chooses nothing")
-            << QByteArray("[Application]\nApplicationCaption=-5\nWindowCaption=0\n")
-            << F([](TSettings &d) {
-                   QCOMPARE(d.rgApplicationCaption->ItemIndex(), -1);
-                   QCOMPARE(d.rgWindowCaption->ItemIndex(), 0);
-               })
-            << QStringList();
-        QTest::newRow("AlarmCount=3 with one section reads three alarms")
-            << QByteArray("[Application]\nAlarmCount=3\nAlarm1On=0\n[Alarm.1]\nStartHour=6\nRepeating=0\n")
-            << F([](TSettings &d) {
-                   QCOMPARE(d.AlarmCount(), 3);
-                   int defaults = 0;
-                   for (int i = 0; i < 3; ++i) {
-                       if (d.Alarm(i)->Repeating) {
-                           ++defaults;
-                           QVERIFY(d.IsChecked(i));
-                           QCOMPARE(d.Alarm(i)->Message, std::string("Alarm"));
-                       } else {
-                           QVERIFY(!d.IsChecked(i));
-                       }
-                   }
-                   QCOMPARE(defaults, 2);
-               })
-            << QStringList();
-        QTest::newRow("AlarmCount=-2 reads none and gives the first-run alarm")
-            << QByteArray("[Application]\nAlarmCount=-2\n[Alarm.1]\nMessage=unread\n")
-            << F([](TSettings &d) {
-                   QCOMPARE(d.AlarmCount(), 1);
-                   QCOMPARE(d.Alarm(0)->Message, std::string("Time to stretch"));
-               })
-            << QStringList();
-        QTest::newRow("StartHour=24 in the second of three: reported once, no alarm lost")
-            << QByteArray("[Application]\nAlarmCount=3\n[Alarm.1]\nMessage=one\n[Alarm.2]\nStartHour=24\n"
-                          "Message=two\n[Alarm.3]\nMessage=three\n")
-            << F([](TSettings &d) {
-                   QCOMPARE(d.AlarmCount(), 3);
-                   QStringList messages;
-                   for (int i = 0; i < 3; ++i)
-                       messages << QString::fromStdString(d.Alarm(i)->Message);
-                   messages.sort();
-                   QCOMPARE(messages, (QStringList{"one", "three", "two"}));
-                   QCOMPARE(d.rgWindowCaption->ItemIndex(), 1);
-               })
-            << QStringList{"Invalid argument to time encode (section \"Alarm.2\", key \"StartHour\" holds 24)."};
-        QTest::newRow("WaitTimeSeconds takes 16 bits and the spinner's range")
-            << QByteArray("[Application]\nWaitTimeSeconds=65539\nAlarmInFront=0\nWaitTime=0\n")
-            << F([](TSettings &d) {
-                   QCOMPARE(d.spWait->Position(), 3);
-                   QVERIFY(!d.CB_Agressive->isEnabled());
-                   QVERIFY(d.CB_Agressive->isChecked());
-                   QVERIFY(!d.eWait->isEnabled());
-               })
-            << QStringList();
-        QTest::newRow("a damaged count does not create billions of alarms")
-            << QByteArray("[Application]\nAlarmCount=2147483647\n")
-            << F([](TSettings &d) { QCOMPARE(d.AlarmCount(), 100000); }) << QStringList();
+        QFETCH(ApplicationOptions, options);
+        Prefs &p = openEmpty();
+        p.dialog->show();
+        p.clock.SetOptions(options);
+        TSettings later(p.clock);
+        for (TSettings *dialog : {p.dialog.get(), &later}) {
+            const TOptionsColumn &o = *dialog->TS_Alarms->Options;
+            QCOMPARE(o.Options(), options);
+            QCOMPARE(o.rgWindowCaption->ItemIndex(), options.WindowCaption);
+            QCOMPARE(o.rgApplicationCaption->ItemIndex(), options.ApplicationCaption);
+            QCOMPARE(o.CB_AlarmInFront->isChecked(), options.AlarmInFront);
+            QCOMPARE(o.CB_Agressive->isChecked(), options.AlarmAgressive);
+            QCOMPARE(o.CB_Agressive->isEnabled(), options.AlarmInFront);
+            QCOMPARE(o.CB_MinToTray->isChecked(), options.MinimizeToTray);
+            QCOMPARE(o.ckWaitTime->isChecked(), options.WaitTime);
+            QCOMPARE(o.eWait->isEnabled(), options.WaitTime);
+            QCOMPARE(o.spWait->isEnabled(), options.WaitTime);
+            QCOMPARE(o.eWait->text(), QString::number(options.WaitTimeSeconds));
+            QCOMPARE(o.eSnooze->text(), QString::number(options.Snooze));
+        }
+        // Showing them is no change.
+        QCOMPARE(p.clock.Options(), options);
     }
 
-    void fileLines()
+    // Every control hands its change to the clock at once: there is no Apply.
+    void optionsGoToTheClock_data()
     {
-        QFETCH(QByteArray, file);
-        QFETCH(std::function<void(TSettings &)>, check);
-        QFETCH(QStringList, errors);
-        auto d = open(file);
-        check(*d);
-        QCOMPARE(m_errors, errors);
+        QTest::addColumn<Script>("change");
+        QTest::addColumn<ApplicationOptions>("expected");
+        ApplicationOptions o;
+        o.WindowCaption = 0;
+        QTest::newRow("the window's first choice")
+            << Script([](Prefs &p) {
+                   QTest::mouseClick(p.options->rgWindowCaption->findChild<QWidget *>("item0"), Qt::LeftButton, {},
+                                     QPoint(5, 5));
+               })
+            << o;
+        o = {};
+        o.ApplicationCaption = 0;
+        QTest::newRow("the taskbar's first choice")
+            << Script([](Prefs &p) {
+                   QTest::mouseClick(p.options->rgApplicationCaption->findChild<QWidget *>("item0"), Qt::LeftButton,
+                                     {}, QPoint(5, 5));
+               })
+            << o;
+        o = {};
+        o.AlarmInFront = false;
+        QTest::newRow("Alarm In Front") << Script([](Prefs &p) { p.click("CB_AlarmInFront"); }) << o;
+        o = {};
+        o.AlarmAgressive = false;
+        QTest::newRow("Aggressive") << Script([](Prefs &p) { p.click("CB_Agressive"); }) << o;
+        o = {};
+        o.MinimizeToTray = false;
+        QTest::newRow("Minimize to Tray") << Script([](Prefs &p) { p.click("CB_MinToTray"); }) << o;
+        o = {};
+        o.WaitTime = false;
+        QTest::newRow("Wait Time") << Script([](Prefs &p) { p.click("ckWaitTime"); }) << o;
+        o = {};
+        o.WaitTimeSeconds = 12;
+        QTest::newRow("seconds typed") << Script([](Prefs &p) { p.options->eWait->setText("12"); }) << o;
+        QTest::newRow("a text that is no number keeps the seconds") << Script([](Prefs &p) {
+            p.options->eWait->setText("12");
+            p.options->eWait->setText("x");
+        }) << o;
+        o = {};
+        o.WaitTimeSeconds = 4;
+        QTest::newRow("seconds by the arrow")
+            << Script([](Prefs &p) { QTest::mouseClick(p.options->spWait->findChild<QToolButton *>("up"), Qt::LeftButton); })
+            << o;
+        o = {};
+        o.Snooze = 25;
+        QTest::newRow("snooze typed") << Script([](Prefs &p) { p.options->eSnooze->setText("25"); }) << o;
+        o = {};
+        o.Snooze = 9;
+        QTest::newRow("snooze by the arrow") << Script([](Prefs &p) {
+            QTest::mouseClick(p.options->spSnooze->findChild<QToolButton *>("down"), Qt::LeftButton);
+        }) << o;
+        o = {};
+        o.Snooze = 120;
+        QTest::newRow("snooze stops at 120") << Script([](Prefs &p) {
+            p.options->eSnooze->setText("120");
+            QTest::mouseClick(p.options->spSnooze->findChild<QToolButton *>("up"), Qt::LeftButton);
+        }) << o;
+        o = {};
+        o.Snooze = 1;
+        QTest::newRow("snooze stops at 1") << Script([](Prefs &p) {
+            p.options->eSnooze->setText("1");
+            QTest::mouseClick(p.options->spSnooze->findChild<QToolButton *>("down"), Qt::LeftButton);
+            QTest::keyClick(p.options->eSnooze, Qt::Key_Down);
+        }) << o;
     }
 
-    void saveWritesEveryAlarmInListOrder()
+    void optionsGoToTheClock()
     {
-        auto d = open("[Application]\nAlarmCount=3\nAlarm2On=0\n[Alarm.1]\nMessage=c\n[Alarm.2]\nMessage=a\n"
-                      "[Alarm.3]\nMessage=b\nColour=kept\n");
-        QCOMPARE(texts(*d).size(), 3);
-        d->SetSelectedIndex(1); // "b"
-        d->aRemoveExecute();
-        d.reset();
-        const TMemIniFile &ini = *m_store;
-        QCOMPARE(ini.ReadInteger("Application", "AlarmCount", 0), 2);
-        QCOMPARE(ini.ReadString("Alarm.1", "Message", ""), std::string("a"));
-        QVERIFY(!ini.ReadBool("Application", "Alarm1On", true));
-        QCOMPARE(ini.ReadString("Alarm.2", "Message", ""), std::string("c"));
-        QVERIFY(ini.ReadBool("Application", "Alarm2On", false));
-        // Left over from the removed alarm, unread from now on.
-        QCOMPARE(ini.ReadString("Alarm.3", "Message", ""), std::string("b"));
-        QCOMPARE(ini.ReadString("Alarm.3", "Colour", ""), std::string("kept"));
+        QFETCH(Script, change);
+        QFETCH(ApplicationOptions, expected);
+        Prefs &p = openEmpty();
+        p.dialog->show();
+        QSignalSpy changed(&p.clock, &core::AlarmClock::optionsChanged);
+        change(p);
+        QCOMPARE(p.clock.Options(), expected);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(p.clock.Unsaved());
+        QCOMPARE(p.options->Options(), expected);
     }
 
-    // A whole file read into the dialog and written back by it, compared byte
-    // for byte: values are replaced in place, missing keys appended, and the
-    // alarms numbered by their place in the list.
+    // The snooze length under Wait Time: its caption names the box.
+    void snoozeStandsUnderWaitTime()
+    {
+        Prefs &p = openEmpty();
+        TOptionsColumn &o = *p.options;
+        QCOMPARE(o.lSnooze->text(), QString("Snooze"));
+        QCOMPARE(o.lSnooze->buddy(), o.eSnooze);
+        QVERIFY(o.lSnooze->y() > o.eWait->geometry().bottom());
+        QCOMPARE(o.spSnooze->Min(), 1);
+        QCOMPARE(o.spSnooze->Max(), 120);
+        QCOMPARE(o.spSnooze->Buddy(), o.eSnooze);
+        QCOMPARE(o.spSnooze->Position(), 10);
+    }
+
+    void firstRunShowsTheStretchAlarm()
+    {
+        Prefs &p = open();
+        QCOMPARE(p.texts(),
+                 QStringList{"From 8:00am to 5:00pm on MTWTF, \"Time to stretch\" every 15 minutes"});
+        QVERIFY(p.checked(0));
+        QCOMPARE(p.options->Options(), ApplicationOptions());
+    }
+
+    // A whole file read by the clock, shown in the dialog, with an alarm
+    // cancelled and one saved unchanged in the editor, and written back by
+    // the clock, compared byte for byte: values are replaced in place,
+    // missing keys appended, and the alarms numbered by their place in the
+    // list.
     void roundTripOfAFixtureFile()
     {
         QFile fixture(DataDir + "/preferences.ini");
         QVERIFY(fixture.open(QIODevice::ReadOnly));
-        auto d = open(fixture.readAll());
-        QCOMPARE(d->rgApplicationCaption->ItemIndex(), 0);
-        QCOMPARE(d->rgWindowCaption->ItemIndex(), -1);
-        QVERIFY(!d->CB_Agressive->isEnabled());
-        QCOMPARE(d->spWait->Position(), 100);
-        QCOMPARE(texts(*d), (QStringList{"At 9:05am on 02 Jun 2025",
+        Prefs &p = open(fixture.readAll());
+        QVERIFY(p.showActive());
+        QCOMPARE(p.options->rgApplicationCaption->ItemIndex(), 0);
+        QCOMPARE(p.options->rgWindowCaption->ItemIndex(), -1);
+        QVERIFY(!p.options->CB_Agressive->isEnabled());
+        QCOMPARE(p.options->spWait->Position(), 100);
+        QCOMPARE(p.texts(), (QStringList{"At 9:05am on 02 Jun 2025",
                                          "From 10:00pm to 2:00am on SMTWTFS, \"Night watch\" every 30 minutes"}));
-        d.reset();
-        m_store->UpdateFile();
-        QFile written(path("Settings.ini"));
+        p.clickItem(0);
+        p.click("bEdit");
+        p.click("BT_Cancel");
+        p.clickItem(1); // checked already: Save changes no check mark
+        p.click("bEdit");
+        p.editor->CB_Sunday->toggle();
+        p.editor->CB_Sunday->toggle();
+        p.click("BT_Save");
+        p.dialog->close();
+        p.clock.Save();
+        QFile written(p.settingsPath());
         QVERIFY(written.open(QIODevice::ReadOnly));
         QFile expected(DataDir + "/preferences.expected.ini");
         QVERIFY(expected.open(QIODevice::ReadOnly));
@@ -901,14 +1104,92 @@ private slots:
     void timePickersKeepSeconds()
     {
         QFETCH(QString, format);
-        auto d = openEmpty();
-        d->SetSelectedIndex(d->AddAlarm(single(9, 0)));
-        d->ED_TimeStart->setDisplayFormat(format);
-        d->aEditExecute();
-        d->ED_TimeStart->setTime(QTime(6, 15, 42, 250));
-        d->BT_SaveClick();
-        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss.zzz", d->Alarm(0)->StartTime)),
+        Prefs &p = openEmpty();
+        p.page->SetSelectedIndex(p.add(single(9, 0)));
+        p.editor->ED_TimeStart->setDisplayFormat(format);
+        p.page->aEditExecute();
+        p.editor->ED_TimeStart->setTime(QTime(6, 15, 42, 250));
+        p.editor->BT_SaveClick();
+        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss.zzz", p.alarm(0).StartTime)),
                  QString("06:15:42.250"));
+    }
+
+    // -----------------------------------------------------------------
+    // The list's lines as the alarms ring
+
+    // A single alarm's line says the date of its next ring, as the label of
+    // the selected alarm does, after each ring and when the dialog is shown.
+    void linesFollowTheRings_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("nextAt");
+        const QString tomorrow = "At 7:00am on 03 Jun 2025";
+        const QString tomorrowLabel = "Selected Alarm next at 7:00am on 03 Jun";
+        const auto ringAndClose = [](Prefs &p) {
+            p.time->Set(at(0, 7, 0, 1));
+            p.clock.Tick();
+            QCOMPARE(p.rings.size(), 1);
+            QCOMPARE(p.text(0), QString("At 7:00am on 02 Jun 2025")); // held while its dialog is out
+            p.time->Pass(20000);
+            p.clock.Closed(p.rings.first().Id);
+        };
+        QTest::newRow("a ring closed while the dialog is shown") << Script(ringAndClose) << tomorrow << tomorrowLabel;
+        QTest::newRow("a ring closed while the dialog is hidden, then shown again")
+            << Script([ringAndClose](Prefs &p) {
+                   p.dialog->hide();
+                   ringAndClose(p);
+                   p.dialog->show();
+               })
+            << tomorrow << tomorrowLabel;
+        QTest::newRow("a ring without a dialog") << Script([](Prefs &p) {
+            auto alarm = *p.clock.Alarms().Alarm(0);
+            alarm.ShowDialog = false;
+            alarm.PlaySound = true;
+            p.clock.StoreAlarm(0, alarm);
+            p.time->Set(at(0, 7, 0, 1));
+            p.clock.Tick();
+            QVERIFY(p.rings.isEmpty());
+        }) << tomorrow << tomorrowLabel;
+        QTest::newRow("away over the ring") << Script([](Prefs &p) {
+            p.time->Jump(at(1, 6, 0));
+            p.clock.Tick();
+            QVERIFY(p.rings.first().IsAwayNotice());
+        }) << tomorrow << tomorrowLabel;
+        QTest::newRow("away over two days, Test, then shown again") << Script([](Prefs &p) {
+            p.dialog->hide();
+            p.time->Jump(at(2, 8, 0));
+            p.clock.Tick();
+            p.clock.TestAlarm(0);
+            p.dialog->show();
+        }) << "At 8:00am on 04 Jun 2025"
+           << "Selected Alarm next at 8:00am on 04 Jun";
+        QTest::newRow("the clock set back a day") << Script([](Prefs &p) {
+            p.time->Set(at(0, 7, 0, 1));
+            p.clock.Tick();
+            p.clock.Closed(p.rings.first().Id);
+            p.time->Set(at(-1, 12, 0));
+            p.clock.Tick();
+        }) << "At 7:00am on 02 Jun 2025"
+           << "Selected Alarm next at 7:00am on 02 Jun";
+    }
+
+    void linesFollowTheRings()
+    {
+        QFETCH(Script, script);
+        QFETCH(QString, line);
+        QFETCH(QString, nextAt);
+        m_time->Set(at(0, 6, 0));
+        Prefs &p = open(SevenOClock);
+        p.clock.Tick(); // as the running program has ticked
+        QVERIFY(p.showActive());
+        QCOMPARE(p.text(0), QString("At 7:00am on 02 Jun 2025"));
+        p.clickItem(0);
+        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 7:00am on 02 Jun"));
+        script(p);
+        QCOMPARE(p.text(0), line);
+        QCOMPARE(p.item(0).data(Qt::ToolTipRole).toString(), line);
+        QCOMPARE(p.page->LB_NextAt->text(), nextAt);
     }
 
     // -----------------------------------------------------------------
@@ -916,26 +1197,26 @@ private slots:
 
     void pictureFilter()
     {
-        auto d = open();
-        QCOMPARE(d->DL_SelectPicture.Filter,
+        Prefs &p = open();
+        QCOMPARE(p.editor->DL_SelectPicture.Filter,
                  QString("JPeg Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png|"
                          "Bitmap Images (*.bmp)|*.bmp"));
-        QCOMPARE(d->DL_SelectPicture.QtFilters(),
+        QCOMPARE(p.editor->DL_SelectPicture.QtFilters(),
                  (QStringList{"JPeg Images (*.jpg *.jpeg)", "PNG Images (*.png)", "Bitmap Images (*.bmp)"}));
-        QCOMPARE(d->DL_SelectSound.Filter, QString("Wave Files|*.wav"));
+        QCOMPARE(p.editor->DL_SelectSound.Filter, QString("Wave Files|*.wav"));
     }
 
     void picturePreviewFitsTheFrame()
     {
-        auto d = openEmpty();
+        Prefs &p = openEmpty();
         auto alarm = single(9, 0);
         alarm->Picture = (DataDir + "/pictures/WIDE.PNG").toStdString(); // 120 x 30
-        d->SetSelectedIndex(d->AddAlarm(std::move(alarm)));
-        d->aEditExecute();
-        QCOMPARE(d->PreviewPicture().width(), 120);
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.page->aEditExecute();
+        QCOMPARE(p.editor->PreviewPicture().width(), 120);
         // Frame 8,64 401 x 145: width-limited, 401 / 4 = 100.25 -> 100 high, centred.
-        QCOMPARE(d->imPicture->geometry(), QRect(8, 86, 401, 100));
-        QVERIFY(!d->imPicture->pixmap().isNull());
+        QCOMPARE(p.editor->imPicture->geometry(), QRect(8, 86, 401, 100));
+        QVERIFY(!p.editor->imPicture->pixmap().isNull());
     }
 
     void pictureErrors_data()
@@ -956,22 +1237,22 @@ private slots:
         QFETCH(QString, error);
         const QString chosen = DataDir + "/pictures/" + file;
         const QString good = DataDir + "/pictures/sample.png";
-        auto d = openEmpty();
+        Prefs &p = openEmpty();
         auto alarm = single(9, 0);
         alarm->Picture = good.toStdString();
-        d->SetSelectedIndex(d->AddAlarm(std::move(alarm)));
-        d->show();
-        d->aEditExecute();
-        QCOMPARE(d->PreviewPicture().width(), 64);
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.dialog->show();
+        p.page->aEditExecute();
+        QCOMPARE(p.editor->PreviewPicture().width(), 64);
         TOpenDialog::SetChooser([&](const TOpenDialog &) { return std::optional<QString>(chosen); });
-        QTest::mouseClick(control<QToolButton>(*d, "SB_ChoosePicture"), Qt::LeftButton);
+        p.click("SB_ChoosePicture");
         QCOMPARE(m_errors.size(), 1);
         if (!error.isEmpty())
             QCOMPARE(m_errors.first(), error); // ends in ")", which sorts before the full stop
-        QCOMPARE(d->ePicture->text(), chosen);
-        QVERIFY(d->PreviewPicture().isEmpty());
-        QVERIFY(d->imPicture->pixmap().isNull());
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Cancel"), Qt::LeftButton);
+        QCOMPARE(p.editor->ePicture->text(), chosen);
+        QVERIFY(p.editor->PreviewPicture().isEmpty());
+        QVERIFY(p.editor->imPicture->pixmap().isNull());
+        p.click("BT_Cancel");
         QCOMPARE(m_errors.size(), 1); // leaving the page shows no picture
 
         auto bad = single(10, 0);
@@ -979,21 +1260,21 @@ private slots:
         bad->SoundFile = "new.wav";
         bad->PlaySound = true;
         bad->Message = "Bad picture";
-        d->SetSelectedIndex(d->AddAlarm(std::move(bad)));
-        QTest::mouseClick(control<QToolButton>(*d, "bEdit"), Qt::LeftButton);
+        p.page->SetSelectedIndex(p.add(std::move(bad)));
+        p.click("bEdit");
         QCOMPARE(m_errors.size(), 2);
-        QCOMPARE(d->PageControl1->currentWidget(), d->TS_AlarmDetail);
-        QCOMPARE(d->ED_Message->text(), QString("Bad picture"));
-        QCOMPARE(d->ePicture->text(), chosen);
-        QCOMPARE(d->ED_Sound->text(), QString("new.wav"));
-        QVERIFY(d->CB_Sound->isChecked());
-        QVERIFY(d->PreviewPicture().isEmpty());
+        QVERIFY(p.onEditor());
+        QCOMPARE(p.editor->ED_Message->text(), QString("Bad picture"));
+        QCOMPARE(p.editor->ePicture->text(), chosen);
+        QCOMPARE(p.editor->ED_Sound->text(), QString("new.wav"));
+        QVERIFY(p.editor->CB_Sound->isChecked());
+        QVERIFY(p.editor->PreviewPicture().isEmpty());
 
         TOpenDialog::SetChooser([&](const TOpenDialog &) { return std::optional<QString>(good); });
-        QTest::mouseClick(control<QToolButton>(*d, "SB_ChoosePicture"), Qt::LeftButton);
-        QCOMPARE(d->PreviewPicture().width(), 64);
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Save"), Qt::LeftButton);
-        QCOMPARE(QString::fromStdString(d->Alarm(d->SelectedIndex())->Picture), good);
+        p.click("SB_ChoosePicture");
+        QCOMPARE(p.editor->PreviewPicture().width(), 64);
+        p.click("BT_Save");
+        QCOMPARE(QString::fromStdString(p.alarm(p.page->SelectedIndex()).Picture), good);
         QCOMPARE(m_errors.size(), 2);
     }
 
@@ -1001,63 +1282,61 @@ private slots:
     // never the picture of the alarm edited before.
     void previewShowsThisAlarmsPictureOrNothing_data()
     {
-        QTest::addColumn<std::function<void(TSettings &)>>("openNext");
+        QTest::addColumn<Script>("openNext");
         QTest::addColumn<int>("errors");
-        using F = std::function<void(TSettings &)>;
         const auto editAlarmWith = [](const QString &picture) {
-            return F([picture](TSettings &d) {
+            return Script([picture](Prefs &p) {
                 auto alarm = single(10, 0);
                 alarm->Picture = picture.toStdString();
-                d.SetSelectedIndex(d.AddAlarm(std::move(alarm)));
-                QTest::mouseClick(d.findChild<QWidget *>("bEdit"), Qt::LeftButton);
+                p.page->SetSelectedIndex(p.add(std::move(alarm)));
+                p.click("bEdit");
             });
         };
         QTest::newRow("a missing picture") << editAlarmWith(DataDir + "/pictures/missing.png") << 0;
         QTest::newRow("no picture at all") << editAlarmWith("") << 0;
         QTest::newRow("a folder") << editAlarmWith(DataDir + "/pictures") << 0;
         QTest::newRow("an unreadable picture") << editAlarmWith(DataDir + "/pictures/truncated.png") << 1;
-        QTest::newRow("a new alarm")
-            << F([](TSettings &d) { QTest::mouseClick(d.findChild<QWidget *>("bAdd"), Qt::LeftButton); }) << 0;
+        QTest::newRow("a new alarm") << Script([](Prefs &p) { p.click("bAdd"); }) << 0;
     }
 
     void previewShowsThisAlarmsPictureOrNothing()
     {
-        QFETCH(std::function<void(TSettings &)>, openNext);
+        QFETCH(Script, openNext);
         QFETCH(int, errors);
-        auto d = openEmpty();
+        Prefs &p = openEmpty();
         auto first = single(9, 0);
         first->Picture = (DataDir + "/pictures/sample.png").toStdString();
-        d->SetSelectedIndex(d->AddAlarm(std::move(first)));
-        d->show();
-        d->aEditExecute();
-        QVERIFY(!d->imPicture->pixmap().isNull());
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Cancel"), Qt::LeftButton);
-        openNext(*d);
-        QCOMPARE(d->PageControl1->currentWidget(), d->TS_AlarmDetail);
-        QVERIFY(d->PreviewPicture().isEmpty());
-        QVERIFY(d->imPicture->pixmap().isNull());
+        p.page->SetSelectedIndex(p.add(std::move(first)));
+        p.dialog->show();
+        p.page->aEditExecute();
+        QVERIFY(!p.editor->imPicture->pixmap().isNull());
+        p.click("BT_Cancel");
+        openNext(p);
+        QVERIFY(p.onEditor());
+        QVERIFY(p.editor->PreviewPicture().isEmpty());
+        QVERIFY(p.editor->imPicture->pixmap().isNull());
         QCOMPARE(m_errors.size(), errors);
     }
 
     void soundChooserAndPlay()
     {
-        auto d = openEmpty();
-        d->SetSelectedIndex(d->AddAlarm(single(9, 0)));
-        d->aEditExecute();
+        Prefs &p = openEmpty();
+        p.page->SetSelectedIndex(p.add(single(9, 0)));
+        p.page->aEditExecute();
         TOpenDialog::SetChooser([](const TOpenDialog &dialog) {
             return dialog.Filter == "Wave Files|*.wav" ? std::optional<QString>(DataDir + "/roundtrip.ini")
                                                        : std::nullopt;
         });
-        QTest::mouseClick(control<QToolButton>(*d, "SB_ChooseSound"), Qt::LeftButton);
-        QCOMPARE(d->ED_Sound->text(), DataDir + "/roundtrip.ini");
-        QTest::mouseClick(control<QToolButton>(*d, "BT_PlaySound"), Qt::LeftButton);
+        p.click("SB_ChooseSound");
+        QCOMPARE(p.editor->ED_Sound->text(), DataDir + "/roundtrip.ini");
+        p.click("BT_PlaySound");
         QCOMPARE(m_played, QStringList{DataDir + "/roundtrip.ini"});
 
         TOpenDialog::SetChooser([](const TOpenDialog &) { return std::nullopt; });
-        QTest::mouseClick(control<QToolButton>(*d, "SB_ChooseSound"), Qt::LeftButton);
-        QCOMPARE(d->ED_Sound->text(), DataDir + "/roundtrip.ini"); // cancelled: unchanged
-        d->ED_Sound->setText(path("missing.wav"));
-        QTest::mouseClick(control<QToolButton>(*d, "BT_PlaySound"), Qt::LeftButton);
+        p.click("SB_ChooseSound");
+        QCOMPARE(p.editor->ED_Sound->text(), DataDir + "/roundtrip.ini"); // cancelled: unchanged
+        p.editor->ED_Sound->setText(p.folder.filePath("missing.wav"));
+        p.click("BT_PlaySound");
         QCOMPARE(m_played.size(), 1);
         QVERIFY(m_errors.isEmpty());
     }
@@ -1087,15 +1366,32 @@ private slots:
 
     void errorsInHandlersAreReportedAndTheDialogCarriesOn()
     {
-        auto d = openEmpty();
-        d->SetSelectedIndex(d->AddAlarm(single(9, 0)));
-        d->aEditExecute();
+        Prefs &p = openEmpty();
+        p.page->SetSelectedIndex(p.add(single(9, 0)));
+        p.page->aEditExecute();
         TOpenDialog::SetChooser(
             [](const TOpenDialog &) { return std::optional<QString>(DataDir + "/pictures/sample.gif"); });
-        control<QToolButton>(*d, "SB_ChoosePicture")->click();
+        p.control<QToolButton>("SB_ChoosePicture")->click();
         QCOMPARE(m_errors, QStringList{"Unknown picture file extension (.gif)"});
-        d->BT_SaveClick();
-        QCOMPARE(d->Alarm(0)->Picture, (DataDir + "/pictures/sample.gif").toStdString());
+        p.editor->BT_SaveClick();
+        QCOMPARE(p.alarm(0).Picture, (DataDir + "/pictures/sample.gif").toStdString());
+    }
+
+    // An alarm removed while the editor has it (by another client of the
+    // clock) cannot be saved: the report says so and nothing else changes.
+    void saveOfAnAlarmRemovedMeanwhileIsReported()
+    {
+        Prefs &p = openEmpty();
+        p.add(single(8, 0));
+        p.page->SetSelectedIndex(p.add(single(9, 0)));
+        p.dialog->show();
+        p.page->aEditExecute();
+        p.editor->ED_TimeStart->setTime(QTime(11, 0));
+        p.clock.RemoveAlarm(1);
+        p.click("BT_Save");
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.first().contains("removed"), qPrintable(m_errors.first()));
+        QCOMPARE(p.texts(), QStringList{"At 8:00am on 02 Jun 2025"});
     }
 
     // -----------------------------------------------------------------
@@ -1135,8 +1431,8 @@ private slots:
         QCOMPARE(platform::fromQKeeping(changed, original), changed.toStdString());
     }
 
-    // A Windows-1252 text shows its letters in the editor, the list and the
-    // list's tooltip, and a Save that leaves it alone writes back its bytes.
+    // A Windows-1252 text shows its letters in the editor, and a Save that
+    // leaves it alone writes back its bytes.
     void windows1252TextsKeepTheirBytes_data()
     {
         QTest::addColumn<QString>("key");
@@ -1175,40 +1471,36 @@ private slots:
         QFETCH(QString, box);
         QFETCH(std::function<void(QLineEdit *)>, edit);
         QFETCH(QByteArray, written);
-        auto d = open("[Application]\r\nAlarmCount=1\r\n[Alarm.1]\r\nRepeating=0\r\n"
-                      "Message=Caf\xe9 break, \xfc" "ber-plan\r\nPicture=/tmp/Caf\xe9.png\r\n"
-                      "SoundFile=/tmp/\xfc" "ber.wav\r\n");
-        const QString summary = u"At 8:00am on 02 Jun 2025"_qs;
-        QCOMPARE(d->ItemText(0), summary); // a single alarm's text has no message
-        showActive(*d);
-        clickItem(*d, 0);
-        QTest::mouseClick(control<QToolButton>(*d, "bEdit"), Qt::LeftButton);
-        QCOMPARE(d->ED_Message->text(), u"Café break, über-plan"_qs);
-        QCOMPARE(d->ePicture->text(), u"/tmp/Café.png"_qs);
-        QCOMPARE(d->ED_Sound->text(), u"/tmp/über.wav"_qs);
-        QLineEdit *edited = control<QLineEdit>(*d, box.toLatin1().constData());
+        Prefs &p = open("[Application]\r\nAlarmCount=1\r\n[Alarm.1]\r\nRepeating=0\r\n"
+                        "Message=Caf\xe9 break, \xfc" "ber-plan\r\nPicture=/tmp/Caf\xe9.png\r\n"
+                        "SoundFile=/tmp/\xfc" "ber.wav\r\n");
+        QCOMPARE(p.text(0), QString("At 8:00am on 02 Jun 2025")); // a single alarm's text has no message
+        QVERIFY(p.showActive());
+        p.clickItem(0);
+        p.click("bEdit");
+        QCOMPARE(p.editor->ED_Message->text(), u"Café break, über-plan"_qs);
+        QCOMPARE(p.editor->ePicture->text(), u"/tmp/Café.png"_qs);
+        QCOMPARE(p.editor->ED_Sound->text(), u"/tmp/über.wav"_qs);
+        QLineEdit *edited = p.control<QLineEdit>(box);
         edited->setFocus();
         edit(edited);
-        QTest::mouseClick(d->CB_Sunday, Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Save"), Qt::LeftButton);
-        d.reset();
-        QCOMPARE(QByteArray::fromStdString(m_store->ReadString("Alarm.1", key.toStdString(), "")), written);
+        QTest::mouseClick(p.editor->CB_Sunday, Qt::LeftButton);
+        p.click("BT_Save");
+        QCOMPARE(QByteArray::fromStdString(p.saved()->ReadString("Alarm.1", key.toStdString(), "")), written);
     }
 
     void listShowsWindows1252Texts()
     {
-        auto d = openEmpty();
-        auto alarm = repeating(8, 17, 15, "Caf\xe9 \xfc" "ber");
-        d->AddAlarm(std::move(alarm));
+        Prefs &p = openEmpty();
+        p.add(repeating(8, 17, 15, "Caf\xe9 \xfc" "ber"));
         const QString text = u"From 8:00am to 5:00pm on MTWTF, \"Café über\" every 15 minutes"_qs;
-        QListView *list = control<QListView>(*d, "lbAlarms");
-        const QModelIndex item = list->model()->index(0, 0);
-        QCOMPARE(item.data(Qt::DisplayRole).toString(), text);
+        QListView *list = p.page->lbAlarms;
+        QCOMPARE(p.text(0), text);
 
         // The list is too narrow for the text; its tooltip shows it whole.
-        showActive(*d);
+        QVERIFY(p.showActive());
         QVERIFY(list->fontMetrics().horizontalAdvance(text) > list->viewport()->width());
-        const QPoint at = list->visualRect(item).center();
+        const QPoint at = list->visualRect(p.item(0)).center();
         QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &hover);
         QCOMPARE(QToolTip::text(), text);
@@ -1228,25 +1520,25 @@ private slots:
     {
         QFETCH(QString, box);
         const std::string longText = "Start " + std::string(40000, 'x') + " end";
-        auto d = openEmpty();
+        Prefs &p = openEmpty();
         auto alarm = repeating(8, 17, 15, longText);
         alarm->Picture = longText;
         alarm->SoundFile = longText;
-        d->SetSelectedIndex(d->AddAlarm(std::move(alarm)));
-        showActive(*d);
-        QTest::mouseClick(control<QToolButton>(*d, "bEdit"), Qt::LeftButton);
-        QLineEdit *edit = control<QLineEdit>(*d, box.toLatin1().constData());
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        QVERIFY(p.showActive());
+        p.click("bEdit");
+        QLineEdit *edit = p.control<QLineEdit>(box);
         QCOMPARE(edit->text().size(), qsizetype(longText.size()));
         QCOMPARE(edit->cursorPosition(), 0);
-        QTest::mouseClick(d->CB_Sunday, Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>(*d, "BT_Save"), Qt::LeftButton);
-        const TAlarmSetting *saved = d->Alarm(0);
-        QCOMPARE(saved->Message, longText);
-        QCOMPARE(saved->Picture, longText);
-        QCOMPARE(saved->SoundFile, longText);
+        QTest::mouseClick(p.editor->CB_Sunday, Qt::LeftButton);
+        p.click("BT_Save");
+        const TAlarmSetting &saved = p.alarm(0);
+        QCOMPARE(saved.Message, longText);
+        QCOMPARE(saved.Picture, longText);
+        QCOMPARE(saved.SoundFile, longText);
 
         // Pasting a long text keeps it whole too.
-        QTest::mouseClick(control<QToolButton>(*d, "bEdit"), Qt::LeftButton);
+        p.click("bEdit");
         QApplication::clipboard()->setText(QString::fromStdString(longText) + "!");
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
@@ -1273,11 +1565,11 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
-        auto d = openEmpty();
-        d->SetSelectedIndex(d->AddAlarm(repeating(8, 17, 15, "x")));
-        showActive(*d);
-        QTest::mouseClick(control<QToolButton>(*d, "bEdit"), Qt::LeftButton);
-        QLineEdit *edit = control<QLineEdit>(*d, box.toLatin1().constData());
+        Prefs &p = openEmpty();
+        p.page->SetSelectedIndex(p.add(repeating(8, 17, 15, "x")));
+        QVERIFY(p.showActive());
+        p.click("bEdit");
+        QLineEdit *edit = p.control<QLineEdit>(box);
         edit->setFocus();
         edit->setText("Wake: ");
         QApplication::clipboard()->setText(pasted);
@@ -1302,24 +1594,23 @@ private slots:
     {
         QFETCH(QString, chooser);
         QFETCH(QString, box);
-        const QString name = path("two\nlines.png");
+        Prefs &p = openEmpty();
+        const QString name = p.folder.filePath("two\nlines.png");
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        auto d = openEmpty();
-        d->SetSelectedIndex(d->AddAlarm(single(9, 0)));
-        d->show();
-        d->aEditExecute();
-        QLineEdit *edit = control<QLineEdit>(*d, box.toLatin1().constData());
+        p.page->SetSelectedIndex(p.add(single(9, 0)));
+        p.dialog->show();
+        p.page->aEditExecute();
+        QLineEdit *edit = p.control<QLineEdit>(box);
         edit->setText("kept.png");
         TOpenDialog::SetChooser([&](const TOpenDialog &) { return std::optional<QString>(name); });
-        QTest::mouseClick(control<QToolButton>(*d, chooser.toLatin1().constData()), Qt::LeftButton);
+        p.click(chooser);
         QCOMPARE(m_errors.size(), 1);
         QVERIFY2(m_errors.first().contains("line break"), qPrintable(m_errors.first()));
         QVERIFY(!m_errors.first().contains('\n'));
         QCOMPARE(edit->text(), QString("kept.png"));
-        QVERIFY(d->DL_SelectPicture.FileName.isEmpty() && d->DL_SelectSound.FileName.isEmpty());
-        QFile::remove(name);
+        QVERIFY(p.editor->DL_SelectPicture.FileName.isEmpty() && p.editor->DL_SelectSound.FileName.isEmpty());
     }
 
     // -----------------------------------------------------------------
@@ -1329,51 +1620,47 @@ private slots:
     // command, and is blank without a selection.
     void nextAtDescribesTheSelectedAlarm_data()
     {
-        QTest::addColumn<std::function<void(TSettings &)>>("act");
+        QTest::addColumn<Script>("act");
         QTest::addColumn<QString>("label");
-        using F = std::function<void(TSettings &)>;
-        const auto click = [](TSettings &d, const char *name) {
-            QTest::mouseClick(d.findChild<QWidget *>(name), Qt::LeftButton);
-        };
-        QTest::newRow("nothing selected yet") << F([](TSettings &d) { d.SetSelectedIndex(-1); }) << "";
+        QTest::newRow("nothing selected") << Script([](Prefs &p) { p.page->SetSelectedIndex(-1); }) << "";
         QTest::newRow("Add selects the new alarm")
-            << F([click](TSettings &d) { click(d, "bAdd"); }) << "Selected Alarm next at 12:00am on 30 Dec";
-        QTest::newRow("Add, then Cancel")
-            << F([click](TSettings &d) {
-                   click(d, "bAdd");
-                   click(d, "BT_Cancel");
+            << Script([](Prefs &p) { p.click("bAdd"); }) << "Selected Alarm next at 12:00am on 30 Dec";
+        QTest::newRow("Add, then Cancel: the alarm selected before")
+            << Script([](Prefs &p) {
+                   p.click("bAdd");
+                   p.click("BT_Cancel");
                })
-            << "Selected Alarm next at 12:00am on 30 Dec";
-        QTest::newRow("Remove leaves no selection") << F([click](TSettings &d) { click(d, "bRemove"); }) << "";
+            << "Selected Alarm next at 9:00am on 02 Jun";
+        QTest::newRow("Remove leaves no selection") << Script([](Prefs &p) { p.click("bRemove"); }) << "";
         QTest::newRow("Save of another time")
-            << F([click](TSettings &d) {
-                   click(d, "bEdit");
-                   d.ED_TimeStart->setTime(QTime(11, 0));
-                   click(d, "BT_Save");
+            << Script([](Prefs &p) {
+                   p.click("bEdit");
+                   p.editor->ED_TimeStart->setTime(QTime(11, 0));
+                   p.click("BT_Save");
                })
             << "Selected Alarm next at 11:00am on 02 Jun";
-        QTest::newRow("Test") << F([click](TSettings &d) { click(d, "bTest"); })
+        QTest::newRow("Test") << Script([](Prefs &p) { p.click("bTest"); })
                               << "Selected Alarm next at 7:00am on 02 Jun";
         QTest::newRow("the clock moves the alarm on")
-            << F([](TSettings &d) {
-                   Clock::SetFixed(at(0, 9, 0, 1));
-                   d.SelectNextAlarm();
+            << Script([](Prefs &p) {
+                   p.time->Set(at(0, 9, 0, 1));
+                   p.clock.Tick();
                })
             << "Selected Alarm next at 9:00am on 03 Jun";
     }
 
     void nextAtDescribesTheSelectedAlarm()
     {
-        QFETCH(std::function<void(TSettings &)>, act);
+        QFETCH(Script, act);
         QFETCH(QString, label);
-        auto d = openEmpty();
-        d->SetChecked(d->AddAlarm(single(9, 0)), true);
-        d->SetChecked(d->AddAlarm(single(10, 0)), true);
-        d->show();
-        clickItem(*d, 1); // 9:00am
-        QCOMPARE(d->LB_NextAt->text(), QString("Selected Alarm next at 9:00am on 02 Jun"));
-        act(*d);
-        QCOMPARE(d->LB_NextAt->text(), label);
+        Prefs &p = openEmpty();
+        p.add(single(9, 0), true);
+        p.add(single(10, 0), true);
+        p.dialog->show();
+        p.clickItem(1); // 9:00am
+        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 9:00am on 02 Jun"));
+        act(p);
+        QCOMPARE(p.page->LB_NextAt->text(), label);
     }
 
     // -----------------------------------------------------------------
@@ -1395,6 +1682,8 @@ private slots:
             << "lbAlarms" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 2 << true;
         QTest::newRow("Delete removes the item") << "lbAlarms" << int(Qt::Key_Delete) << 0 << 1 << false;
         QTest::newRow("Delete in the wait box is the box's") << "eWait" << int(Qt::Key_Delete) << 0 << 2 << false;
+        QTest::newRow("Delete in the snooze box is the box's")
+            << "eSnooze" << int(Qt::Key_Delete) << 0 << 2 << false;
         QTest::newRow("Delete on an option removes nothing")
             << "CB_MinToTray" << int(Qt::Key_Delete) << 0 << 2 << false;
         QTest::newRow("F2 on an option edits nothing") << "CB_MinToTray" << int(Qt::Key_F2) << 0 << 2 << false;
@@ -1407,17 +1696,50 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, count);
         QFETCH(bool, editor);
-        auto d = openEmpty();
-        d->AddAlarm(single(9, 0));
-        d->AddAlarm(single(10, 0));
-        showActive(*d);
-        clickItem(*d, 0);
-        QWidget *target = control<QWidget>(*d, focus.toLatin1().constData());
+        Prefs &p = openEmpty();
+        p.add(single(9, 0));
+        p.add(single(10, 0));
+        QVERIFY(p.showActive());
+        p.clickItem(0);
+        QWidget *target = p.control(focus);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(d->AlarmCount(), count);
-        QCOMPARE(d->PageControl1->currentWidget() == d->TS_AlarmDetail, editor);
+        QCOMPARE(p.count(), count);
+        QCOMPARE(p.onEditor(), editor);
+    }
+
+    // Right after the dialog opens, the list has the focus and a current
+    // item, so that the keys reach the only alarm without a click.
+    void keysReachTheOnlyAlarmRightAway_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("Space unchecks it") << QList<int>{Qt::Key_Space} << false << false;
+        QTest::newRow("Down, then Space") << QList<int>{Qt::Key_Down, Qt::Key_Space} << false << false;
+        QTest::newRow("Space twice") << QList<int>{Qt::Key_Space, Qt::Key_Space} << true << false;
+        QTest::newRow("Return edits it") << QList<int>{Qt::Key_Return} << true << true;
+        QTest::newRow("F2 edits it") << QList<int>{Qt::Key_F2} << true << true;
+        QTest::newRow("Down, then F2") << QList<int>{Qt::Key_Down, Qt::Key_F2} << true << true;
+        QTest::newRow("Up, then Return") << QList<int>{Qt::Key_Up, Qt::Key_Return} << true << true;
+    }
+
+    void keysReachTheOnlyAlarmRightAway()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, checked);
+        QFETCH(bool, editor);
+        Prefs &p = open(SevenOClock);
+        QVERIFY(p.showActive());
+        QCOMPARE(QApplication::focusWidget(), p.page->lbAlarms);
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(p.clock.Alarms().Checked(0), checked);
+        QCOMPARE(p.onEditor(), editor);
+        if (editor)
+            QCOMPARE(p.editor->ED_Message->text(), QString("Wake up"));
+        QCOMPARE(p.page->LB_NextAt->text().isEmpty(), false);
     }
 
     // Alt and the underlined letter press the tool bar's buttons.
@@ -1435,32 +1757,63 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(int, key);
-        auto d = openEmpty();
-        d->AddAlarm(single(9, 0));
-        showActive(*d);
-        clickItem(*d, 0);
-        QSignalSpy triggered(d->findChild<QAction *>(action), &QAction::triggered);
-        QTest::keyClick(d.get(), Qt::Key(key), Qt::AltModifier);
+        Prefs &p = openEmpty();
+        p.add(single(9, 0));
+        QVERIFY(p.showActive());
+        p.clickItem(0);
+        QSignalSpy triggered(p.dialog->findChild<QAction *>(action), &QAction::triggered);
+        QTest::keyClick(p.dialog.get(), Qt::Key(key), Qt::AltModifier);
         // A button's mnemonic presses the button, which lets go a moment later.
         QVERIFY(triggered.count() == 1 || triggered.wait());
     }
 
-    void escapeOnTheEditorPageIsCancel()
+    // Escape on the editor page is Cancel, wherever the focus is; on the
+    // Alarms page it closes the dialog, as its close box does.
+    void escape_data()
     {
-        auto d = openEmpty();
-        d->SetSelectedIndex(d->AddAlarm(repeating(8, 17, 15, "Tea")));
-        showActive(*d);
-        QTest::mouseClick(control<QToolButton>(*d, "bEdit"), Qt::LeftButton);
-        d->ED_Message->setFocus();
-        QTest::keyClicks(d->ED_Message, " and cake");
-        QTest::keyClick(d->ED_Message, Qt::Key_Escape);
-        QVERIFY(d->isVisible());
-        QCOMPARE(d->PageControl1->currentWidget(), d->TS_Alarms);
-        QCOMPARE(d->Alarm(0)->Message, std::string("Tea"));
-        QVERIFY(!buttons(*d).save && !buttons(*d).revert && buttons(*d).cancel);
-        QTest::keyClick(d->lbAlarms, Qt::Key_Escape);
-        QVERIFY(d->isVisible());
-        QCOMPARE(d->PageControl1->currentWidget(), d->TS_Alarms);
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("in the list") << "lbAlarms" << true;
+        QTest::newRow("in an option") << "CB_MinToTray" << true;
+        QTest::newRow("in the snooze box") << "eSnooze" << true;
+        QTest::newRow("in the message: Cancel") << "ED_Message" << false;
+        QTest::newRow("in the interval: Cancel") << "ED_Interval" << false;
+        QTest::newRow("in the start time: Cancel") << "ED_TimeStart" << false;
+        QTest::newRow("on a day box: Cancel") << "CB_Sunday" << false;
+        QTest::newRow("on Save: Cancel") << "BT_Save" << false;
+    }
+
+    void escape()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, closes);
+        Prefs &p = openEmpty();
+        auto alarm = repeating(8, 17, 15, "Tea");
+        alarm->Days = 0x7F;
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.clock.SaveIfChanged();
+        QVERIFY(p.showActive());
+        QSignalSpy finished(p.dialog.get(), &QDialog::finished);
+        if (!closes) {
+            p.click("bEdit");
+            p.editor->ED_Message->setFocus();
+            QTest::keyClicks(p.editor->ED_Message, " and cake");
+            p.editor->ED_Interval->setText("42");
+        }
+        QWidget *target = p.control(focus);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget() == target || target->isAncestorOf(QApplication::focusWidget()), true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(p.dialog->isVisible(), !closes);
+        QCOMPARE(finished.size(), closes ? 1 : 0);
+        QVERIFY(!p.onEditor());
+        QCOMPARE(p.alarm(0).Message, std::string("Tea"));
+        QCOMPARE(p.alarm(0).Interval, 15);
+        QVERIFY(!p.clock.Unsaved());
+        if (!closes) {
+            QVERIFY(!p.buttons().save && !p.buttons().revert && p.buttons().cancel);
+            QCOMPARE(QApplication::focusWidget(), p.page->lbAlarms);
+        }
     }
 
     // Tab walks each page from top to bottom, left to right, and a box
@@ -1472,7 +1825,8 @@ private slots:
         QTest::newRow("Alarms page")
             << "lbAlarms"
             << QStringList{"lbAlarms",        "rgWindowCaption", "rgApplicationCaption", "CB_AlarmInFront",
-                           "CB_Agressive",    "CB_MinToTray",    "ckWaitTime",           "eWait"};
+                           "CB_Agressive",    "CB_MinToTray",    "ckWaitTime",           "eWait",
+                           "eSnooze"};
         QTest::newRow("editor page")
             << "ED_TimeStart"
             << QStringList{"ED_TimeStart", "CB_Repeating",     "ED_Interval", "ED_TimeEnd",     "CB_Monday",
@@ -1486,19 +1840,21 @@ private slots:
     {
         QFETCH(QString, first);
         QFETCH(QStringList, order);
-        auto d = openEmpty();
+        Prefs &p = openEmpty();
         auto alarm = repeating(8, 17, 15, "Tea");
         alarm->AutoDismiss = true;
-        d->SetSelectedIndex(d->AddAlarm(std::move(alarm)));
-        showActive(*d);
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        QVERIFY(p.showActive());
         if (first == "ED_TimeStart")
-            QTest::mouseClick(control<QToolButton>(*d, "bEdit"), Qt::LeftButton);
-        control<QWidget>(*d, first.toLatin1().constData())->setFocus();
+            p.click("bEdit");
+        p.control(first)->setFocus();
         // The name of the control that has the focus: a radio button stands
         // for its group, and a time picker's sections for the picker.
-        const auto focused = [&d] {
+        TSettings *dialog = p.dialog.get();
+        const auto focused = [dialog] {
             QWidget *w = QApplication::focusWidget();
-            while (w && w != d.get() && (w->objectName().isEmpty() || qobject_cast<QRadioButton *>(w)))
+            while (w && w != dialog && (w->objectName().isEmpty() || qobject_cast<QRadioButton *>(w) ||
+                                        w->objectName().startsWith("qt_")))
                 w = w->parentWidget();
             return w ? w->objectName() : QString();
         };
@@ -1531,8 +1887,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, glyph);
         QVERIFY(QFile::exists(glyph));
-        auto d = openEmpty();
-        const QIcon shown = control<QToolButton>(*d, button.toLatin1().constData())->icon();
+        Prefs &p = openEmpty();
+        const QIcon shown = p.control<QToolButton>(button)->icon();
         QCOMPARE(shown.pixmap(16, 16).toImage(), QIcon(glyph).pixmap(16, 16).toImage());
     }
 
@@ -1540,10 +1896,10 @@ private slots:
     // group, and the boxes that head a group stand below its frame line.
     void captionsFit()
     {
-        auto d = openEmpty();
-        d->show();
-        for (QWidget *page : {d->TS_Alarms, d->TS_AlarmDetail}) {
-            d->PageControl1->setCurrentWidget(page);
+        Prefs &p = openEmpty();
+        p.dialog->show();
+        for (QWidget *page : {static_cast<QWidget *>(p.page), static_cast<QWidget *>(p.editor)}) {
+            p.dialog->PageControl1->setCurrentWidget(page);
             for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
                 if (!qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button))
                     continue;
@@ -1563,26 +1919,86 @@ private slots:
                 QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
             }
         }
-        for (QCheckBox *head : {d->CB_Dialog, d->CB_Dismiss, d->CB_Sound})
+        for (QCheckBox *head : {p.editor->CB_Dialog, p.editor->CB_Dismiss, p.editor->CB_Sound})
             QVERIFY2(head->y() > static_cast<QWidget *>(head->parent())->contentsRect().top(),
                      qPrintable(head->objectName()));
-        QVERIFY(d->CB_Repeating->autoFillBackground()); // it hides the line it stands in
-        QCOMPARE(d->size(), QSize(427, 444));
+        QVERIFY(p.editor->CB_Repeating->autoFillBackground()); // it hides the line it stands in
+        QCOMPARE(p.dialog->size(), QSize(427, 444));
+    }
+
+    // In a style that takes more room, the boxes show their widest text
+    // whole and no control runs into another: the controls grow from the
+    // style's metrics and push the ones after them right, and the dialog
+    // grows where the editor's Timing row needs it.
+    void aRoomyStyleWidensTheControls()
+    {
+        QStyle *fusion = QApplication::style();
+        const QString fusionName = fusion->name();
+        QApplication::setStyle(new RoomyStyle);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(fusionName)); });
+        Prefs &p = openEmpty();
+        auto alarm = repeating(8, 17, 15, "Tea");
+        alarm->AutoDismiss = true;
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.dialog->show();
+        p.click("bEdit");
+        QVERIFY(p.onEditor());
+        QVERIFY2(p.dialog->width() > TSettings::DesignWidth, qPrintable(QString::number(p.dialog->width())));
+
+        const std::pair<QString, QString> boxes[] = {{"ED_Interval", "600"}, {"ED_Dismiss", "3599"},
+                                                     {"eWait", "100"},       {"eSnooze", "120"}};
+        for (const auto &[name, widest] : boxes) {
+            QLineEdit *box = p.control<QLineEdit>(name);
+            QVERIFY2(textRoom(box) > box->fontMetrics().horizontalAdvance(widest), qPrintable(name));
+        }
+        for (QTimeEdit *picker : {p.editor->ED_TimeStart, p.editor->ED_TimeEnd}) {
+            picker->setTime(QTime(23, 58, 58));
+            const QLineEdit *edit = picker->findChild<QLineEdit *>();
+            QVERIFY2(textRoom(edit) > edit->fontMetrics().horizontalAdvance(edit->text()),
+                     qPrintable(picker->objectName() + " " + edit->text()));
+        }
+        // Siblings stand apart, inside their parent.
+        const QList<QWidget *> parents = {p.editor->GB_Timing, p.editor->GB_Repeating, p.editor->GroupBox1,
+                                          p.editor->GroupBox2, p.editor,               p.options};
+        for (QWidget *parent : parents) {
+            const QList<QWidget *> children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (QWidget *child : children) {
+                if (child->isHidden() || child == p.editor->imPicture)
+                    continue;
+                QVERIFY2(parent->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                for (QWidget *other : children) {
+                    if (other == child || other->isHidden() || other == p.editor->imPicture ||
+                        other == p.editor->shImage || child == p.editor->shImage)
+                        continue;
+                    // The Repeating box stands on its group's frame as its title.
+                    if ((child == p.editor->CB_Repeating && other == p.editor->GB_Repeating) ||
+                        (other == p.editor->CB_Repeating && child == p.editor->GB_Repeating))
+                        continue;
+                    // Rows of check boxes share a pixel line as designed.
+                    const QRect shared = child->geometry() & other->geometry();
+                    QVERIFY2(shared.width() <= 1 || shared.height() <= 1,
+                             qPrintable(child->objectName() + " and " + other->objectName()));
+                }
+            }
+        }
+        // The Alarms page takes the width too: the options column keeps to
+        // the right edge.
+        QCOMPARE(p.options->geometry().right(), TAlarmsPage::DesignWidth + p.dialog->width() - TSettings::DesignWidth - 1);
     }
 
     void windowTitles()
     {
-        auto d = openEmpty();
-        QCOMPARE(d->windowTitle(), QString("Zelk Alarm Preferences"));
+        Prefs &p = openEmpty();
+        QCOMPARE(p.dialog->windowTitle(), QString("Zelk Alarm Preferences"));
         QString chooserTitle;
-        QTimer::singleShot(0, d.get(), [&chooserTitle] {
+        QTimer::singleShot(0, p.dialog.get(), [&chooserTitle] {
             QWidget *chooser = QApplication::activeModalWidget();
             chooserTitle = chooser ? chooser->windowTitle() : QString("none");
             if (chooser)
                 chooser->close();
         });
-        d->show();
-        QVERIFY(!d->DL_SelectPicture.Execute(d.get()));
+        p.dialog->show();
+        QVERIFY(!p.editor->DL_SelectPicture.Execute(p.dialog.get()));
         QCOMPARE(chooserTitle, QString("Open"));
     }
 

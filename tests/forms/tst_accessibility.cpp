@@ -1,0 +1,196 @@
+// What a screen reader finds in each window of the program: every control a
+// user can reach, by the keyboard (it takes the focus) or by the mouse (a
+// button, a box, a spinner's arrow), has a name to say. The test walks the
+// accessibility tree of each window as the reader does, from the window down
+// through every visible child, and names each control whose name is empty.
+
+#include "AlarmClock.h"
+#include "RecordingTrayShell.h"
+#include "TAlarmDetailPage.h"
+#include "TAlarm_Form.h"
+#include "TAlarmsPage.h"
+#include "TAway_Form.h"
+#include "TMain_Form.h"
+#include "TSettings.h"
+
+#include <QAccessible>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace forms;
+using namespace zelk;
+
+namespace {
+
+const QByteArray Settings = "[Application]\r\nWaitTime=1\r\nAlarmCount=1\r\n[Alarm.1]\r\nStartHour=7\r\n"
+                            "Repeating=1\r\nEndHour=9\r\nMessage=Wake up\r\nAutoDismiss=1\r\nDismiss=60\r\n"
+                            "PlaySound=1\r\nSoundFile=" ZELK_TEST_DATA "/sounds/chime.wav\r\nPicture=" ZELK_TEST_DATA
+                            "/pictures/sample.png\r\n";
+
+// The program's windows over one alarm clock, each made when a row asks.
+struct Windows {
+    QTemporaryDir folder;
+    TestClock time{AddX(EncodeDate(2025, 6, 2), EncodeTime(6, 55, 0, 0))};
+    core::AlarmClock clock;
+    std::unique_ptr<TMain_Form> main;
+    std::unique_ptr<TSettings> settings;
+    std::unique_ptr<TAlarm_Form> alarm;
+    std::unique_ptr<TAway_Form> away;
+
+    Windows()
+    {
+        QFile file(folder.filePath("Settings.ini"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(Settings) != Settings.size())
+            qFatal("cannot write the settings");
+        file.close();
+        clock.Open(folder.path().toStdString());
+    }
+};
+
+using Scene = std::function<QWidget *(Windows &)>;
+
+// Controls a user reaches with the mouse even when the keyboard passes them by.
+bool clickable(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::SpinBox:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+    case QAccessible::List:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The control's name in a failure message: its objectName, with its
+// parent's where the control is part of a larger one (a spinner's arrow);
+// an item of a list, which is no widget, by the list and its row.
+QString describe(QAccessibleInterface *control)
+{
+    QObject *object = control->object();
+    if (!object && control->parent())
+        return describe(control->parent()) + " item " + QString::number(control->parent()->indexOfChild(control));
+    QString name = object ? object->objectName() : QString();
+    if (object && object->parent() && !object->parent()->objectName().isEmpty())
+        name = object->parent()->objectName() + "/" + (name.isEmpty() ? "(unnamed)" : name);
+    if (name.isEmpty() && object)
+        name = QString::fromLatin1(object->metaObject()->className());
+    return name;
+}
+
+// Walks the visible tree below an accessible object: the reachable controls
+// it holds, and those among them without a name.
+void walk(QAccessibleInterface *parent, QStringList &reached, QStringList &unnamed, int depth = 0)
+{
+    QVERIFY2(depth < 50, "the accessibility tree does not end");
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        if (child->state().focusable || clickable(child->role())) {
+            reached << describe(child);
+            if (child->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << describe(child);
+        }
+        walk(child, reached, unnamed, depth + 1);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scene)
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyReachableControlHasAName_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        // Controls the walk must reach, so that it cannot pass by seeing none.
+        QTest::addColumn<QStringList>("seen");
+
+        QTest::newRow("the clock window") << Scene([](Windows &w) -> QWidget * {
+            auto tray = std::make_shared<RecordingTrayShell::State>();
+            w.main = std::make_unique<TMain_Form>(w.clock, std::make_unique<RecordingTrayShell>(tray));
+            w.main->show();
+            return w.main.get();
+        }) << QStringList{"pDisplay/bReset", "pDisplay/bSettings"};
+
+        const auto preferences = [](Windows &w, bool editor) -> QWidget * {
+            w.settings = std::make_unique<TSettings>(w.clock);
+            w.settings->show();
+            if (editor) {
+                w.settings->TS_Alarms->SetSelectedIndex(0);
+                w.settings->TS_Alarms->aEditExecute();
+            }
+            return w.settings.get();
+        };
+        QTest::newRow("the preferences, Alarms page")
+            << Scene([preferences](Windows &w) { return preferences(w, false); })
+            << QStringList{"GroupBox3/lbAlarms", "tbEditor/bAdd", "rgWindowCaption/item0", "OptionsColumn/eWait",
+                           "spWait/up", "OptionsColumn/eSnooze", "spSnooze/down"};
+        QTest::newRow("the preferences, editor page")
+            << Scene([preferences](Windows &w) {
+                   QWidget *dialog = preferences(w, true);
+                   if (w.settings->PageControl1->currentWidget() != w.settings->TS_AlarmDetail)
+                       qFatal("the editor page is not shown");
+                   return dialog;
+               })
+            << QStringList{"GB_Timing/ED_TimeStart", "GB_Repeating/ED_Interval", "UD_Interval/up",
+                           "GB_Repeating/ED_TimeEnd", "GroupBox1/ED_Message", "GroupBox1/ePicture",
+                           "GroupBox1/SB_ChoosePicture", "GroupBox2/BT_PlaySound", "TS_AlarmDetail/BT_Save"};
+
+        QTest::newRow("the alarm dialog") << Scene([](Windows &w) -> QWidget * {
+            w.alarm = std::make_unique<TAlarm_Form>(w.clock);
+            core::Delivery delivery;
+            delivery.Id = 1;
+            delivery.AlarmId = w.clock.Alarms().Id(0);
+            delivery.Alarm = *w.clock.Alarms().Alarm(0);
+            delivery.DueAt = delivery.Alarm.NextTime;
+            w.alarm->Present(delivery);
+            return w.alarm.get();
+        }) << QStringList{"pImage/BT_Snooze", "pImage/BT_OK"};
+
+        QTest::newRow("the away notice") << Scene([](Windows &w) -> QWidget * {
+            w.away = std::make_unique<TAway_Form>();
+            core::Delivery delivery;
+            delivery.Id = 2;
+            delivery.Away = {{"Wake up", AddX(EncodeDate(2025, 6, 2), EncodeTime(7, 0, 0, 0)), false},
+                             {"Stretch", AddX(EncodeDate(2025, 6, 2), EncodeTime(7, 15, 0, 0)), true}};
+            w.away->Present(delivery);
+            return w.away.get();
+        }) << QStringList{"BT_OK"};
+    }
+
+    void everyReachableControlHasAName()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QStringList, seen);
+        Windows windows;
+        QWidget *window = scene(windows);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(root);
+        QStringList reached;
+        QStringList unnamed;
+        walk(root, reached, unnamed);
+        for (const QString &name : seen)
+            QVERIFY2(reached.contains(name), qPrintable(name + " not reached; reached: " + reached.join(", ")));
+        QVERIFY2(unnamed.isEmpty(), qPrintable("without an accessible name: " + unnamed.join(", ")));
+    }
+};
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
