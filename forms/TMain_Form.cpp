@@ -43,8 +43,8 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
 
 TMain_Form::~TMain_Form()
 {
-    // The dialogs stand on their own (a window manager would minimise a
-    // dialog of the clock window with it), so they go with it here.
+    // The alarm dialogs stand on their own (a window manager would minimise
+    // a dialog of the clock window with it), so they go with it here.
     delete m_settings;
     delete m_alarmForm;
     delete m_awayForm;
@@ -289,8 +289,9 @@ QString TMain_Form::SnoozeOpenAlarm(int minutes)
 TSettings &TMain_Form::EnsureSettings()
 {
     if (!m_settings) {
-        m_settings = new TSettings(m_clock);
+        m_settings = new TSettings(m_clock, this);
         connect(m_settings, &QDialog::finished, this, [this] { updateCommands(); });
+        connect(m_settings, &TSettings::minimized, this, [this] { Guard([this] { MinimizeApplication(); }); });
     }
     return *m_settings;
 }
@@ -362,12 +363,6 @@ void TMain_Form::RestoreApplication()
     showNormal();
     raise();
     activateWindow();
-    // An open preferences dialog comes back with the window.
-    if (m_settings && m_settings->isVisible()) {
-        m_settings->showNormal();
-        m_settings->raise();
-        m_settings->activateWindow();
-    }
 }
 
 void TMain_Form::BringForward()
@@ -420,6 +415,13 @@ void TMain_Form::AppRestore()
     TI_Icon->SetShowOnTaskbar(true);
     Minimize1->setEnabled(true);
     ReStore1->setEnabled(false);
+    // An open preferences dialog comes back with the program, however it
+    // was restored (the icon, the taskbar, a second start).
+    if (m_settings && m_settings->isVisible()) {
+        m_settings->showNormal();
+        m_settings->raise();
+        m_settings->activateWindow();
+    }
 }
 
 } // namespace forms

@@ -23,7 +23,10 @@ TSettings::TSettings(core::AlarmClock &clock, QWidget *parent)
     // A fixed dialog with only a close box: no minimise, no maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    // Modal for the clock window, not for the whole program: the icon in
+    // the notification area must still answer, so that a program minimised
+    // with this dialog can be brought back.
+    setWindowModality(Qt::WindowModal);
     setFont(QFont("MS Sans Serif", 8));
 
     PageControl1 = layout::place(new QStackedWidget(this), "PageControl1", 0, 0, DesignWidth, DesignHeight);
@@ -84,6 +87,13 @@ void TSettings::hideEvent(QHideEvent *event)
         TS_AlarmDetail->Abandon();
         backToList();
     }
+}
+
+void TSettings::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible() && (windowState() & Qt::WindowMinimized))
+        emit minimized();
 }
 
 void TSettings::keyPressEvent(QKeyEvent *event)

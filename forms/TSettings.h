@@ -7,7 +7,7 @@
 // Two pages without tabs, switched only by code: the Alarms page (the list
 // with its commands, and the options column) and the editor page for one
 // alarm. The dialog is made the first time it is opened, and is modal for
-// the program while it is shown.
+// the clock window while it is shown.
 
 #include <QDialog>
 
@@ -42,9 +42,16 @@ public:
     TAlarmsPage *TS_Alarms;
     TAlarmDetailPage *TS_AlarmDetail;
 
+signals:
+    // A window manager minimised the dialog: the program goes with it, so
+    // that restoring the clock window brings the dialog back (the clock
+    // window would otherwise stand there, held by a modal dialog out of sight).
+    void minimized();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -54,6 +54,24 @@ wait_for 50 sh -c "! xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
 sleep 1
 ! xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$w")\b" ||
     fail "Minimize from the menu left a taskbar button"
+
+# The preferences, modal for the program, minimised by the window manager:
+# the program goes with them, and restoring it brings them back.
+icon=$(xdotool search --onlyvisible --pid "$APP" | grep -vx "$w" | head -n 1)
+window_origin "$icon"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 100 1
+wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $w" || fail "the window did not come back"
+window_origin "$w"
+xdotool mousemove $((X + 94)) $((Y + 14)) click 1
+prefs=$(find_window '^Zelk Alarm Preferences$') || fail "the preferences did not open"
+xdotool windowminimize "$prefs"
+wait_for 50 sh -c "! xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
+    fail "the clock window stayed, held by the minimised preferences"
+icon=$(xdotool search --onlyvisible --pid "$APP" | grep -vx "$w" | grep -vx "$prefs" | head -n 1)
+[ -n "$icon" ] || fail "no icon to restore the program with"
+window_origin "$icon"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 100 1
+wait_for 50 sh -c "xwininfo -id $prefs | grep -q IsViewable" || fail "restoring the program did not bring the preferences back"
 end_program TERM
 
 # Started with --minimized, as the session's autostart entry starts it: only
