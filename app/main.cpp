@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
         });
 
     int status = 0;
-    // A signal may have come while a report was open during start-up.
+    // A signal that came during start-up ends the program before it shows.
     if (!sessionSignals.Received()) {
         clock.Start();
         // Started minimised as a shortcut set to "minimised" would start it:
