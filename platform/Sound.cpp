@@ -20,13 +20,18 @@ Sound::Observer &observer()
 void Sound::Play(const std::string &path)
 {
     const QFileInfo file(toQ(path));
-    if (path.empty() || !file.isFile())
+    if (path.empty() || !file.isFile() || SoundPlayer::instance().isShutDown())
         return;
     // By its absolute name: the working directory may change before the
     // player's thread gets round to opening it.
     SoundPlayer::instance().play(file.absoluteFilePath());
     if (observer())
         observer()(path);
+}
+
+void Sound::Shutdown()
+{
+    SoundPlayer::instance().shutdown();
 }
 
 void Sound::SetObserver(Observer newObserver)
