@@ -3,7 +3,7 @@
 // each event of the player is printed to standard output with the time since
 // the start, so that a script can set the player beside a control (paplay)
 // in the same recording. At the end of the input it waits for the last
-// sound to end, then exits.
+// sound to end, then shuts the player down and exits.
 
 #include "Sound.h"
 #include "SoundPlayer.h"
@@ -46,8 +46,12 @@ int main()
     };
     std::mutex mutex;
     std::condition_variable changed;
-    int asked = 0;
+    int asked = 0; // files the player was given: Play passes over a missing one
     int ended = 0;
+    platform::Sound::SetObserver([&](const std::string &) {
+        const std::lock_guard lock(mutex);
+        ++asked;
+    });
     SoundPlayer::instance().setListener([&](const SoundPlayer::Event &event) {
         std::printf("%.3f %s %s\n", seconds(), KindName(event.kind), qPrintable(event.file));
         std::fflush(stdout);
@@ -63,13 +67,13 @@ int main()
             continue;
         std::printf("%.3f play %s\n", seconds(), line.c_str());
         std::fflush(stdout);
-        {
-            const std::lock_guard lock(mutex);
-            ++asked;
-        }
         platform::Sound::Play(line);
     }
-    std::unique_lock lock(mutex);
-    changed.wait_for(lock, std::chrono::seconds(30), [&] { return ended >= asked; });
-    return ended >= asked ? 0 : 1;
+    bool done = false;
+    {
+        std::unique_lock lock(mutex);
+        done = changed.wait_for(lock, std::chrono::seconds(30), [&] { return ended >= asked; });
+    }
+    platform::Sound::Shutdown();
+    return done ? 0 : 1;
 }

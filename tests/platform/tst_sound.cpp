@@ -388,7 +388,9 @@ void TestSound::initTestCase()
     QVERIFY(QFile::link(Scratch("gone.wav"), Scratch("dangling.wav")));
     QVERIFY(QFile::link(SoundsDir(), Scratch("link-to-dir.wav")));
     // Longer than the server's queue: the program feeds it while it plays.
-    QVERIFY(WriteTones(Scratch("four-tones.wav"), 48000, 2, {440, 554, 659, 880}, 1.0));
+    // At the sink's own rate: a sink that wakes for a sound at another rate
+    // switches to it, and the recording's time line then slips.
+    QVERIFY(WriteTones(Scratch("four-tones.wav"), 44100, 2, {440, 554, 659, 880}, 1.0));
     // Long enough to be stopped in the middle by any machine.
     QVERIFY(WriteTones(Scratch("long.wav"), 8000, 1, {440}, 30.0));
     // Opening a pipe for reading would wait for a writer that never comes.
