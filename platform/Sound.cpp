@@ -20,7 +20,7 @@ Sound::Observer &observer()
 void Sound::Play(const std::string &path)
 {
     const QFileInfo file(toQ(path));
-    if (path.empty() || !file.isFile())
+    if (path.empty() || !file.isFile() || SoundPlayer::instance().isShutDown())
         return;
     // By its absolute name: the working directory may change before the
     // player's thread gets round to opening it.
@@ -29,7 +29,10 @@ void Sound::Play(const std::string &path)
         observer()(path);
 }
 
-void Sound::Shutdown() {}
+void Sound::Shutdown()
+{
+    SoundPlayer::instance().shutdown();
+}
 
 void Sound::SetObserver(Observer newObserver)
 {

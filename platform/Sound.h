@@ -2,7 +2,7 @@
 // Plays wave files by path, in the background. Only a file that exists is
 // played; a new play stops the one still sounding; a file that cannot be
 // played gives silence and no message, never a substitute sound. The playing
-// itself is SoundPlayer's, on a thread of its own.
+// itself is SoundPlayer's, on a thread of its own, which Shutdown ends.
 
 #include <functional>
 #include <string>
@@ -11,13 +11,16 @@ namespace platform {
 
 class Sound {
 public:
-    // path holds UTF-8 bytes. Returns at once.
+    // path holds UTF-8 bytes. Returns at once. Does nothing after Shutdown.
     static void Play(const std::string &path);
+    // Stops the sound playing, if any, and ends the player's thread, waiting
+    // for it; it does not wait for the sound server. Called once, as the
+    // program ends.
+    static void Shutdown();
     // Tests see each existing file that Play was asked to sound, whether or
     // not it turned out playable.
     using Observer = std::function<void(const std::string &path)>;
     static void SetObserver(Observer observer);
-    static void Shutdown();
 };
 
 } // namespace platform

@@ -3,13 +3,16 @@
 #include "WaveFile.h"
 
 #include <pulse/channelmap.h>
+#include <pulse/context.h>
+#include <pulse/mainloop.h>
+#include <pulse/operation.h>
 #include <pulse/sample.h>
-#include <pulse/simple.h>
+#include <pulse/stream.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <memory>
-#include <thread>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,13 +20,15 @@ namespace platform {
 
 namespace {
 
-// The server keeps this much queued ahead, so that a busy machine that keeps
-// the thread waiting a while does not make the sound stutter. A new sound
-// does not wait for it: the queue is dropped.
-constexpr pa_usec_t kQueued = 500'000;
-// Written per step, and so how often the thread looks for a newer request.
-// Playback starts once one step is queued.
-constexpr pa_usec_t kStep = 20'000;
+// The server keeps this much queued, and starts a sound only once it holds
+// this much of it, or all of a shorter one. A stream started with less runs
+// dry whenever the server renders further ahead than what it holds, as it
+// may while it wakes a sink or when a client (a recorder, say) has set a long
+// latency: each time, the part it had not yet been given goes unheard. The
+// whole queue is written at once, in milliseconds, so the start is not
+// delayed by it; and the sink's latency is left to the server, as for
+// paplay, which is heard whole in the same conditions.
+constexpr pa_usec_t kQueued = 2'000'000;
 
 pa_sample_format_t sampleFormat(const WaveFile::Format &format)
 {
@@ -47,56 +52,201 @@ pa_sample_format_t sampleFormat(const WaveFile::Format &format)
     return PA_SAMPLE_INVALID;
 }
 
-struct StreamDeleter {
-    void operator()(pa_simple *stream) const { pa_simple_free(stream); }
-};
-using Stream = std::unique_ptr<pa_simple, StreamDeleter>;
-
 } // namespace
+
+// One sound on its way to the server: its own connection and stream, driven
+// by the player's loop. Destroying it closes the connection, which stops the
+// sound at once; nothing in it waits for the server.
+class SoundPlayer::Playback {
+public:
+    enum class State { Going, Unplayable, NoOutput, Finished };
+
+    explicit Playback(QString file)
+        : m_file(std::move(file))
+    {}
+    Playback(const Playback &) = delete;
+    Playback &operator=(const Playback &) = delete;
+
+    ~Playback()
+    {
+        if (m_drain) {
+            if (pa_operation_get_state(m_drain) == PA_OPERATION_RUNNING)
+                pa_operation_cancel(m_drain);
+            pa_operation_unref(m_drain);
+        }
+        if (m_stream) {
+            pa_stream_set_started_callback(m_stream, nullptr, nullptr);
+            pa_stream_disconnect(m_stream);
+            pa_stream_unref(m_stream);
+        }
+        if (m_context) {
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+        }
+    }
+
+    const QString &file() const { return m_file; }
+    const QString &format() const { return m_format; }
+
+    // Reads the file's header and starts connecting to the server.
+    State start(pa_mainloop_api *api)
+    {
+        if (!m_wave.open(m_file))
+            return State::Unplayable;
+        const WaveFile::Format &format = m_wave.format();
+        m_spec = {sampleFormat(format), format.rate, std::uint8_t(format.channels)};
+        if (format.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&m_spec) ||
+            !pa_channel_map_init_extend(&m_channels, unsigned(format.channels), PA_CHANNEL_MAP_WAVEEX))
+            return State::Unplayable;
+        m_format = m_wave.describe();
+        m_context = pa_context_new(api, "Zelk Alarm");
+        if (!m_context || pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+            return State::NoOutput;
+        return State::Going;
+    }
+
+    // Takes the next step that the server's answers so far allow.
+    State advance()
+    {
+        switch (pa_context_get_state(m_context)) {
+        case PA_CONTEXT_READY:
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            return State::NoOutput;
+        default:
+            return State::Going; // still connecting
+        }
+        if (!m_stream)
+            return openStream();
+        switch (pa_stream_get_state(m_stream)) {
+        case PA_STREAM_READY:
+            break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            return State::NoOutput;
+        default:
+            return State::Going;
+        }
+        if (m_drained)
+            return *m_drained ? State::Finished : State::NoOutput;
+        return m_drain ? State::Going : write();
+    }
+
+    // Whether the server has started playing it since the last call.
+    bool takeStarted() { return std::exchange(m_started, false); }
+
+private:
+    State openStream()
+    {
+        m_stream = pa_stream_new(m_context, "Alarm", &m_spec, &m_channels);
+        if (!m_stream)
+            return State::NoOutput;
+        pa_stream_set_started_callback(
+            m_stream, [](pa_stream *, void *self) { static_cast<Playback *>(self)->m_started = true; }, this);
+        pa_buffer_attr queue{};
+        queue.maxlength = std::uint32_t(-1);
+        queue.tlength = std::uint32_t(pa_usec_to_bytes(kQueued, &m_spec));
+        queue.prebuf = std::uint32_t(-1); // the whole queue, see kQueued
+        queue.minreq = std::uint32_t(-1);
+        queue.fragsize = std::uint32_t(-1);
+        if (pa_stream_connect_playback(m_stream, nullptr, &queue, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+            return State::NoOutput;
+        return State::Going;
+    }
+
+    // Fills the server's queue; once the file is all written, asks the server
+    // to play out what it holds, which also starts a sound too short to fill
+    // the queue.
+    State write()
+    {
+        const std::size_t frame = std::size_t(m_wave.format().frameBytes);
+        for (;;) {
+            const std::size_t room = pa_stream_writable_size(m_stream);
+            if (room == std::size_t(-1))
+                return State::NoOutput;
+            if (room < frame)
+                return State::Going; // the server asks for more when it has room
+            m_buffer.resize(std::max(frame, std::min(room, std::size_t(64 * 1024))));
+            const qint64 got = m_wave.read(m_buffer.data(), qint64(std::min(room, m_buffer.size())));
+            if (got == 0)
+                break;
+            if (pa_stream_write(m_stream, m_buffer.data(), std::size_t(got), nullptr, 0, PA_SEEK_RELATIVE) < 0)
+                return State::NoOutput;
+        }
+        m_drain = pa_stream_drain(
+            m_stream,
+            [](pa_stream *, int success, void *self) { static_cast<Playback *>(self)->m_drained = success != 0; },
+            this);
+        return m_drain ? State::Going : State::NoOutput;
+    }
+
+    QString m_file;
+    QString m_format;
+    WaveFile m_wave;
+    pa_sample_spec m_spec{};
+    pa_channel_map m_channels{};
+    pa_context *m_context = nullptr;
+    pa_stream *m_stream = nullptr;
+    pa_operation *m_drain = nullptr;
+    std::optional<bool> m_drained; // whether the drain succeeded, once it ended
+    bool m_started = false;
+    std::vector<char> m_buffer;
+};
 
 SoundPlayer &SoundPlayer::instance()
 {
-    // Never destroyed, see the header; the thread starts with the first sound.
-    static SoundPlayer *const player = [] {
-        auto *created = new SoundPlayer;
-        std::thread([created] { created->run(); }).detach();
-        return created;
-    }();
+    static SoundPlayer *const player = new SoundPlayer;
     return *player;
+}
+
+SoundPlayer::SoundPlayer()
+    : m_loop(pa_mainloop_new())
+{}
+
+SoundPlayer::~SoundPlayer()
+{
+    shutdown();
 }
 
 void SoundPlayer::play(const QString &file)
 {
+    const std::lock_guard lock(m_mutex);
+    if (m_ending || !m_loop)
+        return;
+    m_pending = file;
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+    pa_mainloop_wakeup(m_loop);
+}
+
+void SoundPlayer::shutdown()
+{
     {
         const std::lock_guard lock(m_mutex);
-        m_pending = file;
+        if (m_ending)
+            return;
+        m_ending = true;
+        if (m_loop)
+            pa_mainloop_wakeup(m_loop);
     }
-    m_wake.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
+    const std::lock_guard lock(m_mutex);
+    if (m_loop)
+        pa_mainloop_free(std::exchange(m_loop, nullptr));
+}
+
+bool SoundPlayer::isShutDown() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_ending;
 }
 
 void SoundPlayer::setListener(Listener listener)
 {
     const std::lock_guard lock(m_listenerMutex);
     m_listener = std::move(listener);
-}
-
-void SoundPlayer::run()
-{
-    for (;;) {
-        QString file;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_pending.has_value(); });
-            file = *std::exchange(m_pending, std::nullopt);
-        }
-        playOne(file);
-    }
-}
-
-bool SoundPlayer::newerWaiting()
-{
-    const std::lock_guard lock(m_mutex);
-    return m_pending.has_value();
 }
 
 void SoundPlayer::tell(Event::Kind kind, const QString &file, const QString &format)
@@ -106,79 +256,49 @@ void SoundPlayer::tell(Event::Kind kind, const QString &file, const QString &for
         m_listener(Event{kind, file, format});
 }
 
-void SoundPlayer::playOne(const QString &file)
+void SoundPlayer::run()
 {
-    WaveFile wave;
-    if (!wave.open(file)) {
-        tell(Event::Unplayable, file);
-        return;
-    }
-    const WaveFile::Format &format = wave.format();
-    pa_sample_spec spec{sampleFormat(format), format.rate, std::uint8_t(format.channels)};
-    pa_channel_map channels;
-    if (format.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec) ||
-        !pa_channel_map_init_extend(&channels, unsigned(format.channels), PA_CHANNEL_MAP_WAVEEX)) {
-        tell(Event::Unplayable, file);
-        return;
-    }
-    const QString described = wave.describe();
-
-    // The default queue would be two seconds, and playback would wait until
-    // it was full.
-    const auto step = std::size_t(pa_usec_to_bytes(kStep, &spec));
-    pa_buffer_attr queue{};
-    queue.maxlength = std::uint32_t(-1);
-    queue.tlength = std::uint32_t(pa_usec_to_bytes(kQueued, &spec));
-    queue.prebuf = std::uint32_t(step);
-    queue.minreq = std::uint32_t(-1);
-    queue.fragsize = std::uint32_t(-1);
-    int error = 0;
-    const Stream stream(
-        pa_simple_new(nullptr, "Zelk Alarm", PA_STREAM_PLAYBACK, nullptr, "Alarm", &spec, &channels, &queue, &error));
-    if (!stream) {
-        tell(Event::NoOutput, file, described);
-        return;
-    }
-    tell(Event::Sounding, file, described);
-    // A newer request stops this sound at once: what is queued is dropped.
-    const auto makeWay = [&] {
-        if (!newerWaiting())
-            return false;
-        pa_simple_flush(stream.get(), &error);
-        tell(Event::Cut, file, described);
-        return true;
+    std::unique_ptr<Playback> playing;
+    const auto end = [&](Event::Kind kind) {
+        tell(kind, playing->file(), kind == Event::Unplayable ? QString() : playing->format());
+        playing.reset();
     };
-
-    std::vector<char> buffer(std::max(step, std::size_t(format.frameBytes)));
-    while (const qint64 got = wave.read(buffer.data(), qint64(buffer.size()))) {
-        if (makeWay())
+    for (;;) {
+        std::optional<QString> next;
+        bool ending = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            ending = m_ending;
+            next = std::exchange(m_pending, std::nullopt);
+        }
+        if (playing && (ending || next))
+            end(Event::Cut);
+        if (ending)
             return;
-        // Blocks while the queue is full, which paces the loop.
-        if (pa_simple_write(stream.get(), buffer.data(), std::size_t(got), &error) < 0) {
-            tell(Event::NoOutput, file, described);
+        if (next) {
+            playing = std::make_unique<Playback>(*next);
+            const Playback::State state = playing->start(pa_mainloop_get_api(m_loop));
+            if (state == Playback::State::Unplayable)
+                end(Event::Unplayable);
+            else if (state == Playback::State::NoOutput)
+                end(Event::NoOutput);
+        }
+        if (playing) {
+            const Playback::State state = playing->advance();
+            if (playing->takeStarted())
+                tell(Event::Sounding, playing->file(), playing->format());
+            if (state == Playback::State::Finished)
+                end(Event::Finished);
+            else if (state == Playback::State::NoOutput)
+                end(Event::NoOutput);
+        }
+        // Until the server answers or a request wakes the loop.
+        if (pa_mainloop_iterate(m_loop, 1, nullptr) < 0) {
+            if (playing)
+                end(Event::NoOutput);
             return;
         }
     }
-    // Let the queue run out, still ready to make way for a new sound: a drain
-    // could not be broken off. The drain then only starts a sound too short
-    // to have started by itself, and waits for the last few samples.
-    const pa_usec_t left = pa_simple_get_latency(stream.get(), &error);
-    if (left == pa_usec_t(-1)) {
-        tell(Event::NoOutput, file, described);
-        return;
-    }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(left);
-    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
-        if (makeWay())
-            return;
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::microseconds(kStep)));
-    }
-    if (pa_simple_drain(stream.get(), &error) < 0) {
-        tell(Event::NoOutput, file, described);
-        return;
-    }
-    tell(Event::Finished, file, described);
 }
 
 } // namespace platform

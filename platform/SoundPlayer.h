@@ -4,13 +4,23 @@
 // disk or for the sound to end. A new request stops the sound still playing;
 // requests that pile up while the thread is busy collapse into the latest.
 // With no server to talk to, or a file it cannot play, it stays silent.
+//
+// The thread runs the server connection's event loop itself and is woken by
+// every request, so it never sits in a call it cannot leave: a newer sound
+// or the end of the player is acted on at once, whatever the server does.
+// A sound is handed to the server in full, or as much of it as the server
+// queues, before the server starts it, so that a server still rendering
+// ahead (or waking from suspend) cannot run dry and lose its beginning.
 
 #include <QString>
 
-#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
+
+struct pa_mainloop;
 
 namespace platform {
 
@@ -21,9 +31,9 @@ public:
         enum Kind {
             Unplayable, // not a complete wave file in a layout the server takes
             NoOutput,   // no server, or it went away: nothing was heard
-            Sounding,   // the server has the stream and is playing it
+            Sounding,   // the server has started playing it
             Finished,   // played to its end
-            Cut,        // stopped by a newer request
+            Cut,        // stopped early, by a newer request or by shutdown()
         };
         Kind kind;
         QString file;
@@ -31,26 +41,41 @@ public:
     };
     using Listener = std::function<void(const Event &event)>;
 
-    // The one player of the process. It lives until the process ends: its
-    // thread may be waiting on the server at exit, and must find it there.
+    // The one player of the process. It is never destroyed: end it with
+    // shutdown() instead, once, when the program ends.
     static SoundPlayer &instance();
 
-    // file is an absolute path. Returns at once.
+    // Players of their own, for tests; the destructor shuts the player down.
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer &) = delete;
+    SoundPlayer &operator=(const SoundPlayer &) = delete;
+
+    // file is an absolute path. Returns at once; does nothing after shutdown().
     void play(const QString &file);
+    // Stops the sound playing, if any, ends the thread and waits for it.
+    // Returns as soon as the thread has closed its connection, which does not
+    // wait for the server. Later calls do nothing.
+    void shutdown();
+    bool isShutDown() const;
     // Tests see what the player did. Once this returns, the old listener is
     // no longer being called.
     void setListener(Listener listener);
 
 private:
-    SoundPlayer() = default;
-    [[noreturn]] void run();
-    void playOne(const QString &file);
-    bool newerWaiting();
+    class Playback;
+
+    void run();
     void tell(Event::Kind kind, const QString &file, const QString &format = {});
 
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
+    // Guards everything below but the listener, m_loop's contents (the
+    // thread's own) and m_thread (only shutdown() joins it).
+    mutable std::mutex m_mutex;
     std::optional<QString> m_pending;
+    bool m_ending = false;
+    bool m_shutDown = false;
+    pa_mainloop *m_loop = nullptr; // made with the player, freed after the join
+    std::thread m_thread;          // started by the first sound
 
     std::mutex m_listenerMutex;
     Listener m_listener;

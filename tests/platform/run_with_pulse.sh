@@ -5,7 +5,17 @@
 # sink, records that sink's monitor while the test runs, and fails unless the
 # test passes and the recording holds real sound (RMS amplitude at least
 # ZELK_CAPTURE_MIN_RMS, 0.01 unless set). The test sees the recording's path
-# in ZELK_PULSE_CAPTURE.
+# in ZELK_PULSE_CAPTURE, and in ZELK_PULSE_CAPTURE_LAG_MS how far the
+# recording may trail what the server plays.
+#
+# ZELK_CAPTURE_RECORDER chooses the recorder:
+#   close   (the default) parecord with 20 ms fragments, close behind the
+#           sink; the sink never sleeps while it records
+#   behind  parecord at its default latency (2 s), which has the sink render
+#           that far ahead of what is heard, as a sink on real hardware may
+#   asleep  ZELK_SINK_RECORDER (tests/platform/sink_recorder), which does not
+#           keep the sink awake: the sink suspends after a second of quiet,
+#           and the test sees ZELK_PULSE_SUSPENDS=1
 #
 # Everything lives in a fresh temporary directory, socket included, so runs
 # side by side do not meet, and the desktop's own sound server (if any) is
@@ -24,6 +34,20 @@ fi
 test_binary=$1
 shift
 min_rms=${ZELK_CAPTURE_MIN_RMS:-0.01}
+recorder=${ZELK_CAPTURE_RECORDER:-close}
+case $recorder in
+close | behind) ;;
+asleep)
+    if [ ! -x "${ZELK_SINK_RECORDER:-}" ]; then
+        echo "run_with_pulse: ZELK_SINK_RECORDER must name sink_recorder" >&2
+        exit 2
+    fi
+    ;;
+*)
+    echo "run_with_pulse: unknown recorder $recorder" >&2
+    exit 2
+    ;;
+esac
 
 for tool in pulseaudio pactl parecord paplay sox timeout; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -55,7 +79,7 @@ reap()
 stop_recorder()
 {
     if [ -n "$recorder_pid" ]; then
-        # SIGINT lets parecord finish the wave header.
+        # SIGINT lets the recorder finish the wave header.
         kill -INT "$recorder_pid" 2>/dev/null
         reap "$recorder_pid" 50
         recorder_pid=
@@ -106,10 +130,12 @@ QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export QT_QPA_PLATFORM
 
 # Not daemonized, so that this script owns the process and can always end it.
+suspend=
+[ "$recorder" = asleep ] && suspend=--load="module-suspend-on-idle timeout=1"
 pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 -n \
     --log-target="file:$work/pulseaudio.log" \
     --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
-    --load="module-null-sink sink_name=null" &
+    --load="module-null-sink sink_name=null" ${suspend:+"$suspend"} &
 daemon_pid=$!
 
 n=0
@@ -122,18 +148,34 @@ done
 timeout 5 pactl set-default-sink null || fail_with_log "cannot select the null sink"
 
 capture=$work/capture.wav
-# A short fragment size keeps the recording close behind what is played, so
-# that a test sees a sound in it soon after the sound ends.
-parecord --device=null.monitor --file-format=wav --latency-msec=20 \
-    --format=s16le --channels=1 --rate=44100 "$capture" &
+ZELK_PULSE_CAPTURE_LAG_MS=100
+case $recorder in
+close)
+    # A short fragment size keeps the recording close behind what is played,
+    # so that a test sees a sound in it soon after the sound ends.
+    parecord --device=null.monitor --file-format=wav --latency-msec=20 \
+        --format=s16le --channels=1 --rate=44100 "$capture" &
+    ;;
+behind)
+    parecord --device=null.monitor --file-format=wav \
+        --format=s16le --channels=1 --rate=44100 "$capture" &
+    ZELK_PULSE_CAPTURE_LAG_MS=2500
+    ;;
+asleep)
+    "$ZELK_SINK_RECORDER" null.monitor "$capture" >/dev/null &
+    ZELK_PULSE_SUSPENDS=1
+    export ZELK_PULSE_SUSPENDS
+    ;;
+esac
 recorder_pid=$!
+export ZELK_PULSE_CAPTURE_LAG_MS
 
 # Start the test only once the recording stream is attached, or its first
 # sound could go unheard.
 n=0
 until [ -n "$(timeout 2 pactl list short source-outputs 2>/dev/null)" ]; do
-    kill -0 "$recorder_pid" 2>/dev/null || { recorder_pid=; fail_with_log "parecord did not start"; }
-    [ "$n" -lt 50 ] || fail_with_log "parecord did not attach within 5 s"
+    kill -0 "$recorder_pid" 2>/dev/null || { recorder_pid=; fail_with_log "the recorder did not start"; }
+    [ "$n" -lt 50 ] || fail_with_log "the recorder did not attach within 5 s"
     sleep 0.1
     n=$((n + 1))
 done
@@ -146,7 +188,7 @@ sox -n -r 44100 -c 2 -b 16 "$work/settle.wav" trim 0 0.2 ||
     fail "cannot make the settling silence"
 timeout 10 paplay "$work/settle.wav" || fail_with_log "cannot play into the null sink"
 
-ZELK_PULSE_CAPTURE=$capture timeout -k 5 40 "$test_binary" "$@"
+ZELK_PULSE_CAPTURE=$capture timeout -k 5 75 "$test_binary" "$@"
 test_status=$?
 
 stop_recorder

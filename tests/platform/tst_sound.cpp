@@ -2,10 +2,15 @@
 // samples, that unplayable files stay quiet without a word to the user, and
 // (run under run_with_pulse.sh, which records what the server plays) that
 // sounds are really heard: the first one right after start-up, the same file
-// again at once, a new sound cutting into one still playing, fifty in a row.
+// again at once, a new sound cutting into one still playing, fifty in a row,
+// and each sound as whole as paplay's of the same file in the same recording,
+// with the sink rendering far ahead or waking from suspend. Last, that the
+// player ends promptly, whatever the server, and plays nothing after that.
 //
 // The fixtures live in tests/data/sounds; make_sounds.sh there remakes them.
-// heardAtStart is meant to run alone, as the first sound of its process.
+// heardAtStart is meant to run alone, as the first sound of its process, and
+// heardWholeLikePaplay alone, so that its first row is; shutdownEndsPlaying
+// ends the process's player, so it comes last.
 
 #include "ErrorReport.h"
 #include "Sound.h"
@@ -16,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,11 +33,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
+#include <numbers>
 #include <optional>
 #include <thread>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using platform::Sound;
 using platform::SoundPlayer;
@@ -61,22 +72,28 @@ QByteArray Utf8(const QString &path)
     return path.toUtf8();
 }
 
-// Plays, and ends the whole run if Play does not come back: a hang in the
-// audio layer would otherwise only show as the test timing out, with no word
-// on which file caused it.
-void Play(const QByteArray &path)
+// Runs `call`, and ends the whole run if it does not come back: a hang in
+// the audio layer would otherwise only show as the test timing out, with no
+// word on what hung.
+template <typename Call>
+void Watched(const QByteArray &what, Call call)
 {
     std::promise<void> returned;
-    std::thread watchdog([done = returned.get_future(), path] {
+    std::thread watchdog([done = returned.get_future(), what] {
         if (done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
-            std::fprintf(stderr, "Sound::Play(\"%s\") has not returned after 20 s\n", path.constData());
+            std::fprintf(stderr, "%s has not returned after 20 s\n", what.constData());
             std::abort();
         }
     });
-    s_playedBefore = true;
-    Sound::Play(path.toStdString());
+    call();
     returned.set_value();
     watchdog.join();
+}
+
+void Play(const QByteArray &path)
+{
+    s_playedBefore = true;
+    Watched("Sound::Play(\"" + path + "\")", [&] { Sound::Play(path.toStdString()); });
 }
 
 // The same file, however it was named.
@@ -115,13 +132,18 @@ qsizetype SamplesStart(const QByteArray &wave)
 // What a recording holds after byte `from`, in stretches of a hundredth of a
 // second: how long the 440 Hz tone and the 880 Hz chime sounded, the longest
 // unbroken stretch of the tone, and whether the last tenth of a second is
-// quiet. The pitch is told by counting zero crossings, which is all a pure
-// tone needs. Empty for a file that is not a 16-bit PCM wave.
+// quiet; and, whatever the pitch, how long anything sounded, when it first
+// did and in how many pieces (parted by more than 50 ms of quiet). The pitch
+// is told by counting zero crossings, which is all a pure tone needs. Empty
+// for a file that is not a 16-bit PCM wave.
 struct Heard {
     double tone = 0;
     double chime = 0;
     double longestTone = 0;
     bool quietAtEnd = false;
+    double loud = 0;
+    double onset = -1; // seconds after `from`, -1 for silence
+    int pieces = 0;
 };
 
 std::optional<Heard> HeardSince(const QString &recording, qint64 from)
@@ -143,6 +165,7 @@ std::optional<Heard> HeardSince(const QString &recording, qint64 from)
     Heard heard;
     double toneRun = 0;
     int quietRun = 0;
+    double time = 0;
     while (at + 2 * channels * window <= wave.size()) {
         double sum = 0;
         int crossings = 0;
@@ -168,11 +191,119 @@ std::optional<Heard> HeardSince(const QString &recording, qint64 from)
         }
         if (loud && std::abs(hz - 880) < 200)
             heard.chime += step;
+        if (loud) {
+            heard.loud += step;
+            if (heard.onset < 0)
+                heard.onset = time;
+            if (heard.pieces == 0 || quietRun > 5)
+                ++heard.pieces;
+        }
         quietRun = loud ? 0 : quietRun + 1;
+        time += step;
     }
     heard.quietAtEnd = quietRun >= 10;
     return heard;
 }
+
+// Writes a 16-bit wave file of pure tones, one after the other, each
+// `seconds` long at half scale, as the fixtures are.
+bool WriteTones(const QString &path, int rate, int channels, const QList<int> &hz, double seconds)
+{
+    const auto perTone = qsizetype(rate * seconds);
+    QByteArray samples;
+    for (const int pitch : hz) {
+        for (qsizetype i = 0; i < perTone; ++i) {
+            const double phase = 2 * std::numbers::pi * pitch * double(i) / rate;
+            const auto value = std::int16_t(std::lround(16383 * std::sin(phase)));
+            for (int c = 0; c < channels; ++c) {
+                samples.append(char(value & 0xFF));
+                samples.append(char(value >> 8 & 0xFF));
+            }
+        }
+    }
+    const auto le = [](std::uint32_t value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char(value >> (8 * i) & 0xFF));
+        return out;
+    };
+    const auto size = std::uint32_t(samples.size());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write("RIFF" + le(36 + size, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(channels, 2) +
+                      le(rate, 4) + le(rate * channels * 2, 4) + le(channels * 2, 2) + le(16, 2) + "data" +
+                      le(size, 4) + samples) == 44 + samples.size();
+}
+
+// Runs a sound server's tool to its end, or stops it after `timeout` ms.
+// Its standard output, or nothing when it failed.
+std::optional<QByteArray> RunTool(const QString &program, const QStringList &arguments, int timeout)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeout)) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return tool.readAllStandardOutput();
+}
+
+// How far the recording may trail what the server plays, as run_with_pulse.sh
+// set up its recorder.
+int CaptureLag()
+{
+    return qEnvironmentVariableIntValue("ZELK_PULSE_CAPTURE_LAG_MS");
+}
+
+bool SinkSuspended()
+{
+    const std::optional<QByteArray> sinks = RunTool("pactl", {"list", "short", "sinks"}, 5000);
+    return sinks && sinks->contains("SUSPENDED");
+}
+
+// Spells out a sound for the messages.
+QByteArray Describe(const Heard &heard)
+{
+    return QStringLiteral("%1 s in %2 piece(s) from %3 s")
+        .arg(heard.loud, 0, 'f', 2)
+        .arg(heard.pieces)
+        .arg(heard.onset, 0, 'f', 2)
+        .toUtf8();
+}
+
+// A server that takes the connection and never says a word: a hung one.
+class SilentServer {
+public:
+    explicit SilentServer(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (std::size_t(name.size()) >= sizeof address.sun_path)
+            return;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (m_socket >= 0 && (::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+                              ::listen(m_socket, 8) != 0)) {
+            ::close(m_socket);
+            m_socket = -1;
+        }
+    }
+    ~SilentServer()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+    bool isListening() const { return m_socket >= 0; }
+
+private:
+    int m_socket = -1;
+};
 
 } // namespace
 
@@ -196,6 +327,13 @@ private slots:
 
     void heardInTurn_data();
     void heardInTurn();
+    void heardWholeLikePaplay_data();
+    void heardWholeLikePaplay();
+
+    void shutdownIsPrompt_data();
+    void shutdownIsPrompt();
+    // Ends the process's player: keep it last.
+    void shutdownEndsPlaying();
 
 private:
     QTemporaryDir m_scratch;
@@ -249,6 +387,12 @@ void TestSound::initTestCase()
     QVERIFY(QFile::link(Fixture("tone.wav"), Scratch("link-to-tone.wav")));
     QVERIFY(QFile::link(Scratch("gone.wav"), Scratch("dangling.wav")));
     QVERIFY(QFile::link(SoundsDir(), Scratch("link-to-dir.wav")));
+    // Longer than the server's queue: the program feeds it while it plays.
+    // At the sink's own rate: a sink that wakes for a sound at another rate
+    // switches to it, and the recording's time line then slips.
+    QVERIFY(WriteTones(Scratch("four-tones.wav"), 44100, 2, {440, 554, 659, 880}, 1.0));
+    // Long enough to be stopped in the middle by any machine.
+    QVERIFY(WriteTones(Scratch("long.wav"), 8000, 1, {440}, 30.0));
     // Opening a pipe for reading would wait for a writer that never comes.
     QCOMPARE(::mkfifo(QFile::encodeName(Scratch("pipe.wav")).constData(), 0600), 0);
 
@@ -511,6 +655,160 @@ void TestSound::heardInTurn()
     QVERIFY2(heard.longestTone >= minLongestTone, figures.constData());
     QVERIFY2(heard.chime >= minChime, figures.constData());
     QVERIFY2(settled, "the recording did not fall quiet");
+}
+
+void TestSound::heardWholeLikePaplay_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("programFirst");
+
+    // Each after the sink has been idle (asleep, where the sink suspends).
+    QTest::newRow("1 s tone, the first sound of the process") << Fixture("tone.wav") << true;
+    QTest::newRow("0.1 s chime, shorter than the server's queue") << Fixture("chime.wav") << false;
+    QTest::newRow("4 s of four tones, longer than the queue") << Scratch("four-tones.wav") << true;
+}
+
+void TestSound::heardWholeLikePaplay()
+{
+    // The server may render well ahead of what it plays, and a sink that was
+    // idle wakes first: paplay's sound comes out whole all the same, and so
+    // must an alarm's. Both are played in turn into the same recording.
+    QFETCH(QString, file);
+    QFETCH(bool, programFirst);
+
+    const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
+    if (recording.isEmpty())
+        QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
+    QVERIFY2(QFileInfo(recording).isFile(), qPrintable(recording));
+    const bool suspends = qEnvironmentVariableIsSet("ZELK_PULSE_SUSPENDS");
+
+    Heard control;
+    Heard program;
+    for (const bool byProgram : {programFirst, !programFirst}) {
+        QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, 0).value_or(Heard()).quietAtEnd, kPatience);
+        if (suspends)
+            QTRY_VERIFY_WITH_TIMEOUT(SinkSuspended(), kPatience);
+        else
+            QTest::qWait(1000);
+        const qint64 from = QFileInfo(recording).size();
+        if (byProgram) {
+            Play(Utf8(file));
+            QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(file) && LastEventFor(file)->kind != Event::Sounding, 2 * kPatience);
+            QCOMPARE(LastEventFor(file)->kind, Event::Finished);
+        } else {
+            QVERIFY2(RunTool("paplay", {file}, 2 * kPatience), "paplay failed");
+        }
+        // Until the recording holds the end of the sound and a little quiet.
+        QTest::qWait(CaptureLag() + 300);
+        QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, from).value_or(Heard()).quietAtEnd, kPatience);
+        (byProgram ? program : control) = *HeardSince(recording, from);
+    }
+
+    const QByteArray figures = "paplay " + Describe(control) + "; the program " + Describe(program);
+    qInfo("heard %s", figures.constData());
+    QVERIFY2(control.pieces == 1, "the recording did not hold paplay's sound whole: " + figures);
+    QVERIFY2(program.pieces == 1, "the program's sound was broken or silent: " + figures);
+    QVERIFY2(program.loud >= control.loud - 0.05, "the program's sound was cut short: " + figures);
+    // Within what the recorder's own timing allows.
+    QVERIFY2(program.onset <= control.onset + 0.25 + CaptureLag() / 1000.0,
+             "the program's sound came late: " + figures);
+}
+
+void TestSound::shutdownIsPrompt_data()
+{
+    QTest::addColumn<QString>("server"); // "none", "silent", or "recorded": run_with_pulse.sh's
+    QTest::addColumn<QString>("file");   // played first, if any
+    QTest::addColumn<int>("before");     // the event waited for before the shutdown, -1: none
+
+    const QString long30s = Scratch("long.wav");
+    QTest::newRow("nothing played yet") << "none" << QString() << -1;
+    QTest::newRow("no server") << "none" << long30s << int(Event::NoOutput);
+    QTest::newRow("a server that never answers") << "silent" << long30s << -1;
+    QTest::newRow("a long sound playing") << "recorded" << long30s << int(Event::Sounding);
+}
+
+void TestSound::shutdownIsPrompt()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, file);
+    QFETCH(int, before);
+
+    const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
+    const QByteArray oldServer = qgetenv("PULSE_SERVER");
+    const auto restoreServer = qScopeGuard([&] { qputenv("PULSE_SERVER", oldServer); });
+    std::optional<SilentServer> silent;
+    if (server == "recorded") {
+        if (recording.isEmpty())
+            QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
+    } else if (server == "silent") {
+        silent.emplace(Scratch("silent.socket"));
+        QVERIFY(silent->isListening());
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(Scratch("silent.socket")));
+    } else {
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(Scratch("no-server.socket")));
+    }
+
+    QMutex mutex;
+    QList<Event> seen;
+    const auto kinds = [&] {
+        const QMutexLocker lock(&mutex);
+        QList<int> list;
+        for (const Event &event : seen)
+            list << event.kind;
+        return list;
+    };
+    SoundPlayer player;
+    player.setListener([&](const Event &event) {
+        const QMutexLocker lock(&mutex);
+        seen << event;
+    });
+    const qint64 from = recording.isEmpty() ? 0 : QFileInfo(recording).size();
+    if (!file.isEmpty())
+        player.play(file);
+    if (before >= 0)
+        QTRY_VERIFY_WITH_TIMEOUT(kinds().contains(before), kPatience);
+    else if (!file.isEmpty())
+        QTest::qWait(300); // well into connecting
+    if (server == "recorded")
+        QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, from).value_or(Heard()).loud > 0.3, kPatience);
+
+    QElapsedTimer timer;
+    timer.start();
+    Watched("SoundPlayer::shutdown()", [&] { player.shutdown(); });
+    const qint64 took = timer.elapsed();
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("shutdown took %1 ms").arg(took)));
+    QVERIFY(player.isShutDown());
+
+    if (before == Event::Sounding) {
+        // The sound stopped, and the listener was told.
+        QCOMPARE(kinds().last(), int(Event::Cut));
+        QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, from).value_or(Heard()).quietAtEnd, kPatience);
+        const double heard = HeardSince(recording, from)->loud;
+        QTest::qWait(CaptureLag() + 500);
+        QCOMPARE(HeardSince(recording, from)->loud, heard);
+    }
+    // A later play is not taken up.
+    const QList<int> told = kinds();
+    player.play(Fixture("tone.wav"));
+    QTest::qWait(200);
+    QCOMPARE(kinds(), told);
+}
+
+void TestSound::shutdownEndsPlaying()
+{
+    // As the program ends: the process's player stops, and a sound asked for
+    // after that is not played, nor seen as asked.
+    Play(Utf8(Fixture("tone.wav")));
+    QTRY_VERIFY_WITH_TIMEOUT(TakenUp(Fixture("tone.wav")), kPatience);
+    Watched("Sound::Shutdown()", [] { Sound::Shutdown(); });
+    QVERIFY(SoundPlayer::instance().isShutDown());
+
+    init();
+    Play(Utf8(Fixture("chime.wav")));
+    QVERIFY2(m_played.isEmpty(), m_played.value(0).constData());
+    QTest::qWait(200);
+    QCOMPARE(Events().size(), 0);
+    Watched("Sound::Shutdown(), again", [] { Sound::Shutdown(); });
 }
 
 QTEST_MAIN(TestSound)
