@@ -20,6 +20,7 @@
 #include "ErrorReport.h"
 #include "Requests.h"
 #include "SessionSignals.h"
+#include "SettingsReader.h"
 #include "SingleInstance.h"
 #include "Sound.h"
 #include "TMain_Form.h"
@@ -31,6 +32,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -106,6 +108,14 @@ int main(int argc, char *argv[])
     if (commandLine.action == app::CommandLine::Action::Request)
         return ask(argc, argv, commandLine, folder);
 
+    // The one running copy reads the settings file on a thread of its own
+    // while the application starts; another copy touches nothing.
+    platform::SingleInstance instance(platform::toQ(folder));
+    const bool first = instance.Lock();
+    std::optional<core::SettingsReader> reading;
+    if (first)
+        reading.emplace(folder, false);
+
     preferX11UnderWayland();
     // The date and time texts: the separators are fixed by the model; the
     // month names are the user's.
@@ -120,14 +130,19 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("com.corvash.ZelkAlarm"));
     platform::InstallFontSubstitutes();
 
-    platform::SingleInstance instance(platform::toQ(folder));
-    if (!instance.Claim())
+    if (!first) {
+        instance.AskToComeForward();
         return 0; // the running copy comes forward instead
+    }
+    instance.Listen();
     platform::SessionSignals sessionSignals;
 
-    // The clock and its one window.
+    // The clock and its one window: what the window needs first, and the
+    // alarms as soon as they are read, at the latest once the window shows.
     core::AlarmClock clock;
-    clock.Open(folder);
+    clock.OpenHeader(reading->Header());
+    if (reading->ContentReady())
+        clock.OpenContent(reading->Content());
     forms::TMain_Form mainForm(clock);
 
     QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
@@ -170,6 +185,11 @@ int main(int argc, char *argv[])
             mainForm.ShowMinimizedAtStart();
         else
             mainForm.show();
+        if (!clock.Opened()) {
+            // The window goes out and is drawn while the last alarms are read.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+            clock.OpenContent(reading->Content());
+        }
         status = QApplication::exec();
     }
 
@@ -181,6 +201,8 @@ int main(int argc, char *argv[])
     instance.SetRequestHandler(nullptr);
     QObject::disconnect(&clock, &core::AlarmClock::problemFound, nullptr, nullptr);
     instance.Release();
+    if (!clock.Opened()) // ended before the window showed
+        clock.OpenContent(reading->Content());
     clock.Stop();
     try {
         clock.Save();

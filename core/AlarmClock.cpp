@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "MemIniFile.h"
+#include "SettingsReader.h"
 #include "StoredSettings.h"
 #include "qzFILE.h"
 
@@ -79,60 +80,65 @@ AlarmClock::~AlarmClock() = default;
 // ---------------------------------------------------------------------------
 // Opening, saving, ending
 
-void AlarmClock::openStore(const std::string &fileName, bool readOnly)
-{
-    m_fileName = fileName;
-    m_readOnly = readOnly;
-    m_store = std::make_unique<zelk::TMemIniFile>(fileName);
-}
-
 void AlarmClock::Open(const std::string &folder)
 {
-    QDir().mkpath(toQ(folder)); // a failure shows when the file is written
-    std::vector<std::string> problems;
-    try {
-        openStore(qz::PathJoin(folder, "Settings.ini"), false);
-    } catch (const zelk::EFOpenError &error) {
-        // The user's alarms must not be replaced by defaults: the program
-        // runs on an empty store and never writes that file.
-        m_unreadable = true;
-        m_store = std::make_unique<zelk::TMemIniFile>(std::string());
-        problems.push_back(error.Message() +
-                           ". Zelk Alarm starts with its default settings and leaves that file as it is when it "
-                           "ends, so nothing you change now is saved.");
-    }
-
-    zelk::LoadedSettings loaded = zelk::LoadSettings(*m_store);
-    m_options = loaded.Options;
-    m_alarms.AddAll(std::move(loaded.Alarms));
-    if (loaded.FirstRun)
-        m_alarms.SetChecked(m_alarms.Add(zelk::FirstRunAlarm()), true);
-    problems.insert(problems.end(), loaded.Problems.begin(), loaded.Problems.end());
-    m_windowLeft = m_store->ReadInteger(ClockSection, "Left", DesignLeft);
-    m_windowTop = m_store->ReadInteger(ClockSection, "Top", DesignTop);
-
-    m_alarms.SelectNextAlarm();
-    updateStatus();
-    // Reported together, once the event loop runs and the windows are there.
-    if (!problems.empty()) {
-        QStringList texts;
-        for (const std::string &problem : problems)
-            texts << toQ(problem);
-        QMetaObject::invokeMethod(
-            this, [this, text = texts.join('\n')] { emit problemFound(text); }, Qt::QueuedConnection);
-    }
+    SettingsReader reader(folder, false);
+    OpenHeader(reader.Header());
+    OpenContent(reader.Content());
 }
 
 void AlarmClock::OpenReadOnly(const std::string &folder)
 {
-    openStore(qz::PathJoin(folder, "Settings.ini"), true);
-    zelk::LoadedSettings loaded = zelk::LoadSettings(*m_store);
-    m_options = loaded.Options;
+    m_readOnly = true;
+    SettingsReader reader(folder, true);
+    OpenHeader(reader.Header());
+    OpenContent(reader.Content());
+}
+
+namespace {
+
+std::string unreadableText(const std::string &openError)
+{
+    return openError + ". Zelk Alarm starts with its default settings and leaves that file as it is when it ends, "
+                       "so nothing you change now is saved.";
+}
+
+} // namespace
+
+void AlarmClock::OpenHeader(const StoreHeader &header)
+{
+    m_fileName = header.FileName;
+    m_unreadable = header.Unreadable;
+    if (m_unreadable)
+        m_problems.push_back(unreadableText(header.OpenError));
+    m_options = header.Options;
+    m_windowLeft = header.Left;
+    m_windowTop = header.Top;
+    updateStatus();
+}
+
+void AlarmClock::OpenContent(StoreContent content)
+{
+    m_store = std::move(content.Store);
+    if (content.Unreadable && !m_unreadable) {
+        m_unreadable = true;
+        m_problems.push_back(unreadableText(content.OpenError));
+    }
+    zelk::LoadedSettings &loaded = content.Loaded;
     m_alarms.AddAll(std::move(loaded.Alarms));
-    m_windowLeft = m_store->ReadInteger(ClockSection, "Left", DesignLeft);
-    m_windowTop = m_store->ReadInteger(ClockSection, "Top", DesignTop);
+    if (loaded.FirstRun && !m_readOnly)
+        m_alarms.SetChecked(m_alarms.Add(zelk::FirstRunAlarm()), true);
+    m_problems.insert(m_problems.end(), loaded.Problems.begin(), loaded.Problems.end());
     m_alarms.SelectNextAlarm();
     updateStatus();
+    // Reported together, once the event loop runs and the windows are there.
+    if (!m_problems.empty() && !m_readOnly) {
+        QStringList texts;
+        for (const std::string &problem : std::exchange(m_problems, {}))
+            texts << toQ(problem);
+        QMetaObject::invokeMethod(
+            this, [this, text = texts.join('\n')] { emit problemFound(text); }, Qt::QueuedConnection);
+    }
 }
 
 void AlarmClock::Start()

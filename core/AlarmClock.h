@@ -34,6 +34,7 @@
 
 #include "ApplicationOptions.h"
 #include "DateTime.h"
+#include "SettingsReader.h"
 #include "TAlarmList.h"
 #include "TAlarmSetting.h"
 
@@ -120,6 +121,13 @@ public:
     // read is reported through problemFound once the event loop runs. Does
     // not start the tick.
     void Open(const std::string &folder);
+    // The same in two steps, from a SettingsReader: the options and the
+    // window's place first (the clock holds no alarm yet, and nothing may
+    // change it), then the store and its alarms.
+    void OpenHeader(const StoreHeader &header);
+    void OpenContent(StoreContent content);
+    // The alarms are there (OpenContent has run).
+    bool Opened() const { return m_store != nullptr; }
     // Reads the settings file of the folder and never writes it: no folder
     // is made and no first-run alarm is added (the command line uses this
     // when no copy of the program runs). Raises EFOpenError when the file
@@ -231,7 +239,6 @@ signals:
     void problemFound(const QString &message);
 
 private:
-    void openStore(const std::string &fileName, bool readOnly);
     void markChanged();
     void saveSoon();
     // Moves an alarm on after it rang (or was moved on unrung), writes its
@@ -256,6 +263,8 @@ private:
     ApplicationOptions m_options;
     int m_windowLeft = 551;
     int m_windowTop = 459;
+    // Found while opening, reported once the event loop runs.
+    std::vector<std::string> m_problems;
 
     QTimer *m_tick;
     QTimer *m_saveTimer;

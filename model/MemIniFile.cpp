@@ -205,6 +205,16 @@ TMemIniFile::TMemIniFile(std::string fileName)
         SetText(*bytes);
 }
 
+TMemIniFile::TMemIniFile(std::string fileName, const std::vector<std::string> &onlySections)
+    : m_fileName(std::move(fileName))
+{
+    if (m_fileName.empty())
+        return;
+    ::unlink(savingName(saveTarget(m_fileName)).c_str());
+    if (const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName, MaxFileSize))
+        SetText(*bytes, onlySections);
+}
+
 TMemIniFile::~TMemIniFile() = default;
 
 void TMemIniFile::clear()
@@ -230,8 +240,17 @@ TMemIniFile::Section &TMemIniFile::addSection(const std::string &name)
 
 void TMemIniFile::SetText(const std::string &bytes)
 {
+    SetText(bytes, {});
+}
+
+void TMemIniFile::SetText(const std::string &bytes, const std::vector<std::string> &onlySections)
+{
     clear();
     Section *current = nullptr;
+    const auto wanted = [&onlySections](std::string_view name) {
+        return onlySections.empty() || std::any_of(onlySections.begin(), onlySections.end(),
+                                                   [name](const auto &only) { return qz::SameTextAscii(name, only); });
+    };
     const std::string_view all(bytes.data(), std::min(bytes.find('\0'), bytes.size()));
     // Editors put a UTF-8 byte-order mark before the first line; read as
     // text it would hide the first section's header. The store never writes
@@ -254,7 +273,8 @@ void TMemIniFile::SetText(const std::string &bytes)
         if (line.empty() || line[0] == ';')
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            current = &addSection(std::string(qz::Trim(line.substr(1, line.size() - 2))));
+            const std::string_view name = qz::Trim(line.substr(1, line.size() - 2));
+            current = wanted(name) ? &addSection(std::string(name)) : nullptr;
         } else if (current) {
             const std::size_t equals = line.find('=');
             if (equals == std::string_view::npos) {

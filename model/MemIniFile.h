@@ -42,6 +42,10 @@ public:
     // raises EFOpenError. What a save killed halfway left beside the file is
     // removed. An empty name gives an empty store over no file.
     explicit TMemIniFile(std::string fileName);
+    // Reads only the named sections of the file (names compare as
+    // everywhere, without regard to letter case): a quick look at a large
+    // file before it is read whole. Errors as above.
+    TMemIniFile(std::string fileName, const std::vector<std::string> &onlySections);
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile &) = delete;
     TMemIniFile &operator=(const TMemIniFile &) = delete;
@@ -72,6 +76,8 @@ public:
     std::string Text() const;
     // Replaces the whole store by the content of an INI text.
     void SetText(const std::string &bytes);
+    // The same, keeping only the sections whose names are listed.
+    void SetText(const std::string &bytes, const std::vector<std::string> &onlySections);
 
     // Section names in list order, duplicates included.
     std::vector<std::string> SectionNames() const;

@@ -99,7 +99,9 @@ std::string dismissText(const std::string &section, int32_t dismiss)
            " seconds; it can be 0 to " + std::to_string(MaxDismiss) + ", so that alarm stays until it is closed.";
 }
 
-ApplicationOptions loadOptions(const TMemIniFile &ini)
+} // namespace
+
+ApplicationOptions LoadOptions(const TMemIniFile &ini)
 {
     ApplicationOptions options;
     options.ApplicationCaption =
@@ -118,12 +120,10 @@ ApplicationOptions loadOptions(const TMemIniFile &ini)
     return options;
 }
 
-} // namespace
-
 LoadedSettings LoadSettings(const TMemIniFile &ini)
 {
     LoadedSettings loaded;
-    loaded.Options = loadOptions(ini);
+    loaded.Options = LoadOptions(ini);
 
     std::vector<std::string> numbers = alarmSectionNumbers(ini);
     // Anything but a count of 0 or more says nothing about which alarms there

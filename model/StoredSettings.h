@@ -65,6 +65,8 @@ struct LoadedSettings {
 // outside 0..MaxDismiss (the value itself is kept, so that the file is written
 // back as it was).
 LoadedSettings LoadSettings(const TMemIniFile &ini);
+// The options alone, read as LoadSettings reads them.
+ApplicationOptions LoadOptions(const TMemIniFile &ini);
 
 // Writes the options and every alarm of the list with its check mark,
 // exactly as the preferences dialog's SaveSettings writes them (same keys,

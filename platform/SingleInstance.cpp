@@ -129,6 +129,16 @@ bool SingleInstance::runUnguarded(const QString &reason)
 
 bool SingleInstance::Claim()
 {
+    if (!Lock()) {
+        AskToComeForward();
+        return false;
+    }
+    Listen();
+    return true;
+}
+
+bool SingleInstance::Lock()
+{
     QStringList problems;
     const QString folder = privateRuntimeFolder(problems);
     if (folder.isEmpty())
@@ -138,25 +148,33 @@ bool SingleInstance::Claim()
     m_lock = std::make_unique<QLockFile>(m_base + QStringLiteral(".lock"));
     // A lock whose process is gone counts as stale at once; a live one never does.
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        if (m_lock->error() == QLockFile::LockFailedError) {
-            QLocalSocket socket;
-            socket.connectToServer(m_base + QStringLiteral(".socket"));
-            if (socket.waitForConnected(2000)) {
-                socket.write("activate\n");
-                socket.waitForBytesWritten(2000);
-                socket.disconnectFromServer();
-            }
-            return false;
-        }
-        // The folder cannot hold a lock (full, or read-only): run without
-        // the guard rather than not at all.
-        return runUnguarded(QStringLiteral("%1.lock cannot be made: %2")
-                                .arg(m_base, m_lock->error() == QLockFile::PermissionError
-                                                 ? QStringLiteral("permission denied")
-                                                 : QStringLiteral("the folder refuses it")));
-    }
+    if (m_lock->tryLock(0))
+        return true;
+    if (m_lock->error() == QLockFile::LockFailedError)
+        return false;
+    // The folder cannot hold a lock (full, or read-only): run without the
+    // guard rather than not at all.
+    return runUnguarded(QStringLiteral("%1.lock cannot be made: %2")
+                            .arg(m_base, m_lock->error() == QLockFile::PermissionError
+                                             ? QStringLiteral("permission denied")
+                                             : QStringLiteral("the folder refuses it")));
+}
 
+void SingleInstance::AskToComeForward()
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_base + QStringLiteral(".socket"));
+    if (socket.waitForConnected(2000)) {
+        socket.write("activate\n");
+        socket.waitForBytesWritten(2000);
+        socket.disconnectFromServer();
+    }
+}
+
+void SingleInstance::Listen()
+{
+    if (LockFile().isEmpty())
+        return; // unguarded: no place for the socket either
     const QString name = m_base + QStringLiteral(".socket");
     QLocalServer::removeServer(name); // left by a copy that was killed
     m_server = new QLocalServer(this);
@@ -166,7 +184,6 @@ bool SingleInstance::Claim()
             serve(socket);
     });
     m_server->listen(name);
-    return true;
 }
 
 void SingleInstance::serve(QLocalSocket *socket)

@@ -47,6 +47,13 @@ public:
     // the running copy has been asked to come forward. When no lock can be
     // held safely, true as well, with the reason in Warning().
     bool Claim();
+    // Claim in its steps, so that the lock can be taken before the
+    // application object exists: Lock is true for the one running copy (or
+    // one running unguarded); the others ask that copy to come forward, the
+    // one running copy then listens for them.
+    bool Lock();
+    void AskToComeForward();
+    void Listen();
     // Stops listening for other copies (the program is ending); the claim
     // holds until this object goes.
     void Release();

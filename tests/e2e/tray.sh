@@ -6,6 +6,31 @@
 # taskbar instead. Started minimised, the program shows only its icon.
 source "$(dirname "$0")/lib.sh"
 
+# The program's icon in the notification area (trayer's, at the top right),
+# waited for: a menu that is still closing is a visible window too.
+tray_icon() {
+    local n=0 x
+    while [ "$n" -lt 50 ]; do
+        for x in $(xdotool search --onlyvisible --pid "$APP" 2>/dev/null); do
+            window_origin "$x" 2>/dev/null || continue
+            if [ "$Y" -lt 40 ] && [ "$X" -gt 1000 ] && [ "$HEIGHT" -le 40 ]; then
+                echo "$x"
+                return 0
+            fi
+        done
+        sleep 0.1
+        n=$((n + 1))
+    done
+    return 1
+}
+
+double_click_icon() {
+    local icon
+    icon=$(tray_icon) || fail "no icon in the notification area"
+    window_origin "$icon"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 100 1
+}
+
 state_of() {
     xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state/ { print $3 }'
 }
@@ -57,9 +82,7 @@ sleep 1
 
 # The preferences, modal for the program, minimised by the window manager:
 # the program goes with them, and restoring it brings them back.
-icon=$(xdotool search --onlyvisible --pid "$APP" | grep -vx "$w" | head -n 1)
-window_origin "$icon"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 100 1
+double_click_icon
 wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $w" || fail "the window did not come back"
 window_origin "$w"
 xdotool mousemove $((X + 94)) $((Y + 14)) click 1
@@ -67,10 +90,7 @@ prefs=$(find_window '^Zelk Alarm Preferences$') || fail "the preferences did not
 xdotool windowminimize "$prefs"
 wait_for 50 sh -c "! xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
     fail "the clock window stayed, held by the minimised preferences"
-icon=$(xdotool search --onlyvisible --pid "$APP" | grep -vx "$w" | grep -vx "$prefs" | head -n 1)
-[ -n "$icon" ] || fail "no icon to restore the program with"
-window_origin "$icon"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 100 1
+double_click_icon
 wait_for 50 sh -c "xwininfo -id $prefs | grep -q IsViewable" || fail "restoring the program did not bring the preferences back"
 end_program TERM
 

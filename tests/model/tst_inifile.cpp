@@ -295,6 +295,29 @@ TEST_F(TempFolder, LookupsIgnoreCaseAndFindTheLast)
                           "[Added]\r\nKey=v\r\n\r\n");
 }
 
+// A look at some sections of a large file reads them as a whole reading
+// would: names in any letter case, the last of two, the last key; and no
+// other section.
+TEST_F(TempFolder, AReadingOfSomeSectionsReadsThemAsTheWholeDoes)
+{
+    const std::string text = "\xEF\xBB\xBF[application]\r\nWaitTime=0\r\n[Alarm.1]\r\nStartHour=7\r\n"
+                             "[Clock]\r\nLeft=1\r\n[APPLICATION]\r\nwaittime=1\r\nAlarmCount=1\r\n"
+                             "[clock]\r\nleft=2\r\nTop=3\r\n";
+    const std::string path = (folder / "Settings.ini").string();
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+    }
+    const TMemIniFile whole(path);
+    const TMemIniFile some(path, {"Application", "Clock"});
+    EXPECT_EQ(some.SectionNames(), (std::vector<std::string>{"application", "Clock", "APPLICATION", "clock"}));
+    for (const auto &[section, key] : std::vector<std::pair<std::string, std::string>>{
+             {"Application", "WaitTime"}, {"Application", "AlarmCount"}, {"Clock", "Left"}, {"Clock", "Top"}})
+        EXPECT_EQ(some.ReadString(section, key, "none"), whole.ReadString(section, key, "none")) << section << key;
+    EXPECT_EQ(some.ReadInteger("Clock", "Left", 0), 2);
+    EXPECT_EQ(some.ReadString("Alarm.1", "StartHour", "none"), "none");
+}
+
 TEST_F(TempFolder, LineEndsAndTheZeroByte)
 {
     TMemIniFile ini((folder / "none.ini").string());

@@ -1,0 +1,70 @@
+#pragma once
+// Reads the settings file on a thread of its own, in two steps, so that the
+// first window need not wait for every alarm: first what the window needs
+// (the options and its place), then the alarms. With ten thousand alarms
+// the file takes a good part of a second to read; the program shows its
+// window meanwhile.
+//
+// The store is read by the reader's thread alone until the second step is
+// taken; then it belongs to whoever took it.
+
+#include "ApplicationOptions.h"
+#include "MemIniFile.h"
+#include "StoredSettings.h"
+
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace core {
+
+// What the window needs first.
+struct StoreHeader {
+    std::string FileName;
+    // The file exists but could not be read: the program runs on defaults
+    // and never writes it. OpenError says why.
+    bool Unreadable = false;
+    std::string OpenError;
+    zelk::ApplicationOptions Options;
+    int Left = 551;
+    int Top = 459;
+};
+
+// The rest: the store itself and the alarms it holds.
+struct StoreContent {
+    std::unique_ptr<zelk::TMemIniFile> Store;
+    zelk::LoadedSettings Loaded;
+    // The file could be looked at for the header, but not read whole.
+    bool Unreadable = false;
+    std::string OpenError;
+};
+
+class SettingsReader {
+public:
+    // Starts reading Settings.ini of the folder; with readOnly the folder is
+    // not made (and nothing beside the file is cleared up).
+    SettingsReader(std::string folder, bool readOnly);
+    ~SettingsReader();
+    SettingsReader(const SettingsReader &) = delete;
+    SettingsReader &operator=(const SettingsReader &) = delete;
+
+    // Each waits for its step and may be taken once, the header first. An
+    // error other than an unreadable file is raised here.
+    StoreHeader Header();
+    StoreContent Content();
+    // The second step is done (Content will not wait).
+    bool ContentReady() const;
+
+private:
+    void read(const std::string &folder, bool readOnly);
+
+    std::string m_fileName;
+    std::promise<StoreHeader> m_header;
+    std::promise<StoreContent> m_content;
+    std::future<StoreHeader> m_headerReady;
+    std::future<StoreContent> m_contentReady;
+    std::thread m_thread;
+};
+
+} // namespace core
