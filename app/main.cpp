@@ -108,6 +108,10 @@ int main(int argc, char *argv[])
     if (commandLine.action == app::CommandLine::Action::Request)
         return ask(argc, argv, commandLine, folder);
 
+    // The date and time texts: the separators are fixed by the model; the
+    // month names are the user's.
+    platform::UseLocaleMonthNames();
+
     // The one running copy reads the settings file on a thread of its own
     // while the application starts; another copy touches nothing.
     platform::SingleInstance instance(platform::toQ(folder));
@@ -117,9 +121,6 @@ int main(int argc, char *argv[])
         reading.emplace(folder, false);
 
     preferX11UnderWayland();
-    // The date and time texts: the separators are fixed by the model; the
-    // month names are the user's.
-    platform::UseLocaleMonthNames();
 
     QApplication app(argc, argv);
     // The clock window ends the program; a dialog closing while the clock
