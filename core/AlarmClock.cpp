@@ -17,10 +17,6 @@ namespace core {
 
 namespace {
 
-const char *const ClockSection = "Clock";
-constexpr int DesignLeft = 551;
-constexpr int DesignTop = 459;
-
 QString toQ(const std::string &bytes)
 {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));

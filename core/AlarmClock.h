@@ -261,8 +261,8 @@ private:
     bool m_readOnly = false;
     TAlarmList m_alarms;
     ApplicationOptions m_options;
-    int m_windowLeft = 551;
-    int m_windowTop = 459;
+    int m_windowLeft = DesignLeft;
+    int m_windowTop = DesignTop;
     // Found while opening, reported once the event loop runs.
     std::vector<std::string> m_problems;
 

@@ -50,10 +50,10 @@ void SettingsReader::read(const std::string &folder, bool readOnly)
         // First a look at the two sections the window needs, which costs
         // next to nothing however many alarms the file holds.
         try {
-            const zelk::TMemIniFile glance(header.FileName, {"Application", "Clock"});
+            const zelk::TMemIniFile glance(header.FileName, {"Application", ClockSection});
             header.Options = zelk::LoadOptions(glance);
-            header.Left = glance.ReadInteger("Clock", "Left", header.Left);
-            header.Top = glance.ReadInteger("Clock", "Top", header.Top);
+            header.Left = glance.ReadInteger(ClockSection, "Left", header.Left);
+            header.Top = glance.ReadInteger(ClockSection, "Top", header.Top);
         } catch (const zelk::EFOpenError &error) {
             if (readOnly)
                 throw;

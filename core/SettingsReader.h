@@ -19,6 +19,11 @@
 
 namespace core {
 
+// The clock window's section, and where the window stands on a first run.
+inline constexpr char ClockSection[] = "Clock";
+inline constexpr int DesignLeft = 551;
+inline constexpr int DesignTop = 459;
+
 // What the window needs first.
 struct StoreHeader {
     std::string FileName;
@@ -27,8 +32,8 @@ struct StoreHeader {
     bool Unreadable = false;
     std::string OpenError;
     zelk::ApplicationOptions Options;
-    int Left = 551;
-    int Top = 459;
+    int Left = DesignLeft;
+    int Top = DesignTop;
 };
 
 // The rest: the store itself and the alarms it holds.
