@@ -25,6 +25,7 @@ INI
 at_time() {
     local time=$1
     shift
+    sanitized_program && fail "a faked time was asked for a sanitized program"
     env LD_PRELOAD="$(dpkg -L libfaketime | grep '/libfaketime.so.1$' | head -n 1)" FAKETIME="$time" \
         "$PROGRAM" "$@"
 }
