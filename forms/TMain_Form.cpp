@@ -342,25 +342,45 @@ void TMain_Form::showMenu(const QPoint &globalPos)
     MN_Main->popup(globalPos);
 }
 
+bool TMain_Form::MinimizesToTray() const
+{
+    return m_clock.Options().MinimizeToTray && TI_Icon->Shell().IsAvailable();
+}
+
+void TMain_Form::WithdrawToTray()
+{
+    // Withdrawn, never iconified: no window manager's iconify, still under
+    // way, can leave a taskbar button, and the window keeps no minimised
+    // state. With one, showing it again would map it marked "iconic", and
+    // the window manager would iconify it once more as it came back.
+    hide();
+    m_minimized = true;
+    AppMinimize();
+}
+
 void TMain_Form::MinimizeApplication()
 {
     if (m_minimized)
         return;
-    if (m_clock.Options().MinimizeToTray && TI_Icon->Shell().IsAvailable()) {
-        // Straight to the notification area: withdrawn first, so that no
-        // window manager's iconify, still under way, leaves a taskbar button.
-        hide();
-        setWindowState(windowState() | Qt::WindowMinimized);
-    } else {
+    if (MinimizesToTray())
+        WithdrawToTray();
+    else
         showMinimized();
-    }
 }
 
 void TMain_Form::RestoreApplication()
 {
     if (!m_minimized)
         return;
-    showNormal();
+    if (isMinimized()) {
+        // Iconified by the window manager: the change of state restores the
+        // rest (changeEvent).
+        showNormal();
+    } else {
+        m_minimized = false;
+        show();
+        AppRestore();
+    }
     raise();
     activateWindow();
 }
@@ -375,11 +395,12 @@ void TMain_Form::BringForward()
 
 void TMain_Form::ShowMinimizedAtStart()
 {
-    // The state changes first, so that AppMinimize decides before the window
-    // is ever mapped; showing it minimised would leave a taskbar button.
-    setWindowState(windowState() | Qt::WindowMinimized);
-    if (!TI_Icon->Visible())
-        show();
+    // Into the notification area the window is never mapped; showing it
+    // minimised would leave a taskbar button.
+    if (MinimizesToTray())
+        WithdrawToTray();
+    else
+        showMinimized();
 }
 
 void TMain_Form::changeEvent(QEvent *event)
@@ -401,7 +422,7 @@ void TMain_Form::AppMinimize()
 {
     // Without a notification area the icon would be the only way back, and
     // there would be none: the program then stays on the taskbar.
-    if (!m_clock.Options().MinimizeToTray || !TI_Icon->Shell().IsAvailable())
+    if (!MinimizesToTray())
         return;
     TI_Icon->SetVisible(true);
     TI_Icon->SetShowOnTaskbar(false);

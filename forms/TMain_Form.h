@@ -119,6 +119,10 @@ private:
     // a notification area's menu is not held by a modal dialog.
     void updateCommands();
     void deliveryDone();
+    // Minimising goes to the notification area (the option is on and the
+    // desktop has one), not to the taskbar.
+    bool MinimizesToTray() const;
+    void WithdrawToTray();
 
     core::AlarmClock &m_clock;
     TSettings *m_settings = nullptr;

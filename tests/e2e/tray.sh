@@ -79,11 +79,16 @@ wait_for 50 sh -c "! xdotool search --onlyvisible --pid $APP | grep -qx $w" ||
 sleep 1
 ! xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$w")\b" ||
     fail "Minimize from the menu left a taskbar button"
+# A window marked to start iconic would be iconified again by the window
+# manager as it came back, and so go straight back to the notification area.
+! xprop -id "$w" WM_HINTS | grep -q Iconic || fail "Minimize from the menu marked the window to come back iconic"
 
 # The preferences, modal for the program, minimised by the window manager:
 # the program goes with them, and restoring it brings them back.
 double_click_icon
 wait_for 50 sh -c "xdotool search --onlyvisible --pid $APP | grep -qx $w" || fail "the window did not come back"
+sleep 1
+xdotool search --onlyvisible --pid "$APP" | grep -qx "$w" || fail "the window came back and went again"
 window_origin "$w"
 xdotool mousemove $((X + 94)) $((Y + 14)) click 1
 prefs=$(find_window '^Zelk Alarm Preferences$') || fail "the preferences did not open"
@@ -103,6 +108,7 @@ sleep 1
 for x in $(xdotool search --pid "$APP"); do
     ! xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$x")\b" ||
         fail "--minimized left a window on the taskbar ($(title_of "$x"))"
+    ! xprop -id "$x" WM_HINTS | grep -q Iconic || fail "--minimized marked a window to come back iconic ($(title_of "$x"))"
 done
 icon=$(xdotool search --onlyvisible --pid "$APP" | head -n 1)
 window_origin "$icon"
