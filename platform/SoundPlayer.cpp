@@ -256,6 +256,23 @@ void SoundPlayer::tell(Event::Kind kind, const QString &file, const QString &for
         m_listener(Event{kind, file, format});
 }
 
+bool SoundPlayer::waitForWork()
+{
+    // Until the server answers or a request wakes the loop. The loop forgets
+    // the wake-ups it was given as it prepares to wait, and a request may
+    // have come since the requests were last looked at (while the thread
+    // told how a sound ended, say): they are looked at again once it is
+    // prepared, and anything there wakes it at once.
+    if (pa_mainloop_prepare(m_loop, -1) < 0)
+        return false;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_pending || m_ending)
+            pa_mainloop_wakeup(m_loop);
+    }
+    return pa_mainloop_poll(m_loop) >= 0 && pa_mainloop_dispatch(m_loop) >= 0;
+}
+
 void SoundPlayer::run()
 {
     std::unique_ptr<Playback> playing;
@@ -292,8 +309,7 @@ void SoundPlayer::run()
             else if (state == Playback::State::NoOutput)
                 end(Event::NoOutput);
         }
-        // Until the server answers or a request wakes the loop.
-        if (pa_mainloop_iterate(m_loop, 1, nullptr) < 0) {
+        if (!waitForWork()) {
             if (playing)
                 end(Event::NoOutput);
             return;

@@ -66,6 +66,9 @@ private:
     class Playback;
 
     void run();
+    // Waits for the server or a request, and handles what the server said;
+    // false once the loop cannot go on.
+    bool waitForWork();
     void tell(Event::Kind kind, const QString &file, const QString &format = {});
 
     // Guards everything below but the listener, m_loop's contents (the

@@ -29,6 +29,7 @@
 #include "TestData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -322,6 +323,7 @@ private slots:
     void playedPaths_data();
     void playedPaths();
     void sameFileAgain();
+    void aRequestAsASoundEndsIsTakenUp();
     void unplayableFilesStayQuiet_data();
     void unplayableFilesStayQuiet();
 
@@ -538,6 +540,22 @@ void TestSound::sameFileAgain()
     // Taken up again, not taken for done.
     QCOMPARE(m_played, (QList<QByteArray>{tone, tone}));
     QTRY_VERIFY_WITH_TIMEOUT(Events().size() > first && TakenUp(Fixture("tone.wav")), kPatience);
+}
+
+void TestSound::aRequestAsASoundEndsIsTakenUp()
+{
+    // The player's thread tells how a sound ended just before it waits
+    // again. A request made then, here by the listener itself, must wake it
+    // all the same, or it would wait for a server that has nothing to say.
+    SoundPlayer player;
+    const QString file = Fixture("tone.wav");
+    std::atomic<int> ended = 0;
+    player.setListener([&](const Event &event) {
+        if (event.kind != Event::Sounding && ended.fetch_add(1) == 0)
+            player.play(file);
+    });
+    player.play(file);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.load() == 2, kPatience);
 }
 
 void TestSound::unplayableFilesStayQuiet_data()
