@@ -1051,6 +1051,29 @@ private slots:
         QCOMPARE(o.spSnooze->Position(), 10);
     }
 
+
+    // The hints over the options name this program and are spelt right.
+    void optionHints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Window") << "rgWindowCaption" << "What is shown in the Zelk Alarm window?";
+        QTest::newRow("Taskbar") << "rgApplicationCaption" << "What is shown on the Taskbar for Zelk Alarm?";
+        QTest::newRow("Alarm In Front") << "CB_AlarmInFront"
+                                        << "Does the Alarm force its way in front of other applications?";
+        QTest::newRow("Aggressive") << "CB_Agressive" << "Does Zelk Alarm aggressively interrupt you?";
+        QTest::newRow("Minimize to Tray")
+            << "CB_MinToTray" << "Should Zelk Alarm minimize to the System Tray instead of the Taskbar?";
+        QTest::newRow("Wait Time") << "ckWaitTime" << "Prevent immediate dismissal of an alarm.";
+    }
+
+    void optionHints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        Prefs &p = openEmpty();
+        QCOMPARE(p.control(control)->toolTip(), hint);
+    }
     void firstRunShowsTheStretchAlarm()
     {
         Prefs &p = open();
