@@ -9,8 +9,10 @@
 // changes is read back from the clock, which owns it.
 
 #include "AlarmClock.h"
+#include "ApplicationTitle.h"
 #include "Environment.h"
 #include "ErrorReport.h"
+#include "LayoutHelpers.h"
 #include "MemIniFile.h"
 #include "Sound.h"
 #include "TAlarmDetailPage.h"
@@ -2051,6 +2053,35 @@ private slots:
         platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
         QCOMPARE(title, QString("Zelk Alarm"));
         QCOMPARE(lines, 1);
+    }
+
+    // A report names the program, whatever the status text on the taskbar
+    // reads meanwhile.
+    void errorBoxIsCaptionedWithTheProgramsName_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a countdown") << "13:48:55";
+        QTest::newRow("nothing due") << "None Due";
+        QTest::newRow("the program's name") << "Zelk Alarm";
+    }
+
+    void errorBoxIsCaptionedWithTheProgramsName()
+    {
+        QFETCH(QString, status);
+        const QString before = platform::ApplicationTitle();
+        platform::SetApplicationTitle(status);
+        platform::ErrorReport::SetSink(nullptr);
+        QString title = "no box";
+        QTimer::singleShot(0, this, [&title] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                title = box->windowTitle();
+                box->close();
+            }
+        });
+        platform::ErrorReport::Show(std::string("Cannot open the file"));
+        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
+        platform::SetApplicationTitle(before);
+        QCOMPARE(title, QString("Zelk Alarm"));
     }
 };
 
