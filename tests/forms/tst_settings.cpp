@@ -309,12 +309,13 @@ private slots:
                })
             << QStringList{"At 7:30am on 02 Jun 2025",
                            "From 8:00am to 5:00pm on MTWTF, \"Stretch\" every 15 minutes"};
-        QTest::newRow("text order, not time order: 10:00am before 8:00am")
+        QTest::newRow("numbers by their value: 7:00am, 9:30am, 10:00am")
             << Script([](Prefs &p) {
-                   p.add(single(8, 0));
                    p.add(single(10, 0));
+                   p.add(single(9, 30));
+                   p.add(single(7, 0));
                })
-            << QStringList{"At 10:00am on 02 Jun 2025", "At 8:00am on 02 Jun 2025"};
+            << QStringList{"At 7:00am on 02 Jun 2025", "At 9:30am on 02 Jun 2025", "At 10:00am on 02 Jun 2025"};
         QTest::newRow("case is ignored")
             << Script([](Prefs &p) {
                    p.add(repeating(8, 17, 15, "b"));
@@ -498,9 +499,9 @@ private slots:
         QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 6:00am on 03 Jun"));
     }
 
-    // After Delete the list keeps the focus and its focus frame, but no
-    // item is selected: the space bar selects the framed item and does not
-    // toggle it; then it toggles the selected one.
+    // With no item selected but a focus frame in the list, the space bar
+    // selects the framed item and does not toggle it; then it toggles the
+    // selected one.
     void spaceTogglesOnlyTheSelectedItem()
     {
         Prefs &p = openEmpty();
@@ -508,20 +509,19 @@ private slots:
         p.add(single(10, 0), true);
         QVERIFY(p.showActive());
         QListView *list = p.page->lbAlarms;
-        p.clickItem(0);
-        QTest::keyClick(list, Qt::Key_Delete);
-        QCOMPARE(p.count(), 1);
+        p.page->SetSelectedIndex(-1);
+        list->selectionModel()->setCurrentIndex(p.item(1), QItemSelectionModel::NoUpdate);
         QCOMPARE(p.page->SelectedIndex(), -1);
-        QVERIFY(!p.page->aRemove->isEnabled());
-        QCOMPARE(list->currentIndex().row(), 0);
+        QCOMPARE(list->currentIndex().row(), 1);
         QTest::keyClick(list, Qt::Key_Space);
-        QVERIFY(p.clock.Alarms().Checked(0));
-        QCOMPARE(p.page->SelectedIndex(), 0);
+        QVERIFY(p.clock.Alarms().Checked(1));
+        QCOMPARE(p.page->SelectedIndex(), 1);
         QVERIFY(p.page->aRemove->isEnabled());
-        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 9:00am on 02 Jun"));
+        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 10:00am on 02 Jun"));
         QTest::keyClick(list, Qt::Key_Space);
-        QVERIFY(!p.clock.Alarms().Checked(0));
-        QVERIFY(!p.checked(0));
+        QVERIFY(!p.clock.Alarms().Checked(1));
+        QVERIFY(!p.checked(1));
+        QVERIFY(p.checked(0));
     }
 
     // -----------------------------------------------------------------
@@ -1682,7 +1682,7 @@ private slots:
         p.add(single(9, 0), true);
         p.add(single(10, 0), true);
         p.dialog->show();
-        p.clickItem(1); // 9:00am
+        p.clickItem(0); // 9:00am
         QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 9:00am on 02 Jun"));
         act(p);
         QCOMPARE(p.page->LB_NextAt->text(), label);

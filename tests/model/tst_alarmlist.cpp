@@ -60,11 +60,14 @@ TEST_F(AlarmList, KeepsTheOrderOfTheTextsAsItemsAreAdded)
     list.Add(repeating("A"));
     list.Add(single(8, 0));
     list.Add(repeating("c"));
-    // Texts compare character by character without regard to case: "At ..."
-    // sorts before "From ...", and 10:00am before 8:00am.
+    list.Add(single(9, 30));
+    // Texts compare alphabetically without regard to case, numbers by their
+    // value: "At ..." sorts before "From ...", and 8:00am before 9:30am
+    // before 10:00am.
     EXPECT_EQ(texts(list), (std::vector<std::string>{
-                               "At 10:00am on 02 Jun 2025",
                                "At 8:00am on 02 Jun 2025",
+                               "At 9:30am on 02 Jun 2025",
+                               "At 10:00am on 02 Jun 2025",
                                "From 8:00am to 5:00pm on MTWTF, \"A\" every 15 minutes",
                                "From 8:00am to 5:00pm on MTWTF, \"b\" every 15 minutes",
                                "From 8:00am to 5:00pm on MTWTF, \"c\" every 15 minutes",
