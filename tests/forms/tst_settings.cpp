@@ -412,6 +412,8 @@ private slots:
     // -----------------------------------------------------------------
     // Add, Remove, Test and the selection
 
+    // Remove lets go of the current alarm before the alarm goes; the last
+    // alarm removed leaves an empty list, nothing selected and nothing due.
     void removeOfTheCurrentAlarm()
     {
         Prefs &p = openEmpty();
@@ -421,25 +423,55 @@ private slots:
         p.dialog->show();
         p.clickItem(0);
         p.click("bRemove");
-        QCOMPARE(p.count(), 1);
         QCOMPARE(p.texts(), QStringList{"At 9:00am on 02 Jun 2025"});
         QCOMPARE(p.clock.CurrentAlarm(), &p.alarm(0)); // chosen anew, never the freed one
-        QCOMPARE(p.page->SelectedIndex(), -1);
-        QVERIFY(!p.page->aRemove->isEnabled());
-        QVERIFY(p.page->aTest->isEnabled());
 
-        const TDateTime before = p.alarm(0).NextTime;
-        p.click("bTest"); // nothing selected: nothing happens
-        QCOMPARE(p.alarm(0).NextTime, before);
-        p.page->aRemoveExecute(); // nothing selected: nothing is removed
-        QCOMPARE(p.count(), 1);
-
-        // The last alarm removed leaves an empty list and nothing due.
-        p.clickItem(0);
-        p.click("bRemove");
+        p.click("bRemove"); // the 9:00am alarm, selected now
         QCOMPARE(p.count(), 0);
         QVERIFY(p.clock.CurrentAlarm() == nullptr);
         QVERIFY(!p.clock.Next());
+        QCOMPARE(p.page->SelectedIndex(), -1);
+        QVERIFY(!p.page->aRemove->isEnabled());
+        QVERIFY(!p.page->aTest->isEnabled());
+        p.page->aRemoveExecute(); // nothing selected: nothing happens
+        QCOMPARE(p.count(), 0);
+    }
+
+    // Delete selects the item that takes the removed one's place, or the one
+    // before it when the last went, so that the keys go on: F2 edits it.
+    void deleteSelectsTheNextItem_data()
+    {
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("selected");
+        const QString eight = "At 8:00am on 02 Jun 2025";
+        const QString nine = "At 9:00am on 02 Jun 2025";
+        const QString ten = "At 10:00am on 02 Jun 2025";
+        QTest::newRow("the first: the next one") << 0 << QStringList{nine, ten} << 0;
+        QTest::newRow("the middle one: the next one") << 1 << QStringList{eight, ten} << 1;
+        QTest::newRow("the last: the one before it") << 2 << QStringList{eight, nine} << 1;
+    }
+
+    void deleteSelectsTheNextItem()
+    {
+        QFETCH(int, removed);
+        QFETCH(QStringList, left);
+        QFETCH(int, selected);
+        Prefs &p = openEmpty();
+        for (int hour : {8, 9, 10})
+            p.add(single(hour, 0), true);
+        QVERIFY(p.showActive());
+        p.clickItem(removed);
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Delete);
+        QCOMPARE(p.texts(), left);
+        QCOMPARE(p.page->SelectedIndex(), selected);
+        QVERIFY(p.page->aRemove->isEnabled());
+        QVERIFY(p.page->aTest->isEnabled());
+        QCOMPARE(p.page->LB_NextAt->text(),
+                 "Selected Alarm next at " + left[selected].mid(3, left[selected].indexOf(" on ") - 3) + " on 02 Jun");
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_F2);
+        QVERIFY(p.onEditor());
+        QCOMPARE(p.editor->EditedId(), p.clock.Alarms().Id(selected));
     }
 
     void test_data()
@@ -1656,7 +1688,8 @@ private slots:
                    p.click("BT_Cancel");
                })
             << "Selected Alarm next at 9:00am on 02 Jun";
-        QTest::newRow("Remove leaves no selection") << Script([](Prefs &p) { p.click("bRemove"); }) << "";
+        QTest::newRow("Remove selects the next alarm")
+            << Script([](Prefs &p) { p.click("bRemove"); }) << "Selected Alarm next at 10:00am on 02 Jun";
         QTest::newRow("Save of another time")
             << Script([](Prefs &p) {
                    p.click("bEdit");
