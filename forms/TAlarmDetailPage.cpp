@@ -53,10 +53,10 @@ QTime toQTime(zelk::TDateTime timeOfDay)
     return QTime(p.Hour, p.Minute, p.Second, p.Millisecond);
 }
 
+// An alarm keeps hours and minutes only, as the settings file does.
 zelk::TDateTime fromQTime(const QTime &time)
 {
-    return zelk::EncodeTime(unsigned(time.hour()), unsigned(time.minute()), unsigned(time.second()),
-                            unsigned(time.msec()));
+    return zelk::EncodeTime(unsigned(time.hour()), unsigned(time.minute()), 0, 0);
 }
 
 } // namespace

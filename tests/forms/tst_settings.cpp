@@ -665,7 +665,8 @@ private slots:
         QCOMPARE(e.ePicture->text(), QString("nothing-here.png"));
         QCOMPARE(e.ED_Sound->text(), QString("bell.wav"));
 
-        // A start with seconds is kept; days are rebuilt from the boxes.
+        // A start with seconds keeps its whole minute; days are rebuilt from
+        // the boxes.
         e.ED_TimeStart->setTime(QTime(6, 15, 42));
         e.CB_Sunday->setChecked(false);
         e.CB_Saturday->setChecked(false);
@@ -674,7 +675,7 @@ private slots:
         e.BT_SaveClick();
         QVERIFY(!p.onEditor());
         const TAlarmSetting &saved = p.alarm(0);
-        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss", saved.StartTime)), QString("06:15:42"));
+        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss", saved.StartTime)), QString("06:15:00"));
         QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn", saved.EndTime)), QString("09:00"));
         QCOMPARE(saved.Interval, 30);
         QCOMPARE(int(saved.Days), 0);
@@ -1151,14 +1152,16 @@ private slots:
         QCOMPARE(written.readAll(), expected.readAll());
     }
 
-    void timePickersKeepSeconds_data()
+    // An alarm keeps hours and minutes only: a time with seconds, set by
+    // code, is saved as its whole minute.
+    void timePickersStoreWholeMinutes_data()
     {
         QTest::addColumn<QString>("format");
         QTest::newRow("24-hour with seconds") << "HH:mm:ss";
         QTest::newRow("12-hour without seconds") << "h:mm AP";
     }
 
-    void timePickersKeepSeconds()
+    void timePickersStoreWholeMinutes()
     {
         QFETCH(QString, format);
         Prefs &p = openEmpty();
@@ -1168,7 +1171,66 @@ private slots:
         p.editor->ED_TimeStart->setTime(QTime(6, 15, 42, 250));
         p.editor->BT_SaveClick();
         QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss.zzz", p.alarm(0).StartTime)),
-                 QString("06:15:42.250"));
+                 QString("06:15:00.000"));
+    }
+
+    // The time fields show the locale's time without its seconds.
+    void timeFormatsWithoutSeconds_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("24-hour with seconds") << "HH:mm:ss" << "HH:mm";
+        QTest::newRow("12-hour with seconds") << "h:mm:ss AP" << "h:mm AP";
+        QTest::newRow("12-hour without seconds") << "h:mm AP" << "h:mm AP";
+        QTest::newRow("fractions and a zone") << "H.mm.ss.zzz t" << "H.mm";
+        QTest::newRow("quoted text stays") << "HH 'h' mm" << "HH 'h' mm";
+    }
+
+    void timeFormatsWithoutSeconds()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        QCOMPARE(layout::hoursAndMinutes(locale), shown);
+    }
+
+    // A new alarm's editor opens with the focus in Start, also when the
+    // editor was last left from another control; the time typed there is
+    // the alarm's, in hours and minutes, and Alt+S saves it.
+    void typingATimeIntoANewAlarm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("second"); // a second Insert, after one left from another control
+        QTest::newRow("08:05") << "08:05" << false;
+        QTest::newRow("8:05") << "8:05" << false;
+        QTest::newRow("0805") << "0805" << false;
+        QTest::newRow("08:05 after a second Insert") << "08:05" << true;
+    }
+
+    void typingATimeIntoANewAlarm()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, second);
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        if (second) {
+            QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+            QVERIFY(p.onEditor());
+            p.editor->SB_ChoosePicture->setFocus();
+            QTest::keyClick(p.editor->SB_ChoosePicture, Qt::Key_Escape);
+            QVERIFY(!p.onEditor());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        QVERIFY(p.onEditor());
+        QCOMPARE(QApplication::focusWidget(), p.editor->ED_TimeStart);
+        QTest::keyClicks(p.editor->ED_TimeStart, typed);
+        QCOMPARE(p.editor->ED_TimeStart->time(), QTime(8, 5));
+        // The mnemonic presses the button, which lets go a moment later.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.onEditor(), 5000);
+        QCOMPARE(p.texts(), QStringList{"At 8:05am on 02 Jun 2025"});
+        auto saved = p.saved();
+        QCOMPARE(saved->ReadInteger("Alarm.1", "StartHour", -1), 8);
+        QCOMPARE(saved->ReadInteger("Alarm.1", "StartMinute", -1), 5);
     }
 
     // -----------------------------------------------------------------
