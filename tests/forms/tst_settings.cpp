@@ -1342,7 +1342,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("error");
-        QTest::newRow("unknown extension") << "sample.gif" << "Unknown picture file extension (.gif)";
+        QTest::newRow("no extension") << "noextension" << "Unknown picture file extension (.)";
         QTest::newRow("content the reader rejects") << "garbage.png" << "";
     }
 
@@ -1489,11 +1489,11 @@ private slots:
         p.page->SetSelectedIndex(p.add(single(9, 0)));
         p.page->aEditExecute();
         TOpenDialog::SetChooser(
-            [](const TOpenDialog &) { return std::optional<QString>(DataDir + "/pictures/sample.gif"); });
+            [](const TOpenDialog &) { return std::optional<QString>(DataDir + "/pictures/noextension"); });
         p.control<QToolButton>("SB_ChoosePicture")->click();
-        QCOMPARE(m_errors, QStringList{"Unknown picture file extension (.gif)"});
+        QCOMPARE(m_errors, QStringList{"Unknown picture file extension (.)"});
         p.editor->BT_SaveClick();
-        QCOMPARE(p.alarm(0).Picture, (DataDir + "/pictures/sample.gif").toStdString());
+        QCOMPARE(p.alarm(0).Picture, (DataDir + "/pictures/noextension").toStdString());
     }
 
     // An alarm removed while the editor has it (by another client of the
