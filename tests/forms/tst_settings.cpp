@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1314,15 +1315,136 @@ private slots:
     // -----------------------------------------------------------------
     // Pictures and sounds
 
+    // Every picture the program shows is offered first, then the usual
+    // kinds one by one.
     void pictureFilter()
     {
         Prefs &p = open();
+        const QString all = "*.gif;*.jpg;*.jpeg;*.png;*.wmf;*.emf;*.ico;*.bmp";
         QCOMPARE(p.editor->DL_SelectPicture.Filter,
-                 QString("JPeg Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png|"
+                 QString("All Pictures (" + all + ")|" + all +
+                         "|JPeg Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png|"
                          "Bitmap Images (*.bmp)|*.bmp"));
         QCOMPARE(p.editor->DL_SelectPicture.QtFilters(),
-                 (QStringList{"JPeg Images (*.jpg *.jpeg)", "PNG Images (*.png)", "Bitmap Images (*.bmp)"}));
+                 (QStringList{"All Pictures (*.gif *.jpg *.jpeg *.png *.wmf *.emf *.ico *.bmp)",
+                              "JPeg Images (*.jpg *.jpeg)", "PNG Images (*.png)", "Bitmap Images (*.bmp)"}));
         QCOMPARE(p.editor->DL_SelectSound.Filter, QString("Wave Files|*.wav"));
+    }
+
+    // The first filter shows every fixture picture the program can show.
+    void allPicturesFilterShowsEveryPicture()
+    {
+        Prefs &p = open();
+        const QString first = p.editor->DL_SelectPicture.QtFilters().first();
+        const QStringList patterns =
+            first.mid(first.indexOf('(') + 1, first.lastIndexOf(')') - first.indexOf('(') - 1).split(' ');
+        const QStringList shown = QDir(DataDir + "/pictures").entryList({"sample.*"}, QDir::Files);
+        QVERIFY(shown.size() >= 7);
+        for (const QString &name : shown)
+            QVERIFY2(QDir::match(patterns, name.toLower()), qPrintable(name + " is not offered by " + first));
+    }
+
+    // The chooser opens in the folder of the picture in the field, or, when
+    // that folder is not there, where the last choice was.
+    void pictureChooserStartsAtTheCurrentPicture_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("startsAt");
+        QTest::newRow("the current picture") << DataDir + "/pictures/sample.png" << DataDir + "/pictures/sample.png";
+        QTest::newRow("a picture not there, in a folder that is")
+            << DataDir + "/pictures/gone.png" << DataDir + "/pictures/gone.png";
+        QTest::newRow("a folder that is not there") << "/no/such/folder/a.png" << DataDir + "/sounds/tone.wav";
+        QTest::newRow("no picture") << "" << DataDir + "/sounds/tone.wav";
+    }
+
+    void pictureChooserStartsAtTheCurrentPicture()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, startsAt);
+        Prefs &p = openEmpty();
+        auto alarm = single(9, 0);
+        alarm->Picture = picture.toStdString();
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.page->aEditExecute();
+        p.editor->DL_SelectPicture.FileName = DataDir + "/sounds/tone.wav"; // chosen before
+        QString seen;
+        TOpenDialog::SetChooser([&seen](const TOpenDialog &dialog) {
+            seen = dialog.StartFile();
+            return std::optional<QString>();
+        });
+        p.click("SB_ChoosePicture");
+        QCOMPARE(seen, QFileInfo(startsAt).absoluteFilePath());
+        QCOMPARE(p.editor->ePicture->text(), picture); // cancelled: nothing changes
+    }
+
+    // The real chooser: in the current picture's folder, with the picture
+    // selected and every picture shown.
+    void pictureChooserOpensInThePicturesFolder()
+    {
+        Prefs &p = openEmpty();
+        auto alarm = single(9, 0);
+        alarm->Picture = (DataDir + "/pictures/sample.gif").toStdString();
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        QVERIFY(p.showActive());
+        p.click("bEdit");
+        QString folder;
+        QString filter;
+        QStringList selected;
+        QTimer::singleShot(0, p.dialog.get(), [&] {
+            auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            folder = chooser->directory().absolutePath();
+            filter = chooser->selectedNameFilter();
+            selected = chooser->selectedFiles();
+            chooser->reject();
+        });
+        p.click("SB_ChoosePicture");
+        QCOMPARE(folder, QDir(DataDir + "/pictures").absolutePath());
+        QVERIFY2(filter.startsWith("All Pictures ("), qPrintable(filter));
+        QCOMPARE(selected, QStringList{QDir(DataDir + "/pictures").absoluteFilePath("sample.gif")});
+        QCOMPARE(p.editor->ePicture->text(), DataDir + "/pictures/sample.gif");
+    }
+
+    // A path typed into the picture field is previewed when the field is
+    // left; a field left as it was is not read again.
+    void typedPicturePathIsPreviewedOnLeaving_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("width"); // of the preview; 0: none
+        QTest::addColumn<int>("errors");
+        QTest::newRow("another picture") << DataDir + "/pictures/WIDE.PNG" << 120 << 0;
+        QTest::newRow("a gif") << DataDir + "/pictures/sample.gif" << 64 << 0;
+        QTest::newRow("no file there") << DataDir + "/pictures/gone.png" << 0 << 0;
+        QTest::newRow("a picture that cannot be read") << DataDir + "/pictures/garbage.png" << 0 << 1;
+    }
+
+    void typedPicturePathIsPreviewedOnLeaving()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, width);
+        QFETCH(int, errors);
+        Prefs &p = openEmpty();
+        auto alarm = single(9, 0);
+        alarm->Picture = (DataDir + "/pictures/sample.ico").toStdString(); // 48 x 48
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        QVERIFY(p.showActive());
+        p.click("bEdit");
+        QCOMPARE(p.editor->PreviewPicture().width(), 48);
+        QLineEdit *field = p.editor->ePicture;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(p.editor->PreviewPicture().width(), 48); // not while typing
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(p.editor->PreviewPicture().width(), width);
+        QCOMPARE(p.editor->imPicture->pixmap().isNull(), width == 0);
+        QCOMPARE(m_errors.size(), errors);
+        // Back in and out again without a change: nothing is read again.
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(m_errors.size(), errors);
     }
 
     void picturePreviewFitsTheFrame()
