@@ -1,5 +1,6 @@
 #include "LayoutHelpers.h"
 
+#include "Accessibility.h"
 #include "TSingleLineValidator.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int l
     picker->setDisplayFormat(hoursAndMinutes(QLocale().timeFormat(QLocale::ShortFormat)));
     picker->setCalendarPopup(false);
     picker->setToolTip(QString::fromLatin1(hint));
+    accessibility::MakeTimeSpinButton(picker);
     picker->ensurePolished();
     // The text stands in the picker's edit field, which is what the style
     // leaves beside its buttons and inside its frame.

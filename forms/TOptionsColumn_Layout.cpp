@@ -43,7 +43,6 @@ void TOptionsColumn::buildColumn()
     eWait->setAccessibleName("Wait Time in seconds");
     spWait = place(new TUpDown(this), "spWait", eWait->geometry().right() + 1, 234, 16, 21);
     spWait->Associate(eWait);
-    spWait->setAccessibleName("Wait Time in seconds");
     eWait->setEnabled(false);
     spWait->setEnabled(false);
     label(this, "lSecWait", "sec", spWait->geometry().right() + 6, 237);
@@ -56,7 +55,6 @@ void TOptionsColumn::buildColumn()
     spSnooze = place(new TUpDown(this), "spSnooze", eSnooze->geometry().right() + 1, 278, 16, 21);
     spSnooze->SetRange(1, 120);
     spSnooze->Associate(eSnooze);
-    spSnooze->setAccessibleName("Snooze in minutes");
     label(this, "lMinSnooze", "min", spSnooze->geometry().right() + 6, 281);
 
     resize(NeededWidth(), 433);
