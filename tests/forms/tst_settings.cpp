@@ -2110,6 +2110,54 @@ private slots:
         QCOMPARE(seen.value(order.size()), first); // round again
     }
 
+    // Tab comes into a radio group at its chosen item, however the choice
+    // was made and wherever the focus was in the group before.
+    void tabEntersARadioGroupAtTheChosenItem_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("before"); // the control Tab leaves
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("visitedOther"); // the focus was on the other item before
+        QTest::newRow("Window, the second item") << "rgWindowCaption" << "lbAlarms" << 1 << false;
+        QTest::newRow("Window, the first item") << "rgWindowCaption" << "lbAlarms" << 0 << false;
+        QTest::newRow("Taskbar, the second item") << "rgApplicationCaption" << "rgWindowCaption" << 1 << false;
+        QTest::newRow("Taskbar, the first item") << "rgApplicationCaption" << "rgWindowCaption" << 0 << false;
+        QTest::newRow("Window, chosen by code after the focus was on the other")
+            << "rgWindowCaption" << "lbAlarms" << 1 << true;
+        QTest::newRow("Taskbar, chosen by code after the focus was on the other")
+            << "rgApplicationCaption" << "rgWindowCaption" << 0 << true;
+        QTest::newRow("Window, nothing chosen: the first item") << "rgWindowCaption" << "lbAlarms" << -1 << false;
+    }
+
+    void tabEntersARadioGroupAtTheChosenItem()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, before);
+        QFETCH(int, chosen);
+        QFETCH(bool, visitedOther);
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        auto *radios = p.control<TRadioGroup>(group);
+        const auto item = [radios](int index) {
+            return radios->findChild<QRadioButton *>(QStringLiteral("item%1").arg(index));
+        };
+        if (visitedOther) {
+            // The user was on the other item, then left the group; the
+            // choice changes from elsewhere meanwhile.
+            radios->SetItemIndex(1 - chosen);
+            item(1 - chosen)->setFocus(Qt::TabFocusReason);
+            p.control("CB_AlarmInFront")->setFocus();
+        }
+        radios->SetItemIndex(chosen);
+        QWidget *from = p.control(before);
+        if (auto *beforeGroup = qobject_cast<TRadioGroup *>(from))
+            from = beforeGroup->findChild<QRadioButton *>(QStringLiteral("item%1").arg(beforeGroup->ItemIndex()));
+        from->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), item(std::max(chosen, 0)));
+    }
+
     // -----------------------------------------------------------------
     // The look
 
