@@ -176,6 +176,33 @@ private slots:
         }) << QStringList{"BT_OK"};
     }
 
+    // The clock window is a frame named after the program (its title is the
+    // status text), holding a panel with its two buttons, which take the
+    // focus.
+    void theClockWindowIsANamedFrame()
+    {
+        Windows w;
+        auto tray = std::make_shared<RecordingTrayShell::State>();
+        w.main = std::make_unique<TMain_Form>(w.clock, std::make_unique<RecordingTrayShell>(tray));
+        w.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(w.main.get());
+        QVERIFY(frame);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QString("Zelk Alarm"));
+        QCOMPARE(frame->childCount(), 1);
+        QAccessibleInterface *panel = frame->child(0);
+        QCOMPARE(panel->role(), QAccessible::Pane);
+        QStringList buttons;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            QAccessibleInterface *button = panel->child(i);
+            QCOMPARE(button->role(), QAccessible::Button);
+            QVERIFY2(button->state().focusable, qPrintable(button->text(QAccessible::Name)));
+            buttons << button->text(QAccessible::Name);
+        }
+        QCOMPARE(buttons, (QStringList{"Reset Alarm", "Preferences"}));
+    }
+
     // Each number with its spinner, and each time, is one spin button with
     // its name, its value and range, and its text; a reader's Increase
     // steps it as the up arrow does. The spinner's arrows are not listed
