@@ -39,6 +39,7 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
     connect(&m_clock, &core::AlarmClock::snoozesChanged, this, &TMain_Form::showSnoozes);
     connect(&m_clock, &core::AlarmClock::deliveryReady, this,
             [this](const core::Delivery &delivery) { Guard([&] { ShowAlarmDialog(delivery); }); });
+    connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &TMain_Form::deliveryDone);
     showStatus();
     showSnoozes();
 }
@@ -210,8 +211,8 @@ void TMain_Form::showSnoozes()
 {
     // The tip names the snooze that rings first.
     QString hint = QStringLiteral("Zelk Alarm");
-    const core::Snooze *first = nullptr;
-    for (const core::Snooze &snooze : m_clock.Snoozes())
+    const core::PendingSnooze *first = nullptr;
+    for (const core::PendingSnooze &snooze : m_clock.Snoozes())
         if (!first || snooze.DueUtcMs < first->DueUtcMs)
             first = &snooze;
     if (first) {
@@ -227,8 +228,7 @@ void TMain_Form::showSnoozes()
 
 void TMain_Form::updateCommands()
 {
-    const bool dialogOpen = (m_settings && m_settings->isVisible()) || (m_alarmForm && m_alarmForm->Presenting()) ||
-                            (m_awayForm && m_awayForm->Presenting());
+    const bool dialogOpen = (m_settings && m_settings->isVisible()) || m_clock.Showing();
     for (QAction *command : {aSettings, Settings1, aReset, Reset1, Exit1})
         command->setEnabled(!dialogOpen);
     CancelSnooze1->setEnabled(!m_clock.Snoozes().empty());
@@ -244,28 +244,15 @@ void TMain_Form::ShowAlarmDialog(const core::Delivery &delivery)
         raise();
         platform::SetForegroundWindow(platform::WindowIdOf(this));
     }
+    // The windows are made on first use; each hides itself when the clock
+    // says the ring ended.
     if (delivery.IsAwayNotice()) {
-        if (!m_awayForm) {
-            m_awayForm = new TAway_Form();
-            connect(m_awayForm, &TAway_Form::Closed, this, [this](uint64_t id) {
-                deliveryDone();
-                Guard([&] { m_clock.Closed(id); });
-            });
-        }
+        if (!m_awayForm)
+            m_awayForm = new TAway_Form(m_clock);
         m_awayForm->Present(delivery);
     } else {
-        if (!m_alarmForm) {
+        if (!m_alarmForm)
             m_alarmForm = new TAlarm_Form(m_clock);
-            connect(m_alarmForm, &TAlarm_Form::Closed, this, [this](uint64_t id) {
-                deliveryDone();
-                Guard([&] { m_clock.Closed(id); });
-            });
-            connect(m_alarmForm, &TAlarm_Form::Snoozed, this, [this](uint64_t id) {
-                const int minutes = std::exchange(m_snoozeMinutes, 0);
-                deliveryDone();
-                Guard([&] { m_clock.SnoozeDelivery(id, minutes > 0 ? minutes : m_clock.Options().Snooze); });
-            });
-        }
         m_alarmForm->Present(delivery);
     }
     updateCommands();
@@ -279,28 +266,6 @@ void TMain_Form::deliveryDone()
         platform::ForceForegroundWindow(m_foregroundBefore);
     m_foregroundBefore = 0;
     updateCommands();
-}
-
-QString TMain_Form::DismissOpenAlarm()
-{
-    if (!m_alarmForm || !m_alarmForm->Presenting())
-        return QStringLiteral("No alarm dialog is open.");
-    if (!m_alarmForm->BT_OK->isEnabled())
-        return QStringLiteral("The alarm dialog cannot be closed yet: its wait time is still running.");
-    m_alarmForm->BT_OK->click();
-    return QString();
-}
-
-QString TMain_Form::SnoozeOpenAlarm(int minutes)
-{
-    if (!m_alarmForm || !m_alarmForm->Presenting())
-        return QStringLiteral("No alarm dialog is open.");
-    if (!m_alarmForm->BT_Snooze->isEnabled())
-        return QStringLiteral("The alarm cannot be snoozed yet: its wait time is still running.");
-    // Closed as Snooze closes it, for the given length.
-    m_snoozeMinutes = minutes;
-    m_alarmForm->BT_Snooze->click();
-    return QString();
 }
 
 // ---------------------------------------------------------------------------
