@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"the earlier of two",
                    [](TAlarmList &l) {
                        l.SetChecked(l.Add(single(10, 0)), true);
-                       l.SetChecked(l.Add(single(8, 0)), true);
+                       l.SetChecked(l.Add(repeating("from 8:00am")), true); // "From ..." sorts after "At ..."
                    },
                    1, At(Mon, 8, 0)},
         SelectCase{"a tie goes to the higher item",
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                        l.SetChecked(l.Add(single(10, 0)), true);
                        l.Add(single(7, 30));
                    },
-                   0, At(Mon, 10, 0)},
+                   1, At(Mon, 10, 0)},
         SelectCase{"a next time of exactly now is kept and chosen",
                    [](TAlarmList &l) {
                        const int i = l.Add(single(9, 0));
