@@ -33,8 +33,7 @@ class WithRole final : public QAccessibleWidget, public Made {
 public:
     WithRole(QWidget *widget, QAccessible::Role role)
         : QAccessibleWidget(widget, role)
-    {
-    }
+    {}
 };
 
 // A widget that stands in the tree only as part of another control: no
@@ -43,8 +42,7 @@ class LeftOut final : public QAccessibleWidget, public Made {
 public:
     explicit LeftOut(QWidget *widget)
         : QAccessibleWidget(widget)
-    {
-    }
+    {}
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -58,12 +56,14 @@ public:
 
 // One spin button over a one-line box that holds its text: the value and
 // its range come from what the box stands for.
-class SpinButton : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface, public Made {
+class SpinButton : public QAccessibleWidget,
+                   public QAccessibleValueInterface,
+                   public QAccessibleTextInterface,
+                   public Made {
 public:
     explicit SpinButton(QWidget *widget)
         : QAccessibleWidget(widget, QAccessible::SpinBox)
-    {
-    }
+    {}
 
     // The text and the arrows are parts of the one control.
     int childCount() const override { return 0; }
@@ -172,7 +172,10 @@ public:
                          metrics.horizontalAdvance(shown.at(offset)), metrics.height());
         return QRect(box->mapToGlobal(rect.topLeft()), rect.size());
     }
-    int offsetAtPoint(const QPoint &point) const override { return edit()->cursorPositionAt(edit()->mapFromGlobal(point)); }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int *startOffset, int *endOffset) const override
     {
@@ -196,8 +199,7 @@ public:
     NumberSpinButton(QLineEdit *box, TUpDown *spinner)
         : SpinButton(box)
         , m_spinner(spinner)
-    {
-    }
+    {}
 
 protected:
     QLineEdit *edit() const override { return static_cast<QLineEdit *>(widget()); }
@@ -223,8 +225,7 @@ class TimeSpinButton final : public SpinButton {
 public:
     explicit TimeSpinButton(QTimeEdit *picker)
         : SpinButton(picker)
-    {
-    }
+    {}
 
 protected:
     QTimeEdit *picker() const { return static_cast<QTimeEdit *>(widget()); }
@@ -254,7 +255,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return new WithRole(widget, QAccessible::Role(widget->property(RoleProperty).toInt()));
     case Kind::NumberSpin:
         if (auto *box = qobject_cast<QLineEdit *>(widget))
-            return new NumberSpinButton(box, qobject_cast<TUpDown *>(widget->property(SpinnerProperty).value<QObject *>()));
+            return new NumberSpinButton(box,
+                                        qobject_cast<TUpDown *>(widget->property(SpinnerProperty).value<QObject *>()));
         return nullptr;
     case Kind::TimeSpin:
         if (auto *picker = qobject_cast<QTimeEdit *>(widget))
