@@ -110,6 +110,13 @@ def find(node, role, name):
     return None
 
 
+def button(parent, name):
+    node = find(parent, pyatspi.ROLE_PUSH_BUTTON, name)
+    if node is None:
+        fail("%s has no button %r" % (describe(parent), name))
+    return node
+
+
 def press(node):
     actions = node.queryAction()
     for i in range(actions.nActions):
@@ -147,9 +154,9 @@ buttons = [n for n in descendants(clock) if n.getRole() == pyatspi.ROLE_PUSH_BUT
 names = [b.name for b in buttons]
 if names != ["Reset Alarm", "Preferences"]:
     fail("the clock window's buttons are %r" % names)
-for button in buttons:
-    if not has_state(button, pyatspi.STATE_FOCUSABLE):
-        fail(describe(button) + " in the clock window cannot take the focus")
+for node in buttons:
+    if not has_state(node, pyatspi.STATE_FOCUSABLE):
+        fail(describe(node) + " in the clock window cannot take the focus")
 
 # The preferences: spin buttons with values and ranges.
 press(buttons[1])
@@ -189,18 +196,18 @@ wait_for("the alarm in the list is not selected: %s, actions %r" % (
     ",".join(pyatspi.stateToString(s) for s in item.getState().getStates()),
     [item.queryAction().getName(i) for i in range(item.queryAction().nActions)]),
     lambda: True if has_state(item, pyatspi.STATE_SELECTED) else None, 10)
-press(find(prefs, pyatspi.ROLE_PUSH_BUTTON, "Edit"))
+press(button(prefs, "Edit"))
 wait_for("Edit did not show the alarm's start time",
          lambda: True if spin("Start")[1] == 8 * 60 else None)
 expect_spin("Start", 8 * 60, 0, 24 * 60 - 1)
 expect_spin("End Time", 17 * 60, 0, 24 * 60 - 1)
 expect_spin("Repeat every so many minutes", 15, 1, 600)
 expect_spin("Auto Dismiss after so many seconds", 0, 0, 3599)
-press(find(prefs, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
+press(button(prefs, "Cancel"))
 
 # The ring: an alert carrying the message, a control with the focus.
 events.clear()
-press(find(prefs, pyatspi.ROLE_PUSH_BUTTON, "Test"))
+press(button(prefs, "Test"))
 
 
 def alert_activated():
