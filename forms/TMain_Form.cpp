@@ -42,6 +42,7 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
     connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &TMain_Form::deliveryDone);
     showStatus();
     showSnoozes();
+    tellTextsShown();
 }
 
 TMain_Form::~TMain_Form()
@@ -388,11 +389,31 @@ void TMain_Form::ShowMinimizedAtStart()
         showMinimized();
 }
 
+void TMain_Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tellTextsShown();
+}
+
+void TMain_Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    tellTextsShown();
+}
+
+void TMain_Form::tellTextsShown()
+{
+    // Withdrawn to the notification area the window has no taskbar button;
+    // minimised to the taskbar it keeps one, with the title.
+    Guard([this] { m_clock.SetTextsShown(isVisible() && !isMinimized(), isVisible()); });
+}
+
 void TMain_Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
+    tellTextsShown();
     // The application's events come only with a change of state.
     if (isMinimized() && !m_minimized) {
         m_minimized = true;

@@ -424,6 +424,47 @@ private slots:
         QVERIFY(!m_main->ReStore1->isEnabled());
     }
 
+    // The clock ticks every second only while a countdown is on screen: on
+    // the window's button while it is shown, in the title while there is a
+    // taskbar button; otherwise it sleeps.
+    void theClockTicksOnlyForACountdownOnScreen_data()
+    {
+        QTest::addColumn<int>("windowCaption");
+        QTest::addColumn<int>("applicationCaption");
+        QTest::addColumn<bool>("toTray");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("minimised");
+
+        QTest::newRow("the title's countdown, minimised to the taskbar") << 0 << 1 << false << true << true;
+        QTest::newRow("the title's countdown, in the notification area") << 0 << 1 << true << true << false;
+        QTest::newRow("the window's countdown") << 1 << 0 << false << true << false;
+        QTest::newRow("the times of the next ring alone") << 0 << 0 << false << false << false;
+    }
+
+    void theClockTicksOnlyForACountdownOnScreen()
+    {
+        QFETCH(int, windowCaption);
+        QFETCH(int, applicationCaption);
+        QFETCH(bool, toTray);
+        QFETCH(bool, shown);
+        QFETCH(bool, minimised);
+        start();
+        ApplicationOptions options = m_clock->Options();
+        options.WindowCaption = windowCaption;
+        options.ApplicationCaption = applicationCaption;
+        options.MinimizeToTray = toTray;
+        m_clock->SetOptions(options);
+        m_clock->Start();
+        QVERIFY(!m_clock->TicksEverySecond()); // not on screen yet
+        m_main->show();
+        QCOMPARE(m_clock->TicksEverySecond(), shown);
+        m_main->Minimize1->trigger();
+        QCOMPARE(m_clock->TicksEverySecond(), minimised);
+        m_main->RestoreApplication();
+        QCOMPARE(m_clock->TicksEverySecond(), shown);
+        m_clock->Stop();
+    }
+
     void restoringBringsThePreferencesBack()
     {
         start();
