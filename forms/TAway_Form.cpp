@@ -1,5 +1,6 @@
 #include "TAway_Form.h"
 
+#include "Accessibility.h"
 #include "ErrorReport.h"
 #include "Foreground.h"
 #include "Text.h"
@@ -55,6 +56,11 @@ TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
     BT_OK->setDefault(true);
     connect(BT_OK, &QPushButton::clicked, this, &TAway_Form::finish);
 
+    // A reader announces the notice as an alert that lists what was missed,
+    // and starts at Close.
+    accessibility::SetRole(this, QAccessible::AlertMessage);
+    BT_OK->setFocus(Qt::OtherFocusReason);
+
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(LB_Heading);
@@ -91,6 +97,7 @@ void TAway_Form::showMissed(const core::Delivery &delivery)
     for (const core::Missed &missed : delivery.Away)
         lines << missedLine(missed, today);
     LB_Missed->setText(lines.join('\n'));
+    setAccessibleDescription(LB_Heading->text() + ": " + lines.join("; "));
 }
 
 void TAway_Form::finish()

@@ -163,6 +163,58 @@ private slots:
     }
 
     // -----------------------------------------------------------------
+    // The keyboard
+
+    // Both buttons take the focus: Tab moves between them, Space, Return and
+    // Enter press the one with the focus, Shift+F10 opens the menu as the
+    // Menu key does.
+    void theKeysReachTheButtonsAndTheMenu_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("outcome"); // the command run, "menu", or the control with the focus
+        QTest::newRow("Tab to Preferences") << "bReset" << int(Qt::Key_Tab) << 0 << "bSettings";
+        QTest::newRow("Tab back to Reset") << "bSettings" << int(Qt::Key_Tab) << 0 << "bReset";
+        QTest::newRow("Space on Reset") << "bReset" << int(Qt::Key_Space) << 0 << "aReset";
+        QTest::newRow("Return on Reset") << "bReset" << int(Qt::Key_Return) << 0 << "aReset";
+        QTest::newRow("Enter on Reset") << "bReset" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "aReset";
+        QTest::newRow("Space on Preferences") << "bSettings" << int(Qt::Key_Space) << 0 << "aSettings";
+        QTest::newRow("Return on Preferences") << "bSettings" << int(Qt::Key_Return) << 0 << "aSettings";
+        QTest::newRow("Shift+F10 on Reset") << "bReset" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "menu";
+        QTest::newRow("Shift+F10 on Preferences")
+            << "bSettings" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "menu";
+        QTest::newRow("F10 alone opens nothing") << "bReset" << int(Qt::Key_F10) << 0 << "bReset";
+    }
+
+    void theKeysReachTheButtonsAndTheMenu()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, outcome);
+        start();
+        m_main->show();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        auto *button = m_main->findChild<QToolButton *>(focus);
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QSignalSpy reset(m_main->aReset, &QAction::triggered);
+        QSignalSpy settings(m_main->aSettings, &QAction::triggered);
+        QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(reset.count(), outcome == "aReset" ? 1 : 0);
+        QCOMPARE(settings.count(), outcome == "aSettings" ? 1 : 0);
+        QCOMPARE(m_main->MN_Main->isVisible(), outcome == "menu");
+        if (outcome.startsWith('b'))
+            QCOMPARE(QApplication::focusWidget()->objectName(), outcome);
+        m_main->MN_Main->hide();
+        if (m_main->Settings())
+            m_main->Settings()->close();
+    }
+
+    // -----------------------------------------------------------------
     // Where it stands at start
 
     void startPosition_data()
