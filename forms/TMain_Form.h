@@ -97,9 +97,16 @@ public:
     QAction *StartWithSession1;
     QAction *Exit1;
 
+    // The icon in every size, for the notification area, once the window
+    // is up (until then the one size a start needs).
+    void SetIcon(const QIcon &icon);
+
 signals:
     // The window was closed: the program ends.
     void Closed();
+    // The window has been painted once: what a start can do without comes
+    // now.
+    void firstPainted();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -107,6 +114,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell);
@@ -134,6 +142,7 @@ private:
     bool m_minimized = false;
     bool m_closing = false;
     bool m_placed = false;
+    bool m_painted = false;
 };
 
 } // namespace forms
