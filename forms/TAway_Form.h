@@ -5,6 +5,11 @@
 // its message and when it was due. Like an alarm dialog it stays in front
 // and on every desktop, and comes back when a window manager minimises it,
 // until the user closes it.
+//
+// Its size is fixed for each showing, so that a tiling window manager floats
+// it: as large as the list needs, but never past the work area of the
+// monitor under the mouse, where it stands in the middle; a longer list
+// scrolls.
 
 #include "AlarmClock.h"
 
@@ -12,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace forms {
 
@@ -27,6 +33,7 @@ public:
     void reject() override;
 
     QLabel *LB_Heading;
+    QScrollArea *SB_Missed;
     QLabel *LB_Missed;
     QPushButton *BT_OK;
 
@@ -42,6 +49,8 @@ protected:
 private:
     void finish();
     void comeBack();
+    // Sizes the notice for its list within the work area, and places it.
+    void fitToWorkArea();
 
     uint64_t m_deliveryId = 0;
     bool m_presenting = false;
