@@ -448,6 +448,10 @@ std::optional<TDateTime> AlarmClock::nextAt() const
 void AlarmClock::updateStatus()
 {
     const std::optional<TDateTime> at = nextAt();
+    if (at != m_lastNextAt) {
+        m_lastNextAt = at;
+        emit nextRingChanged();
+    }
     const TDateTime timeOfDay = zelk::Time();
     QString windowText = ClockText(m_options.WindowCaption, at, timeOfDay);
     QString titleText = ClockText(m_options.ApplicationCaption, at, timeOfDay);

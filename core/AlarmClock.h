@@ -221,6 +221,8 @@ public:
 signals:
     // The status texts changed.
     void statusChanged();
+    // The next ring is another one, or at another time (what Next() says).
+    void nextRingChanged();
     // A delivery's window is to be shown; one is out at a time.
     void deliveryReady(const core::Delivery &delivery);
     // A sound is to be played (path as UTF-8 bytes).
@@ -284,6 +286,7 @@ private:
 
     QString m_windowText;
     QString m_titleText;
+    std::optional<TDateTime> m_lastNextAt;
 };
 
 } // namespace core

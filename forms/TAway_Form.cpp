@@ -55,6 +55,7 @@ TAway_Form::TAway_Form(QWidget *parent)
 
     SB_Missed = new QScrollArea(this);
     SB_Missed->setObjectName("SB_Missed");
+    SB_Missed->setAccessibleName("Missed alarms");
     SB_Missed->setFrameShape(QFrame::NoFrame);
     SB_Missed->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SB_Missed->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

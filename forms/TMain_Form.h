@@ -115,6 +115,7 @@ private:
     void showMenu(const QPoint &globalPos);
     void showStatus();
     void showSnoozes();
+    void showTip();
     // Preferences, Reset and Exit wait while a dialog of the program is open:
     // a notification area's menu is not held by a modal dialog.
     void updateCommands();
