@@ -1,5 +1,6 @@
 #include "TAway_Form.h"
 
+#include "ErrorReport.h"
 #include "Foreground.h"
 #include "Screens.h"
 #include "Text.h"
@@ -38,8 +39,9 @@ constexpr QMargins UsualFrame(4, 32, 4, 4);
 
 } // namespace
 
-TAway_Form::TAway_Form(QWidget *parent)
+TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
     : QDialog(parent)
+    , m_clock(clock)
 {
     setObjectName("Away_Form");
     setWindowTitle("While you were away");
@@ -80,6 +82,17 @@ TAway_Form::TAway_Form(QWidget *parent)
     layout->addWidget(LB_Heading);
     layout->addWidget(SB_Missed);
     layout->addWidget(buttons);
+
+    connect(&m_clock, &core::AlarmClock::deliveryEnded, this, [this](uint64_t id) {
+        if (m_presenting && id == m_deliveryId) {
+            m_presenting = false;
+            hide();
+        }
+    });
+    connect(&m_clock, &core::AlarmClock::deliveryChanged, this, [this](const core::Delivery &delivery) {
+        if (m_presenting && delivery.Id == m_deliveryId)
+            showMissed(delivery);
+    });
 }
 
 void TAway_Form::fitToWorkArea()
@@ -115,24 +128,26 @@ bool TAway_Form::Present(const core::Delivery &delivery)
         return false;
     m_deliveryId = delivery.Id;
     m_presenting = true;
+    showMissed(delivery);
+    SB_Missed->verticalScrollBar()->setValue(0);
+    show();
+    return true;
+}
+
+void TAway_Form::showMissed(const core::Delivery &delivery)
+{
     const zelk::TDateTime today = zelk::Now();
     QStringList lines;
     for (const core::Missed &missed : delivery.Away)
         lines << missedLine(missed, today);
     LB_Missed->setText(lines.join('\n'));
-    SB_Missed->verticalScrollBar()->setValue(0);
     fitToWorkArea();
-    show();
-    return true;
 }
 
 void TAway_Form::finish()
 {
-    if (!m_presenting)
-        return;
-    m_presenting = false;
-    hide();
-    emit Closed(m_deliveryId);
+    if (m_presenting)
+        platform::Guard([this] { m_clock.Dismiss(m_deliveryId); });
 }
 
 void TAway_Form::showEvent(QShowEvent *event)

@@ -38,6 +38,7 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
     connect(&m_clock, &core::AlarmClock::nextRingChanged, this, &TMain_Form::showTip);
     connect(&m_clock, &core::AlarmClock::deliveryReady, this,
             [this](const core::Delivery &delivery) { Guard([&] { ShowAlarmDialog(delivery); }); });
+    connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &TMain_Form::deliveryDone);
     showStatus();
     showSnoozes();
 }
@@ -199,7 +200,7 @@ void TMain_Form::showTip()
     // alarm" shows it, naming a snooze that rings first. It changes only
     // when the next ring does, so the panel is not woken every second.
     const std::optional<core::NextRing> next = m_clock.Next();
-    QString when = core::ClockText(0, next ? std::optional(next->At) : std::nullopt, 0);
+    QString when = core::ClockText(0, next);
     if (next && next->Snoozed)
         when = QStringLiteral("Snoozed: %1 at %2").arg(toQ(next->Message), when);
     TI_Icon->SetHint(QStringLiteral("Zelk Alarm\n") + when);
@@ -207,8 +208,7 @@ void TMain_Form::showTip()
 
 void TMain_Form::updateCommands()
 {
-    const bool dialogOpen = (m_settings && m_settings->isVisible()) || (m_alarmForm && m_alarmForm->Presenting()) ||
-                            (m_awayForm && m_awayForm->Presenting());
+    const bool dialogOpen = (m_settings && m_settings->isVisible()) || m_clock.Showing();
     for (QAction *command : {aSettings, Settings1, aReset, Reset1, Exit1})
         command->setEnabled(!dialogOpen);
     CancelSnooze1->setEnabled(!m_clock.Snoozes().empty());
@@ -224,28 +224,15 @@ void TMain_Form::ShowAlarmDialog(const core::Delivery &delivery)
         raise();
         platform::SetForegroundWindow(platform::WindowIdOf(this));
     }
+    // The windows are made on first use; each hides itself when the clock
+    // says the ring ended.
     if (delivery.IsAwayNotice()) {
-        if (!m_awayForm) {
-            m_awayForm = new TAway_Form();
-            connect(m_awayForm, &TAway_Form::Closed, this, [this](uint64_t id) {
-                deliveryDone();
-                Guard([&] { m_clock.Closed(id); });
-            });
-        }
+        if (!m_awayForm)
+            m_awayForm = new TAway_Form(m_clock);
         m_awayForm->Present(delivery);
     } else {
-        if (!m_alarmForm) {
+        if (!m_alarmForm)
             m_alarmForm = new TAlarm_Form(m_clock);
-            connect(m_alarmForm, &TAlarm_Form::Closed, this, [this](uint64_t id) {
-                deliveryDone();
-                Guard([&] { m_clock.Closed(id); });
-            });
-            connect(m_alarmForm, &TAlarm_Form::Snoozed, this, [this](uint64_t id) {
-                const int minutes = std::exchange(m_snoozeMinutes, 0);
-                deliveryDone();
-                Guard([&] { m_clock.SnoozeDelivery(id, minutes > 0 ? minutes : m_clock.Options().Snooze); });
-            });
-        }
         m_alarmForm->Present(delivery);
     }
     updateCommands();
@@ -259,28 +246,6 @@ void TMain_Form::deliveryDone()
         platform::ForceForegroundWindow(m_foregroundBefore);
     m_foregroundBefore = 0;
     updateCommands();
-}
-
-QString TMain_Form::DismissOpenAlarm()
-{
-    if (!m_alarmForm || !m_alarmForm->Presenting())
-        return QStringLiteral("No alarm dialog is open.");
-    if (!m_alarmForm->BT_OK->isEnabled())
-        return QStringLiteral("The alarm dialog cannot be closed yet: its wait time is still running.");
-    m_alarmForm->BT_OK->click();
-    return QString();
-}
-
-QString TMain_Form::SnoozeOpenAlarm(int minutes)
-{
-    if (!m_alarmForm || !m_alarmForm->Presenting())
-        return QStringLiteral("No alarm dialog is open.");
-    if (!m_alarmForm->BT_Snooze->isEnabled())
-        return QStringLiteral("The alarm cannot be snoozed yet: its wait time is still running.");
-    // Closed as Snooze closes it, for the given length.
-    m_snoozeMinutes = minutes;
-    m_alarmForm->BT_Snooze->click();
-    return QString();
 }
 
 // ---------------------------------------------------------------------------

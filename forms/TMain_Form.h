@@ -77,10 +77,6 @@ public:
     TAway_Form *AwayForm() const { return m_awayForm; }
     // Makes the preferences dialog if it is not there yet.
     TSettings &EnsureSettings();
-    // Closes the open alarm dialog as Close (or Snooze) does; the reason it
-    // cannot is returned (no dialog, or its wait still runs), else empty.
-    QString DismissOpenAlarm();
-    QString SnoozeOpenAlarm(int minutes);
 
     // The window has been closed: the program is ending.
     bool Closing() const { return m_closing; }
@@ -131,8 +127,6 @@ private:
     TAway_Form *m_awayForm = nullptr;
     // The window that had the focus when the ring was presented.
     platform::WindowId m_foregroundBefore = 0;
-    // A snooze length asked for from outside, for the next Snooze.
-    int m_snoozeMinutes = 0;
     bool m_minimized = false;
     bool m_closing = false;
     bool m_placed = false;

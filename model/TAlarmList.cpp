@@ -130,47 +130,38 @@ void TAlarmList::SetNextTime(int index, TDateTime when)
     ++m_generation;
 }
 
-void TAlarmList::ResetAlarm(TAlarmSetting *alarm)
+void TAlarmList::ResetAlarm(TAlarmSetting *alarm, TDateTime now)
 {
-    alarm->Reset();
+    alarm->Reset(now);
     ++m_generation;
 }
 
-void TAlarmList::ResetEnabled()
+void TAlarmList::ResetEnabled(TDateTime now)
 {
     for (Item &item : m_items)
         if (item.checked)
-            item.alarm->Reset();
+            item.alarm->Reset(now);
     ++m_generation;
 }
 
 void TAlarmList::SelectNextAlarm()
 {
-    // One reading of the clock serves the whole list.
-    const TDateTime now = Now();
     if (m_scannedGeneration == m_generation && CurrentAlarm == m_scannedCurrent &&
-        (!CurrentAlarm || CurrentAlarm->NextTime == m_scannedCurrentNext) && !(now > m_earliest))
+        (!CurrentAlarm || CurrentAlarm->NextTime == m_scannedCurrentNext))
         return;
 
     ++m_scans;
     CurrentAlarm = nullptr;
-    bool any = false;
     for (Item &item : m_items) {
-        if (!item.checked || item.held)
+        if (!item.checked || item.held || item.draft || !item.alarm->HasDays())
             continue;
         TAlarmSetting *alarm = item.alarm.get();
-        if (now > alarm->NextTime)
-            alarm->Recalculate();
         if (!CurrentAlarm || CurrentAlarm->NextTime > alarm->NextTime)
             CurrentAlarm = alarm;
-        any = true;
     }
     m_scannedGeneration = m_generation;
     m_scannedCurrent = CurrentAlarm;
     m_scannedCurrentNext = CurrentAlarm ? CurrentAlarm->NextTime : 0;
-    // With no enabled alarm nothing can pass: the choice stands until the
-    // list changes.
-    m_earliest = any ? CurrentAlarm->NextTime : 1e300;
 }
 
 } // namespace zelk

@@ -21,6 +21,11 @@ void InstallFontSubstitutes();
 // The program's icon at the sizes the desktop asks for, from the resources.
 QIcon ProgramIcon();
 
+// The program's own state, which is not a setting ($XDG_STATE_HOME, else
+// ~/.local/state, then zelk-alarm): the snoozes that are pending, and the
+// note below.
+QString StateFolder();
+
 // A save that failed as the program ended is told again at the next start:
 // a note in the user's state folder ($XDG_STATE_HOME, else ~/.local/state)
 // holds its message until then. Leaving one is best effort.

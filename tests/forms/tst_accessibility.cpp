@@ -164,7 +164,7 @@ private slots:
         }) << QStringList{"pImage/BT_Snooze", "pImage/BT_OK"};
 
         QTest::newRow("the away notice") << Scene([](Windows &w) -> QWidget * {
-            w.away = std::make_unique<TAway_Form>();
+            w.away = std::make_unique<TAway_Form>(w.clock);
             core::Delivery delivery;
             delivery.Id = 2;
             delivery.Away = {{"Wake up", AddX(EncodeDate(2025, 6, 2), EncodeTime(7, 0, 0, 0)), false},

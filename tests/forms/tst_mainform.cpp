@@ -317,21 +317,28 @@ private slots:
         QVERIFY(!m_main->CancelSnooze1->isEnabled());
     }
 
-    void theAlarmDialogAnswersTheCommandLine()
+    // The command line (and a desktop notification) close and snooze the
+    // ring through the clock, by the same rules; the dialog goes with it,
+    // and the focus goes back.
+    void theAlarmDialogGoesWhenTheClockEndsItsRing()
     {
         start("[Application]\r\nWaitTime=1\r\nWaitTimeSeconds=10\r\nAlarmCount=1\r\n[Alarm.1]\r\nStartHour=7\r\n"
               "Repeating=0\r\nMessage=Wake up\r\nOnSaturday=1\r\nOnSunday=1\r\n");
-        QCOMPARE(m_main->DismissOpenAlarm(), QString("No alarm dialog is open."));
+        m_foreground.active = 4242;
         m_time->Set(at(0, 7, 0, 1));
         m_clock->Tick();
         TAlarm_Form *dialog = m_main->AlarmForm();
-        dialog->TM_DismissTimerTimer();
-        QVERIFY(m_main->SnoozeOpenAlarm(5).contains("wait time"));
-        QVERIFY(m_main->DismissOpenAlarm().contains("wait time"));
+        QVERIFY(dialog->isVisible());
+        const uint64_t id = m_clock->Showing()->Id;
+        QVERIFY(m_clock->Snooze(id, 5).contains("wait time"));
+        QVERIFY(dialog->isVisible());
         m_time->Pass(10500);
-        dialog->TM_DismissTimerTimer();
-        QCOMPARE(m_main->SnoozeOpenAlarm(5), QString());
+        QCOMPARE(m_clock->Snooze(id, 5), QString());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!dialog->Presenting());
+        QCOMPARE(m_foreground.forced.back(), platform::WindowId(4242));
         QCOMPARE(m_main->TI_Icon->Hint(), QString("Zelk Alarm\nSnoozed: Wake up at 7:05am"));
+        QVERIFY(m_main->Reset1->isEnabled());
     }
 
     void theNoticeOfMissedAlarmsIsPresented()

@@ -1132,7 +1132,7 @@ private slots:
             QCOMPARE(p.rings.size(), 1);
             QCOMPARE(p.text(0), QString("At 7:00am on 02 Jun 2025")); // held while its dialog is out
             p.time->Pass(20000);
-            p.clock.Closed(p.rings.first().Id);
+            p.clock.Dismiss(p.rings.first().Id);
         };
         QTest::newRow("a ring closed while the dialog is shown") << Script(ringAndClose) << tomorrow << tomorrowLabel;
         QTest::newRow("a ring closed while the dialog is hidden, then shown again")
@@ -1167,7 +1167,7 @@ private slots:
         QTest::newRow("the clock set back a day") << Script([](Prefs &p) {
             p.time->Set(at(0, 7, 0, 1));
             p.clock.Tick();
-            p.clock.Closed(p.rings.first().Id);
+            p.clock.Dismiss(p.rings.first().Id);
             p.time->Set(at(-1, 12, 0));
             p.clock.Tick();
         }) << "At 7:00am on 02 Jun 2025"
