@@ -16,9 +16,11 @@
 
 #include "AlarmClock.h"
 #include "CommandLine.h"
+#include "DesktopNotifications.h"
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "Requests.h"
+#include "RingNotifications.h"
 #include "SessionSignals.h"
 #include "SettingsReader.h"
 #include "SingleInstance.h"
@@ -146,6 +148,9 @@ int main(int argc, char *argv[])
     if (reading->ContentReady())
         clock.OpenContent(reading->Content());
     forms::TMain_Form mainForm(clock);
+    // The rings reach the desktop's notifications too (when there are any).
+    platform::DesktopNotifications notifications;
+    app::RingNotifications ringNotifications(clock, notifications);
 
     QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
                      [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });

@@ -355,8 +355,10 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
         } else {
             // A sound alone plays at once, and the next ring counts from
             // the time this one was due.
-            if (alarm->PlaySound)
+            if (alarm->PlaySound) {
                 emit soundRequested(alarm->SoundFile);
+                emit soundRang(*alarm);
+            }
             alarm->MoveOnAfterRing(now);
             movedOn(index);
         }
@@ -392,6 +394,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
             due.push_back(std::move(delivery));
         } else if (alarm.PlaySound) {
             emit soundRequested(alarm.SoundFile);
+            emit soundRang(alarm);
         }
     }
     if (waiting.size() != m_snoozes.size()) {

@@ -134,13 +134,18 @@ bool TAway_Form::Present(const core::Delivery &delivery)
     return true;
 }
 
-void TAway_Form::showMissed(const core::Delivery &delivery)
+QStringList TAway_Form::MissedLines(const core::Delivery &delivery)
 {
     const zelk::TDateTime today = zelk::Now();
     QStringList lines;
     for (const core::Missed &missed : delivery.Away)
         lines << missedLine(missed, today);
-    LB_Missed->setText(lines.join('\n'));
+    return lines;
+}
+
+void TAway_Form::showMissed(const core::Delivery &delivery)
+{
+    LB_Missed->setText(MissedLines(delivery).join('\n'));
     fitToWorkArea();
 }
 
