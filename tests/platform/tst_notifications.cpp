@@ -6,97 +6,26 @@
 // same against a real server (dunst).
 
 #include "DesktopNotifications.h"
+#include "NotificationServer.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using platform::DesktopNotifications;
 
-namespace {
-
-struct Call {
-    QString member;
-    QVariantList arguments;
-};
-
-// The server: answers Notify with ids from 7 on (the same id for a
-// replacement), records every call, and says whether it reads markup.
-class FakeServer : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    QList<Call> calls;
-    bool markup = true;
-    uint lastId = 6;
-
-public slots:
-    uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
-    {
-        calls << Call{QStringLiteral("Notify"),
-                      {appName, replacesId, appIcon, summary, body, actions, hints, timeout}};
-        return replacesId ? replacesId : ++lastId;
-    }
-    void CloseNotification(uint id) { calls << Call{QStringLiteral("CloseNotification"), {id}}; }
-    QStringList GetCapabilities()
-    {
-        return markup ? QStringList{"actions", "body", "body-markup"} : QStringList{"actions", "body"};
-    }
-};
-
-QDBusMessage notificationSignal(const QString &name, const QVariantList &arguments)
-{
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                     QStringLiteral("org.freedesktop.Notifications"), name);
-    signal.setArguments(arguments);
-    return signal;
-}
-
-} // namespace
-
 class tst_Notifications : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QString m_address;
-    int m_connections = 0;
-    std::unique_ptr<FakeServer> m_server;
-    QString m_serverConnection;
+    std::unique_ptr<NotificationBus> m_bus;
+    FakeNotificationServer *m_server = nullptr;
 
-    QDBusConnection connect()
-    {
-        return QDBusConnection::connectToBus(m_address, QStringLiteral("client-%1").arg(++m_connections));
-    }
-
-    QList<Call> callsNamed(const QString &member) const
-    {
-        QList<Call> found;
-        for (const Call &call : m_server->calls)
-            if (call.member == member)
-                found << call;
-        return found;
-    }
-
+    QList<NotificationCall> callsNamed(const QString &member) const { return m_server->Named(member); }
+    QDBusConnection connect() { return m_bus->Connect(); }
     void startServer(bool markup = true)
     {
-        m_serverConnection = QStringLiteral("server-%1").arg(++m_connections);
-        QDBusConnection bus = QDBusConnection::connectToBus(m_address, m_serverConnection);
-        m_server = std::make_unique<FakeServer>();
-        m_server->markup = markup;
-        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_server.get(),
-                                   QDBusConnection::ExportAllSlots));
-        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        m_server = m_bus->StartServer(markup);
+        QVERIFY(m_server);
     }
-
-    QDBusConnection serverBus() const { return QDBusConnection(m_serverConnection); }
 
     // A ring's notice, with the given actions.
     static DesktopNotifications::Notice ring(const QStringList &actions = {})
@@ -111,42 +40,17 @@ class tst_Notifications : public QObject {
     }
 
 private slots:
-    void initTestCase()
+    void init()
     {
-        QVERIFY(m_dir.isValid());
-        // A bus of its own that starts no service on demand.
-        QFile config(m_dir.filePath("bus.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                     "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig><type>session</type>"
-                     "<listen>unix:path=" +
-                     m_dir.filePath("bus").toUtf8() +
-                     "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" "
-                     "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-        config.close();
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {"--config-file=" + config.fileName(), "--nofork", "--nopidfile", "--print-address"});
-        if (!m_daemon.waitForStarted(5000))
-            QSKIP("dbus-daemon is not installed");
-        QVERIFY(m_daemon.waitForReadyRead(5000));
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        QVERIFY(!m_address.isEmpty());
-    }
-
-    void cleanupTestCase()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished(5000);
+        m_bus = std::make_unique<NotificationBus>();
+        if (!m_bus->Start())
+            QSKIP("dbus-daemon cannot be started");
     }
 
     void cleanup()
     {
-        if (m_server) {
-            QDBusConnection bus = serverBus();
-            bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-            QDBusConnection::disconnectFromBus(m_serverConnection);
-            m_server.reset();
-        }
+        m_bus.reset();
+        m_server = nullptr;
     }
 
     void postReplaceAndWithdraw_data()
@@ -168,7 +72,7 @@ private slots:
         const uint64_t handle = notifications.Post(ring());
         QVERIFY(handle != 0);
         QTRY_COMPARE(callsNamed("Notify").size(), 1);
-        const Call notify = callsNamed("Notify").first();
+        const NotificationCall notify = callsNamed("Notify").first();
         QCOMPARE(notify.arguments.at(0).toString(), QCoreApplication::applicationName());
         QCOMPARE(notify.arguments.at(1).toUInt(), 0u);
         QCOMPARE(notify.arguments.at(3).toString(), QString("Zelk Alarm"));
@@ -187,7 +91,7 @@ private slots:
         QTest::qWait(50);
         notifications.Replace(handle, ring({"snooze", "Snooze", "close", "Close"}));
         QTRY_COMPARE(callsNamed("Notify").size(), 2);
-        const Call replaced = callsNamed("Notify").last();
+        const NotificationCall replaced = callsNamed("Notify").last();
         QCOMPARE(replaced.arguments.at(1).toUInt(), 7u);
         QCOMPARE(replaced.arguments.at(5).toStringList(), (QStringList{"snooze", "Snooze", "close", "Close"}));
 
@@ -211,7 +115,7 @@ private slots:
         QTRY_COMPARE(m_server->calls.size(), 4);
         QTest::qWait(100);
         QCOMPARE(m_server->calls.size(), 4);
-        const QList<Call> notifies = callsNamed("Notify");
+        const QList<NotificationCall> notifies = callsNamed("Notify");
         QCOMPARE(notifies.size(), 3);
         QCOMPARE(notifies.at(2).arguments.at(1).toUInt(), 7u); // the first one's replacement
         QCOMPARE(notifies.at(2).arguments.at(5).toStringList(), (QStringList{"close", "Close"}));
@@ -246,9 +150,8 @@ private slots:
         QTRY_COMPARE(callsNamed("Notify").size(), 1);
         QTest::qWait(100); // the answer, with the id
 
-        QDBusConnection sender = fromServer ? serverBus() : connect();
-        QVERIFY(sender.send(notificationSignal("ActionInvoked", {id, QStringLiteral("close")})));
-        QVERIFY(sender.send(notificationSignal("NotificationClosed", {id, 2u})));
+        QVERIFY(m_bus->SendSignal("ActionInvoked", {id, QStringLiteral("close")}, fromServer));
+        QVERIFY(m_bus->SendSignal("NotificationClosed", {id, 2u}, fromServer));
         QTest::qWait(200);
         QCOMPARE(actions.count(), heard ? 1 : 0);
         QCOMPARE(closed.count(), heard ? 1 : 0);
