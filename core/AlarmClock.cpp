@@ -1,5 +1,6 @@
 #include "AlarmClock.h"
 
+#include "ClockWatch.h"
 #include "Errors.h"
 #include "MemIniFile.h"
 #include "SettingsReader.h"
@@ -33,6 +34,9 @@ int64_t wallMs(TDateTime local)
 {
     return std::llround(static_cast<long double>(local) * zelk::MSecsPerDay);
 }
+
+// 1 January 1970, where UTC milliseconds count from, as wall-clock milliseconds.
+constexpr int64_t UnixEpochWallMs = INT64_C(25569) * zelk::MSecsPerDay;
 
 int64_t monotonicNow()
 {
@@ -75,22 +79,15 @@ QString ClockText(int choice, const std::optional<NextRing> &next)
 }
 
 AlarmClock::AlarmClock(QObject *parent)
+    : AlarmClock(nullptr, parent)
+{}
+
+AlarmClock::AlarmClock(std::unique_ptr<ClockWatch> watch, QObject *parent)
     : QObject(parent)
-    , m_tick(new QTimer(this))
+    , m_watch(std::move(watch))
     , m_saveTimer(new QTimer(this))
     , m_showingTimer(new QTimer(this))
 {
-    m_tick->setObjectName("TM_Clock");
-    m_tick->setInterval(1000);
-    m_tick->setTimerType(Qt::PreciseTimer);
-    connect(m_tick, &QTimer::timeout, this, [this] {
-        // No error crosses the event loop: it is reported instead.
-        try {
-            Tick();
-        } catch (const std::exception &error) {
-            report(toQ(error.what()));
-        }
-    });
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(SaveDelayMs);
     connect(m_saveTimer, &QTimer::timeout, this, &AlarmClock::saveSoon);
@@ -180,16 +177,51 @@ void AlarmClock::OpenContent(StoreContent content)
 
 void AlarmClock::Start()
 {
+    if (!m_watch)
+        m_watch = SystemClockWatch();
+    const auto tick = [this] {
+        // No error crosses the event loop: it is reported instead.
+        try {
+            Tick();
+        } catch (const std::exception &error) {
+            report(toQ(error.what()));
+        }
+    };
+    connect(m_watch.get(), &ClockWatch::wake, this, tick);
+    connect(m_watch.get(), &ClockWatch::clockChanged, this, tick);
+    m_started = true;
     m_stopped = false;
-    m_tick->start();
+    // The clocks as they read now, for the first tick to tell a jump or a
+    // set-back by, however long the clock then sleeps.
+    const zelk::ClockReading reading = zelk::Clock::ReadAll();
+    m_haveLast = true;
+    m_lastUtcMs = reading.UtcMs;
+    m_lastMonotonicMs = reading.MonotonicMs;
+    m_lastOffsetMs = wallMs(zelk::EncodeDateTime(reading.Local)) - (reading.UtcMs + UnixEpochWallMs);
+    updateStatus();
 }
 
 void AlarmClock::Stop()
 {
     m_stopped = true;
-    m_tick->stop();
+    if (m_watch) {
+        m_watch->disconnect(this);
+        m_watch->SetEverySecond(false);
+        m_watch->WakeAt(std::nullopt);
+    }
+    m_everySecond = false;
     m_saveTimer->stop();
     m_showingTimer->stop();
+}
+
+void AlarmClock::SetTextsShown(bool window, bool title)
+{
+    if (window == m_windowShown && title == m_titleShown)
+        return;
+    m_windowShown = window;
+    m_titleShown = title;
+    // Whatever the clock slept over, the texts are made for now.
+    updateStatus();
 }
 
 void AlarmClock::Save()
@@ -247,7 +279,7 @@ void AlarmClock::Tick()
     const zelk::ClockReading reading = zelk::Clock::ReadAll();
     const TDateTime now = zelk::EncodeDateTime(reading.Local);
     // How far the wall clock stands from UTC: summer time and the zone.
-    const int64_t offsetMs = wallMs(now) - (reading.UtcMs + INT64_C(25569) * zelk::MSecsPerDay);
+    const int64_t offsetMs = wallMs(now) - (reading.UtcMs + UnixEpochWallMs);
     bool away = false;
     if (m_haveLast) {
         // How far the wall clock ran ahead of (or fell behind) real time
@@ -336,7 +368,9 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
 
     for (int index : passed) {
         TAlarmSetting *alarm = m_alarms.Alarm(index);
-        if (away) {
+        // Missed: it fell due in the time the computer was away, not just
+        // now (the clock may wake for it right after a short suspend).
+        if (away && wallMs(now) - wallMs(alarm->NextTime) >= AwayThresholdMs) {
             if (alarm->ShowDialog || alarm->PlaySound) {
                 missed.push_back({alarm->Message, alarm->NextTime, false});
                 if (alarm->PlaySound && awaySound.empty())
@@ -381,7 +415,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
         }
         const TAlarmSetting &alarm = *m_alarms.Alarm(index);
         const TDateTime dueAt = zelk::AddX(now, msToDays(snooze.DueUtcMs - utcMs));
-        if (away) {
+        if (away && utcMs - snooze.DueUtcMs >= AwayThresholdMs) {
             missed.push_back({alarm.Message, dueAt, true});
             if (alarm.PlaySound && awaySound.empty())
                 awaySound = alarm.SoundFile;
@@ -771,11 +805,53 @@ void AlarmClock::updateStatus()
     }
     QString windowText = ClockText(m_options.WindowCaption, next);
     QString titleText = ClockText(m_options.ApplicationCaption, next);
-    if (windowText == m_windowText && titleText == m_titleText)
+    if (windowText != m_windowText || titleText != m_titleText) {
+        m_windowText = std::move(windowText);
+        m_titleText = std::move(titleText);
+        emit statusChanged();
+    }
+    schedule(next);
+}
+
+void AlarmClock::schedule(const std::optional<NextRing> &next)
+{
+    if (!m_started || m_stopped || !m_watch)
         return;
-    m_windowText = std::move(windowText);
-    m_titleText = std::move(titleText);
-    emit statusChanged();
+    // A countdown on screen changes every second; it is frozen while its
+    // ring is out, and "None Due" never changes by itself.
+    const bool countdown =
+        (m_windowShown && m_options.WindowCaption == 1) || (m_titleShown && m_options.ApplicationCaption == 1);
+    const bool everySecond = countdown && next && !next->Ringing;
+    if (everySecond != std::exchange(m_everySecond, everySecond))
+        m_watch->SetEverySecond(everySecond);
+    m_watch->WakeAt(nextWakeUtcMs(zelk::Clock::ReadAll().UtcMs));
+}
+
+std::optional<int64_t> AlarmClock::nextWakeUtcMs(int64_t nowUtcMs) const
+{
+    std::optional<int64_t> at;
+    const auto consider = [&at](int64_t utcMs) {
+        if (!at || utcMs < *at)
+            at = utcMs;
+    };
+    // Strictly past the ring's time, as the tick takes it.
+    if (const TAlarmSetting *current = m_alarms.CurrentAlarm)
+        consider(zelk::Clock::UtcMsOf(current->NextTime) + 1);
+    for (const PendingSnooze &snooze : m_snoozes)
+        consider(snooze.DueUtcMs);
+    // A ring waiting for the window: handed over a moment after the last
+    // ring ended, as a tick a second later would.
+    if (!m_queue.empty() && !m_showing)
+        consider(nowUtcMs + 1000);
+    // The UTC offset's own changes (summer time), so that a repeating
+    // alarm's counted ring and the wake itself fall at the right instant;
+    // and never longer than an hour.
+    const int64_t horizon = nowUtcMs + MaxSleepMs;
+    if (const std::optional<int64_t> change =
+            zelk::Clock::NextUtcOffsetChange(nowUtcMs, at ? std::min(*at, horizon) : horizon))
+        consider(*change);
+    consider(horizon);
+    return at;
 }
 
 // ---------------------------------------------------------------------------

@@ -81,10 +81,13 @@
 class QTimer;
 
 namespace zelk {
+struct ClockReading;
 class TMemIniFile;
 } // namespace zelk
 
 namespace core {
+
+class ClockWatch;
 
 using zelk::ApplicationOptions;
 using zelk::TAlarmList;
@@ -148,8 +151,13 @@ public:
     static constexpr int64_t AwayThresholdMs = 60000;
     // How long after a change the file is written.
     static constexpr int SaveDelayMs = 1000;
+    // The longest the clock sleeps without looking at the time.
+    static constexpr int64_t MaxSleepMs = 3600 * 1000;
 
+    // The clock wakes by the system's watch over its clocks, or by the one
+    // given (tests).
     explicit AlarmClock(QObject *parent = nullptr);
+    explicit AlarmClock(std::unique_ptr<ClockWatch> watch, QObject *parent = nullptr);
     ~AlarmClock() override;
 
     // Where pending snoozes are kept (a file of the program's state folder,
@@ -175,11 +183,18 @@ public:
     // when no copy of the program runs). Raises EFOpenError when the file
     // cannot be read.
     void OpenReadOnly(const std::string &folder);
-    // The tick, once a second from now on.
+    // The tick from now on: once a second while a countdown is on screen,
+    // else at the moments that need it (see ClockWatch).
     void Start();
     // Stops the tick and the pending save; nothing is delivered or saved
     // after this but by Save().
     void Stop();
+    // Which status texts are on screen: the clock window's (the window is
+    // shown, not minimised or withdrawn) and the title (the program has a
+    // taskbar button). A text that comes on screen is made right at once.
+    void SetTextsShown(bool window, bool title);
+    // The clock ticks every second (a countdown is on screen).
+    bool TicksEverySecond() const { return m_everySecond; }
 
     // Writes every option, alarm and the window's place into the store and
     // the store to its file: the exit save. Does nothing over a file that
@@ -192,7 +207,8 @@ public:
     bool Unsaved() const { return m_unsaved; }
 
     // One tick: the clock's events, the rings that fell due, the next alarm
-    // and the status texts. Runs once a second; tests call it directly.
+    // and the status texts. Runs when the watch wakes the clock; tests call
+    // it directly.
     void Tick();
 
     // ---------------------------------------------------------------------
@@ -331,6 +347,9 @@ private:
     void dropSnooze(uint64_t alarmId);
     void dropQueued(uint64_t alarmId);
     void updateStatus();
+    // Tells the watch when to wake the clock next.
+    void schedule(const std::optional<NextRing> &next);
+    std::optional<int64_t> nextWakeUtcMs(int64_t nowUtcMs) const;
     // Snoozes: kept in their file as they change, and read at start.
     void snoozesChangedHere();
     void writeSnoozes() const;
@@ -348,12 +367,16 @@ private:
     // Found while opening, reported once the event loop runs.
     std::vector<std::string> m_problems;
 
-    QTimer *m_tick;
+    std::unique_ptr<ClockWatch> m_watch;
     QTimer *m_saveTimer;
     QTimer *m_showingTimer;
     bool m_unsaved = false;
     bool m_saveFailed = false;
+    bool m_started = false;
     bool m_stopped = false;
+    bool m_windowShown = true;
+    bool m_titleShown = true;
+    bool m_everySecond = false;
 
     // The clocks at the last tick.
     bool m_haveLast = false;

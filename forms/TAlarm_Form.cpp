@@ -191,6 +191,7 @@ void TAlarm_Form::showEvent(QShowEvent *event)
         BT_OK->setEnabled(true);
         BT_Snooze->setEnabled(true);
     }
+    takeFocus();
 
     // The first showing after start stands in the middle of the primary
     // screen; later ones where FormShow placed them.
@@ -337,6 +338,7 @@ void TAlarm_Form::FormShow()
     // A picture that cannot be shown gives the drawn one, and a report that
     // names the file once the dialog is up.
     m_pictureError.clear();
+    QString pictureName = QStringLiteral("Picture");
     if (usesBuiltInPicture(alarm.Picture)) {
         showPicture(placeholderPicture());
     } else {
@@ -346,6 +348,7 @@ void TAlarm_Form::FormShow()
             if (loaded.width() <= 0 || loaded.height() <= 0)
                 throw zelk::Exception("The picture is empty");
             showPicture(loaded.image());
+            pictureName = QFileInfo(platform::toQ(alarm.Picture)).fileName();
         } catch (const std::exception &error) {
             showPicture(placeholderPicture());
             m_pictureError = QStringLiteral("The picture \"%1\" of the alarm \"%2\" cannot be shown: %3")
@@ -353,6 +356,7 @@ void TAlarm_Form::FormShow()
                                       platform::ErrorReport::TextFor(error.what()));
         }
     }
+    describeForReaders(pictureName);
 
     const QRect work = platform::Screens::WorkAreaNearest(platform::Screens::CursorPos());
     const int workWidth = work.width();
@@ -404,9 +408,12 @@ void TAlarm_Form::TM_DismissTimerTimer()
     // What the clock says of the ring: the wait, the auto-dismissal (which
     // the clock carries out), and when it rings next.
     if (m_clock.CanClose()) {
+        const bool waited = !BT_OK->isEnabled();
         BT_OK->setEnabled(true);
         BT_Snooze->setEnabled(true);
         BT_OK->setText("Close");
+        if (waited)
+            takeFocus();
     } else {
         BT_OK->setText(countdownText("Wait", timeLeft(m_clock.WaitLeftMs())));
     }

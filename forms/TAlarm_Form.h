@@ -119,6 +119,10 @@ private:
     // for the dialog's current size.
     void buildControls();
     void arrangeControls();
+    // What a screen reader hears of the showing, and the control it starts
+    // at: Close once it can be used, the message until then.
+    void describeForReaders(const QString &pictureName);
+    void takeFocus();
 
     // Close (1) or Snooze (2), asked of the clock.
     void ask(int result);

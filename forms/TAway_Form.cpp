@@ -1,5 +1,6 @@
 #include "TAway_Form.h"
 
+#include "Accessibility.h"
 #include "ErrorReport.h"
 #include "Foreground.h"
 #include "Screens.h"
@@ -77,6 +78,11 @@ TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
     BT_OK->setDefault(true);
     connect(BT_OK, &QPushButton::clicked, this, &TAway_Form::finish);
 
+    // A reader announces the notice as an alert that lists what was missed,
+    // and starts at Close.
+    accessibility::SetRole(this, QAccessible::AlertMessage);
+    BT_OK->setFocus(Qt::OtherFocusReason);
+
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(LB_Heading);
@@ -145,7 +151,9 @@ QStringList TAway_Form::MissedLines(const core::Delivery &delivery)
 
 void TAway_Form::showMissed(const core::Delivery &delivery)
 {
-    LB_Missed->setText(MissedLines(delivery).join('\n'));
+    const QStringList lines = MissedLines(delivery);
+    LB_Missed->setText(lines.join('\n'));
+    setAccessibleDescription(LB_Heading->text() + ": " + lines.join("; "));
     fitToWorkArea();
 }
 

@@ -1,5 +1,6 @@
 #include "TMain_Form.h"
 
+#include "Accessibility.h"
 #include "ApplicationTitle.h"
 #include "Autostart.h"
 #include "Environment.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 using platform::Guard;
@@ -41,6 +43,7 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
     connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &TMain_Form::deliveryDone);
     showStatus();
     showSnoozes();
+    tellTextsShown();
 }
 
 TMain_Form::~TMain_Form()
@@ -78,7 +81,9 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
         b->setObjectName(QString::fromLatin1(name));
         b->setDefaultAction(action);
         b->setToolButtonStyle(action->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached by the keyboard, so that a screen reader has a control to
+        // read: Tab moves between the two, Space and Return press them.
+        b->setFocusPolicy(Qt::StrongFocus);
         b->setGeometry(left, 2, width, 25);
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, this,
@@ -90,6 +95,17 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     bSettings = button(aSettings, "bSettings", 82, 25);
     bReset->setAccessibleName("Reset Alarm");
     bSettings->setAccessibleName("Preferences");
+    // A reader finds a frame named after the program, whose title is the
+    // status text, and the buttons in a panel of it.
+    accessibility::SetRole(this, QAccessible::Window);
+    setAccessibleName("Zelk Alarm");
+    accessibility::SetRole(pDisplay, QAccessible::Pane);
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+            if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()))
+                button->click();
+        });
+    }
 
     MN_Main = new QMenu(this);
     MN_Main->setObjectName("MN_Main");
@@ -113,6 +129,11 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) { showMenu(mapToGlobal(at)); });
+    // Shift+F10 opens the menu as the Menu key does, below the focused button.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        const QWidget *at = focusWidget() ? focusWidget() : this;
+        showMenu(at->mapToGlobal(QPoint(0, at->height())));
+    });
 
     if (!trayShell)
         trayShell = std::make_unique<platform::SystemTrayShell>(this);
@@ -368,11 +389,31 @@ void TMain_Form::ShowMinimizedAtStart()
         showMinimized();
 }
 
+void TMain_Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tellTextsShown();
+}
+
+void TMain_Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    tellTextsShown();
+}
+
+void TMain_Form::tellTextsShown()
+{
+    // Withdrawn to the notification area the window has no taskbar button;
+    // minimised to the taskbar it keeps one, with the title.
+    Guard([this] { m_clock.SetTextsShown(isVisible() && !isMinimized(), isVisible()); });
+}
+
 void TMain_Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
+    tellTextsShown();
     // The application's events come only with a change of state.
     if (isMinimized() && !m_minimized) {
         m_minimized = true;

@@ -105,6 +105,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell);
@@ -112,6 +114,9 @@ private:
     void showStatus();
     void showSnoozes();
     void showTip();
+    // Tells the clock which of its texts are on screen: the button's while
+    // the window is shown, the title while there is a taskbar button.
+    void tellTextsShown();
     // Preferences, Reset and Exit wait while a dialog of the program is open:
     // a notification area's menu is not held by a modal dialog.
     void updateCommands();

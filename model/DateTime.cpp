@@ -157,6 +157,36 @@ int64_t Clock::UtcMsOf(TDateTime local)
     return int64_t(seconds) * 1000 + ms;
 }
 
+namespace {
+
+long offsetAtSecond(std::time_t second)
+{
+    std::tm local{};
+    localtime_r(&second, &local);
+    return local.tm_gmtoff;
+}
+
+} // namespace
+
+std::optional<int64_t> Clock::NextUtcOffsetChange(int64_t fromUtcMs, int64_t untilUtcMs)
+{
+    if (const TestClock *test = installed())
+        return test->NextUtcOffsetChange(fromUtcMs, untilUtcMs);
+    if (untilUtcMs <= fromUtcMs)
+        return std::nullopt;
+    // Offsets change on whole seconds: the first second with the new one.
+    std::time_t low = std::time_t(fromUtcMs / 1000);
+    std::time_t high = std::time_t(untilUtcMs / 1000);
+    const long before = offsetAtSecond(low);
+    if (offsetAtSecond(high) == before)
+        return std::nullopt;
+    while (high - low > 1) {
+        const std::time_t middle = low + (high - low) / 2;
+        (offsetAtSecond(middle) == before ? low : high) = middle;
+    }
+    return int64_t(high) * 1000;
+}
+
 TestClock *&Clock::installed()
 {
     static TestClock *clock = nullptr;
@@ -256,6 +286,14 @@ int TestClock::offsetAt(int64_t utcMs) const
         if (change.utcMs <= utcMs)
             minutes = change.minutes;
     return minutes;
+}
+
+std::optional<int64_t> TestClock::NextUtcOffsetChange(int64_t fromUtcMs, int64_t untilUtcMs) const
+{
+    for (const Change &change : m_changes)
+        if (change.utcMs > fromUtcMs && change.utcMs <= untilUtcMs && change.minutes != offsetAt(change.utcMs - 1))
+            return change.utcMs;
+    return std::nullopt;
 }
 
 int64_t TestClock::UtcMsOf(TDateTime local) const

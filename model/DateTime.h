@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
     // a local date-time, by the rules of the time zone: what a countdown to
     // that time must count, when summer time begins or ends before it.
     static int64_t UtcMsOf(TDateTime local);
+    // The first instant after `fromUtcMs`, at most `untilUtcMs`, at which
+    // the UTC offset changes (summer time begins or ends), or none. The
+    // span should be short (a day): one change at most is looked for.
+    static std::optional<int64_t> NextUtcOffsetChange(int64_t fromUtcMs, int64_t untilUtcMs);
 
 private:
     friend class TestClock;
@@ -98,6 +103,7 @@ public:
     // The UTC instant at which the wall clock reads a local time, by the
     // offsets now in force and to come (see Clock::UtcMsOf).
     int64_t UtcMsOf(TDateTime local) const;
+    std::optional<int64_t> NextUtcOffsetChange(int64_t fromUtcMs, int64_t untilUtcMs) const;
 
     TDateTime Local() const;
     int UtcOffset() const { return m_offsetMinutes; }

@@ -40,7 +40,7 @@ int TAlarmList::InsertionIndex(const std::string &text) const
     std::size_t high = m_items.size();
     while (low < high) {
         const std::size_t middle = (low + high) / 2;
-        if (qz::CompareTextAscii(m_items[middle].text, text) <= 0)
+        if (qz::CompareTextNatural(m_items[middle].text, text) <= 0)
             low = middle + 1;
         else
             high = middle;
@@ -78,7 +78,7 @@ void TAlarmList::AddAll(std::vector<Loaded> alarms)
         m_items.push_back(makeItem(std::move(loaded.alarm), std::move(text), loaded.checked));
     }
     std::stable_sort(m_items.begin(), m_items.end(),
-                     [](const Item &a, const Item &b) { return qz::CompareTextAscii(a.text, b.text) < 0; });
+                     [](const Item &a, const Item &b) { return qz::CompareTextNatural(a.text, b.text) < 0; });
     ++m_generation;
 }
 

@@ -4,10 +4,11 @@
 // watches.
 //
 // The list owns its alarms. Items keep the alphabetical order of their
-// texts, ignoring case, but only as they are added: a new item goes where
-// the order puts it and no other item moves, and a text replaced later stays
-// where it is. CurrentAlarm is the enabled alarm due first, chosen by
-// SelectNextAlarm: the one the clock's status texts describe.
+// texts, ignoring case and reading numbers by value, but only as they are
+// added: a new item goes where the order puts it and no other item moves,
+// and a text replaced later stays where it is. CurrentAlarm is the enabled
+// alarm due first, chosen by SelectNextAlarm: the one the clock's status
+// texts describe.
 //
 // Each item has an id of its own for as long as the list holds it, so that
 // something that outlives an index (an alarm being delivered) can find its

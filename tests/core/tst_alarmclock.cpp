@@ -6,6 +6,7 @@
 // heard, in order.
 
 #include "AlarmClock.h"
+#include "ClockWatch.h"
 #include "MemIniFile.h"
 #include "Report.h"
 
@@ -138,6 +139,43 @@ QByteArray withWait(QByteArray settings, int seconds)
     return settings.replace("WaitTime=0\r\n", "WaitTime=1\r\nWaitTimeSeconds=" + QByteArray::number(seconds) + "\r\n");
 }
 
+// The clock's watch as a script drives it: it keeps what the clock asked
+// for, and the script's time passing delivers it, as the system's timers
+// would: the tick every second, the one wake, and the clock's own events.
+class ScriptedWatch final : public core::ClockWatch {
+public:
+    void SetEverySecond(bool on) override
+    {
+        everySecond = on;
+        if (on)
+            nextSecondUtc = Clock::ReadAll().UtcMs + 1000;
+    }
+    void WakeAt(std::optional<int64_t> utcMs) override { wakeUtc = utcMs; }
+
+    // The first moment something wakes the clock, if any.
+    std::optional<int64_t> due() const
+    {
+        std::optional<int64_t> at = wakeUtc;
+        if (everySecond && (!at || nextSecondUtc < *at))
+            at = nextSecondUtc;
+        return at;
+    }
+    // Wakes the clock for what is due by now.
+    void deliver(int64_t utcMs)
+    {
+        if (everySecond && nextSecondUtc <= utcMs)
+            nextSecondUtc = utcMs + 1000;
+        if (wakeUtc && *wakeUtc <= utcMs)
+            wakeUtc.reset();
+        emit wake();
+    }
+    void changed() { emit clockChanged(); }
+
+    bool everySecond = false;
+    int64_t nextSecondUtc = 0;
+    std::optional<int64_t> wakeUtc;
+};
+
 // A clock over a settings file in a folder of its own, at a test clock, with
 // a log of what it showed and played.
 class Harness {
@@ -145,7 +183,9 @@ public:
     // Over a folder of its own, or over `folder` (a restart: its settings
     // file and kept snoozes are the ones there).
     Harness(TDateTime start, const QByteArray &settings, int utcOffset = 0, const QString &folder = QString())
-        : m_path(folder.isEmpty() ? m_folder.path() : folder)
+        : watch(new ScriptedWatch)
+        , clock(std::unique_ptr<core::ClockWatch>(watch))
+        , m_path(folder.isEmpty() ? m_folder.path() : folder)
         , m_time(start, utcOffset)
     {
         QVERIFY(m_folder.isValid());
@@ -156,10 +196,10 @@ public:
         }
         QObject::connect(&clock, &AlarmClock::deliveryReady, [this](const Delivery &delivery) {
             if (delivery.IsAwayNotice()) {
-                log << "away: " + missedText(delivery);
+                log << "away: " + missedText(delivery) + when();
             } else {
                 log << QString(delivery.Snoozed ? "snoozed dialog " : "dialog ") +
-                           QString::fromStdString(delivery.Alarm.Message);
+                           QString::fromStdString(delivery.Alarm.Message) + when();
             }
         });
         // A notice that takes the alarms of a later wake.
@@ -168,10 +208,11 @@ public:
                 log << "notice now: " + missedText(delivery);
         });
         QObject::connect(&clock, &AlarmClock::soundRequested,
-                         [this](const std::string &path) { log << "sound " + QString::fromStdString(path); });
+                         [this](const std::string &path) { log << "sound " + QString::fromStdString(path) + when(); });
         QObject::connect(&clock, &AlarmClock::problemFound, [this](const QString &text) { problems << text; });
         clock.SetSnoozeFile(snoozePath().toStdString());
         clock.Open(m_path.toStdString());
+        clock.Start();
     }
 
     static QString missedText(const Delivery &delivery)
@@ -234,6 +275,31 @@ public:
                 log << "refused: " + refused;
         } else if (verb == "at") {
             m_time.Set(instant(words.mid(1)));
+        } else if (verb == "hidden") {
+            clock.SetTextsShown(false, false);
+        } else if (verb == "shown") {
+            clock.SetTextsShown(true, true);
+        } else if (verb == "timed") {
+            m_timed = true;
+        } else if (verb == "wait") {
+            passTo(m_time.UtcMsOf(instant(words.mid(1))));
+        } else if (verb == "pass") {
+            passTo(m_time.Reading().UtcMs + words.value(1).toLongLong() * 60000);
+        } else if (verb == "suspend") {
+            // An absolute timer whose time passed meanwhile fires at the resume.
+            m_time.Jump(instant(words.mid(1)));
+            if (const std::optional<int64_t> due = watch->due(); due && *due <= m_time.Reading().UtcMs) {
+                log << "woke " + localTime();
+                watch->deliver(m_time.Reading().UtcMs);
+            }
+        } else if (line.startsWith("set clock")) {
+            m_time.Jump(instant(words.mid(2)));
+            log << "clock set " + localTime();
+            watch->changed();
+        } else if (verb == "newzone") {
+            m_time.SetUtcOffset(words.value(1).toInt());
+            log << "new zone " + localTime();
+            watch->changed();
         } else if (verb == "zone") {
             m_time.ChangeUtcOffsetAt(instant(words.mid(1, words.size() - 2)), words.last().toInt());
         } else if (verb == "store") {
@@ -272,11 +338,30 @@ public:
 
     TestClock &time() { return m_time; }
 
+    ScriptedWatch *watch; // the clock's
     AlarmClock clock;
     QStringList log;
     QStringList problems;
 
 private:
+    // Time passes to a UTC instant, and whatever the watch was asked for
+    // wakes the clock on the way, each wake logged with the time it came.
+    void passTo(int64_t utcMs)
+    {
+        while (const std::optional<int64_t> due = watch->due()) {
+            if (*due > utcMs)
+                break;
+            m_time.Pass(*due - m_time.Reading().UtcMs);
+            log << "woke " + localTime();
+            watch->deliver(*due);
+        }
+        m_time.Pass(utcMs - m_time.Reading().UtcMs);
+    }
+
+    QString localTime() const { return QString::fromStdString(FormatDateTime("hh:nn:ss.zzz", m_time.Local())); }
+    // " at 07:00:00.001" once the script asked for the times of the rings.
+    QString when() const { return m_timed ? " at " + localTime() : QString(); }
+
     TDateTime instant(QStringList words) const
     {
         int day = 0;
@@ -293,6 +378,7 @@ private:
     QTemporaryDir m_folder;
     QString m_path;
     TestClock m_time;
+    bool m_timed = false;
 };
 
 } // namespace
@@ -530,6 +616,75 @@ private slots:
         for (const QString &line : script)
             h.run(line);
         QCOMPARE(h.log, seen);
+    }
+
+    // The clock sleeps while no countdown is on screen: it wakes for the
+    // next ring or snooze, for a change of the UTC offset, and at once when
+    // the clock itself changes; each wake is in the log, with its time.
+    void asleep_data()
+    {
+        QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<TDateTime>("start");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("seen");
+
+        QTest::newRow("one wake for a ring, at its time")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 30) << 0 << QStringList{"hidden", "timed", "wait 07:29"}
+            << QStringList{"woke 07:00:00.001", "dialog A at 07:00:00.001"};
+        QTest::newRow("a sound alone, at its second, and nothing in between")
+            << QList<Alarm>{sound("Kettle", 7, 0), sound("Tea", 7, 20)} << at(0, 6, 30) << 0
+            << QStringList{"hidden", "timed", "wait 07:25"}
+            << QStringList{"woke 07:00:00.001", "sound Kettle.wav at 07:00:00.001", "woke 07:20:00.001",
+                           "sound Tea.wav at 07:20:00.001"};
+        QTest::newRow("nothing due: an hour's sleep at a time")
+            << QList<Alarm>{dialog("A", 12, 0)} << at(0, 6, 30) << 0 << QStringList{"hidden", "wait 09:00"}
+            << QStringList{"woke 07:30:00.000", "woke 08:30:00.000"};
+        QTest::newRow("a countdown on screen ticks every second, and stops when hidden")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59, 50) << 0
+            << QStringList{"wait 06:59:53", "hidden", "wait 06:59:58", "shown", "wait 06:59:59.500"}
+            << QStringList{"woke 06:59:51.000", "woke 06:59:52.000", "woke 06:59:53.000", "woke 06:59:59.000"};
+        QTest::newRow("a snooze wakes it at its time")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59, 59) << 0
+            << QStringList{"hidden", "timed", "wait 07:00:05", "snooze 10", "wait 07:10:30"}
+            << QStringList{"woke 07:00:00.001", "dialog A at 07:00:00.001", "woke 07:10:05.000",
+                           "snoozed dialog A at 07:10:05.000"};
+        QTest::newRow("the clock set back: woken at once, computed afresh and rung again")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59, 59) << 0
+            << QStringList{"hidden", "timed", "wait 07:00:05", "close", "set clock 06:30", "wait 07:00:10"}
+            << QStringList{"woke 07:00:00.001", "dialog A at 07:00:00.001", "clock set 06:30:00.000",
+                           "woke 07:00:00.001", "dialog A at 07:00:00.001"};
+        QTest::newRow("a suspend past a ring: woken at the resume, with the notice")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59) << 0
+            << QStringList{"hidden", "timed", "suspend 09:00"}
+            << QStringList{"woke 09:00:00.000", "away: A 7:00am at 09:00:00.000"};
+        QTest::newRow("a short suspend with nothing due: nothing until the ring")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 30) << 0
+            << QStringList{"hidden", "timed", "suspend 06:40", "wait 07:00:10"}
+            << QStringList{"woke 07:00:00.001", "dialog A at 07:00:00.001"};
+        QTest::newRow("a new time zone: woken at once, and what fell due rings")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 30) << 0 << QStringList{"hidden", "timed", "newzone 60"}
+            << QStringList{"new zone 07:30:00.000", "dialog A at 07:30:00.000"};
+        // Summer time ends at 03:00 CEST: the wake at that instant moves the
+        // counted ring to its real distance, and it rings then.
+        QTest::newRow("summer time's end is foreseen, and a counted ring keeps its instant")
+            << QList<Alarm>{soundOnly(until(every("Radio", 1, 0, 15), 4))} << at(0, 2, 50) << 120
+            << QStringList{"zone 03:00 60", "hidden", "timed", "pass 20"}
+            << QStringList{"woke 02:00:00.000", "woke 02:05:00.001", "sound Radio.wav at 02:05:00.001"};
+    }
+
+    void asleep()
+    {
+        QFETCH(QList<Alarm>, alarms);
+        QFETCH(TDateTime, start);
+        QFETCH(int, offset);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, seen);
+        Harness h(start, settingsFor(alarms), offset);
+        for (const QString &line : script)
+            h.run(line);
+        QCOMPARE(h.log, seen);
+        QCOMPARE(h.problems, QStringList());
     }
 
     // A sound alone needs no close: each of its rings counts from the time

@@ -345,8 +345,8 @@ window_origin() {
 }
 
 # The alarm dialog: the program's visible window titled exactly "Zelk Alarm"
-# other than the clock window given (an error box has the clock's title).
-# Waits up to 30 s.
+# other than the clock window given. An error report is captioned so too: a
+# test that may meet one looks at more than the title. Waits up to 30 s.
 find_alarm_dialog() {
     find_window '^Zelk Alarm$' "$APP" "$1" 300
 }

@@ -15,6 +15,7 @@
 #include "TAlarm_Form.h"
 #include "TAway_Form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -1551,6 +1552,83 @@ private slots:
         QVERIFY2(darkest < 64, qPrintable(QString::number(darkest)));
         QCOMPARE(drawn.pixelColor(1, 1), QColor(Qt::white));
         endShowing();
+    }
+
+    // -----------------------------------------------------------------
+    // What a screen reader hears
+
+    // The dialog is an alert that carries the alarm's message as the dialog
+    // shows it; a control has the focus from the start (the message while
+    // the wait runs, Close as soon as it can be used); the picture is named
+    // by its file, or "Picture" for the drawn one.
+    void aScreenReaderHearsTheAlarm_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("pictureName");
+        QTest::addColumn<int>("wait"); // seconds
+        const QString sample = DataDir + "/pictures/sample.png";
+        QTest::newRow("no wait: Close has the focus")
+            << "Stand up and stretch" << "Stand up and stretch" << sample << "sample.png" << 0;
+        QTest::newRow("a wait: the message has the focus, then Close")
+            << "Stand up and stretch" << "Stand up and stretch" << sample << "sample.png" << 5;
+        QTest::newRow("an ampersand, as the dialog shows it") << "Tea && biscuits" << "Tea & biscuits" << sample
+                                                              << "sample.png" << 0;
+        QTest::newRow("a mnemonic marker is not said") << "&Stretch" << "Stretch" << sample << "sample.png" << 0;
+        QTest::newRow("the drawn picture") << "Wake up" << "Wake up" << "" << "Picture" << 0;
+        QTest::newRow("a picture that cannot be shown")
+            << "Wake up" << "Wake up" << DataDir + "/pictures/garbage.png" << "Picture" << 0;
+    }
+
+    void aScreenReaderHearsTheAlarm()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, spoken);
+        QFETCH(QString, picture);
+        QFETCH(QString, pictureName);
+        QFETCH(int, wait);
+        setWait(wait > 0, wait);
+        AlarmFields fields;
+        fields.message = message.toStdString();
+        fields.picture = picture.toStdString();
+        const TDateTime shown = at(0, 7, 0);
+        showAt(shown, fields);
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&form());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->role(), QAccessible::AlertMessage);
+        QCOMPARE(dialog->text(QAccessible::Name), QString("Zelk Alarm"));
+        QCOMPARE(dialog->text(QAccessible::Description), spoken);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().MessageLB)->text(QAccessible::Name), spoken);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().imAlarm)->text(QAccessible::Name), pictureName);
+        QCOMPARE(form().focusWidget(), wait > 0 ? static_cast<QWidget *>(form().MessageLB) : form().BT_OK);
+        if (wait > 0) {
+            tickAt(after(shown, wait * 1000 + 1));
+            QCOMPARE(form().focusWidget(), form().BT_OK);
+        }
+        endShowing();
+        // The next showing starts over: its wait puts the focus on the
+        // message again.
+        setWait(true, 5);
+        showAt(at(0, 8, 0), fields);
+        QCOMPARE(form().focusWidget(), form().MessageLB);
+        endShowing();
+    }
+
+    // The notice is an alert that lists what was missed, and Close has the
+    // focus.
+    void aScreenReaderHearsTheNotice()
+    {
+        m_time->Set(at(0, 11, 0));
+        QVERIFY(away().Present(awayNotice(7)));
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(&away());
+        QVERIFY(notice);
+        QCOMPARE(notice->role(), QAccessible::AlertMessage);
+        QCOMPARE(notice->text(QAccessible::Name), QString("While you were away"));
+        QCOMPARE(notice->text(QAccessible::Description),
+                 QString("While you were away: 12:30pm, 01 Jun   Lunch; 7:00am   Wake up; "
+                         "10:30am   Take a break (snoozed)"));
+        QCOMPARE(away().focusWidget(), away().BT_OK);
     }
 
 private:

@@ -60,11 +60,14 @@ TEST_F(AlarmList, KeepsTheOrderOfTheTextsAsItemsAreAdded)
     list.Add(repeating("A"));
     list.Add(single(8, 0));
     list.Add(repeating("c"));
-    // Texts compare character by character without regard to case: "At ..."
-    // sorts before "From ...", and 10:00am before 8:00am.
+    list.Add(single(9, 30));
+    // Texts compare alphabetically without regard to case, numbers by their
+    // value: "At ..." sorts before "From ...", and 8:00am before 9:30am
+    // before 10:00am.
     EXPECT_EQ(texts(list), (std::vector<std::string>{
-                               "At 10:00am on 02 Jun 2025",
                                "At 8:00am on 02 Jun 2025",
+                               "At 9:30am on 02 Jun 2025",
+                               "At 10:00am on 02 Jun 2025",
                                "From 8:00am to 5:00pm on MTWTF, \"A\" every 15 minutes",
                                "From 8:00am to 5:00pm on MTWTF, \"b\" every 15 minutes",
                                "From 8:00am to 5:00pm on MTWTF, \"c\" every 15 minutes",
@@ -164,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"the earlier of two",
                    [](TAlarmList &l) {
                        l.SetChecked(l.Add(single(10, 0)), true);
-                       l.SetChecked(l.Add(single(8, 0)), true);
+                       l.SetChecked(l.Add(repeating("from 8:00am")), true); // "From ..." sorts after "At ..."
                    },
                    1, At(Mon, 8, 0)},
         SelectCase{"a tie goes to the higher item",
@@ -178,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                        l.SetChecked(l.Add(single(10, 0)), true);
                        l.Add(single(7, 30));
                    },
-                   0, At(Mon, 10, 0)},
+                   1, At(Mon, 10, 0)},
         SelectCase{"a next time of exactly now is kept and chosen",
                    [](TAlarmList &l) {
                        const int i = l.Add(single(9, 0));
