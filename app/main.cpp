@@ -16,9 +16,11 @@
 
 #include "AlarmClock.h"
 #include "CommandLine.h"
+#include "DesktopNotifications.h"
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "Requests.h"
+#include "RingNotifications.h"
 #include "SessionSignals.h"
 #include "SettingsReader.h"
 #include "SingleInstance.h"
@@ -147,6 +149,9 @@ int main(int argc, char *argv[])
     if (reading->ContentReady())
         clock.OpenContent(reading->Content());
     forms::TMain_Form mainForm(clock);
+    // The rings reach the desktop's notifications too (when there are any).
+    platform::DesktopNotifications notifications;
+    app::RingNotifications ringNotifications(clock, notifications);
 
     bool iconComplete = false;
     const auto completeIcon = [&mainForm, &iconComplete] {

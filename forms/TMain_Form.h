@@ -121,6 +121,7 @@ private:
     void showMenu(const QPoint &globalPos);
     void showStatus();
     void showSnoozes();
+    void showTip();
     // Tells the clock which of its texts are on screen: the button's while
     // the window is shown, the title while there is a taskbar button.
     void tellTextsShown();
