@@ -160,6 +160,7 @@ void AlarmClock::Save()
     // A folder removed while the program ran is made again.
     QDir().mkpath(QFileInfo(toQ(m_fileName)).path());
     m_store->UpdateFile();
+    m_alarms.NumberAsSaved();
     m_unsaved = false;
     m_saveFailed = false;
     m_saveTimer->stop();
