@@ -5,6 +5,7 @@
 #include "SettingsReader.h"
 #include "StoredSettings.h"
 #include "qzFILE.h"
+#include "qzText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,12 +16,9 @@
 
 namespace core {
 
-namespace {
+using qz::toQ;
 
-QString toQ(const std::string &bytes)
-{
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
+namespace {
 
 TDateTime msToDays(int64_t ms)
 {

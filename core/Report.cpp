@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "AlarmClock.h"
+#include "qzText.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -12,12 +13,9 @@
 
 namespace core {
 
-namespace {
+using qz::toQ;
 
-QString toQ(const std::string &bytes)
-{
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
+namespace {
 
 QDateTime localDateTime(TDateTime value)
 {

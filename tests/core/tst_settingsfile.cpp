@@ -90,6 +90,38 @@ private slots:
     // -----------------------------------------------------------------
     // What the command line prints
 
+    // The texts of a file written on Windows are Windows-1252: the command
+    // line prints them as the alarm dialog shows them, from the running copy
+    // and from the file alike.
+    void reportsReadTextsAsTheDialogDoes_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("the running copy") << false;
+        QTest::newRow("the file, when no copy runs") << true;
+    }
+
+    void reportsReadTextsAsTheDialogDoes()
+    {
+        QFETCH(bool, readOnly);
+        const Folder folder("[Application]\r\nAlarmCount=2\r\n"
+                            "[Alarm.1]\r\nStartHour=7\r\nRepeating=0\r\nMessage=Caf\xe9 \x80\r\n"
+                            "[Alarm.2]\r\nStartHour=9\r\nEndHour=10\r\nInterval=30\r\nMessage=\xc3\xa9t\xe9\r\n");
+        Opened opened(folder, readOnly);
+        const QString cafe = QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac");
+        QCOMPARE(QString::fromUtf8(core::NextRingReport(opened.clock, false).text),
+                 "2025-06-02T07:00:00\t3600\t" + cafe + "\n");
+        QCOMPARE(QJsonDocument::fromJson(core::NextRingReport(opened.clock, true).text).object()["message"].toString(),
+                 cafe);
+        // UTF-8 where it is valid, Windows-1252 for the bytes that are not.
+        const QString ete = QString::fromUtf8("\xc3\xa9t\xc3\xa9");
+        QVERIFY2(QString::fromUtf8(core::AlarmListReport(opened.clock, false).text).contains("\"" + ete + "\""),
+                 core::AlarmListReport(opened.clock, false).text.constData());
+        const QJsonArray list = QJsonDocument::fromJson(core::AlarmListReport(opened.clock, true).text).array();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[0].toObject()["message"].toString(), cafe);
+        QCOMPARE(list[1].toObject()["message"].toString(), ete);
+    }
+
     // --list gives each alarm the number its section has in the file as it
     // stands, so that a user who edits "[Alarm.N]" edits that alarm; the
     // list itself is in its own order. A save renumbers the sections in that
