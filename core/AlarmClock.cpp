@@ -2,17 +2,20 @@
 
 #include "Errors.h"
 #include "MemIniFile.h"
+#include "SettingsFile.h"
 #include "SettingsReader.h"
 #include "StoredSettings.h"
 #include "qzFILE.h"
 #include "qzText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace core {
 
@@ -50,6 +53,7 @@ QString ClockText(int choice, const std::optional<TDateTime> &next, TDateTime ti
 
 AlarmClock::AlarmClock(QObject *parent)
     : QObject(parent)
+    , m_file(new SettingsFile(this))
     , m_tick(new QTimer(this))
     , m_saveTimer(new QTimer(this))
 {
@@ -67,6 +71,7 @@ AlarmClock::AlarmClock(QObject *parent)
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(SaveDelayMs);
     connect(m_saveTimer, &QTimer::timeout, this, &AlarmClock::saveSoon);
+    connect(m_file, &SettingsFile::changedOutside, this, &AlarmClock::fileChangedOutside);
 }
 
 AlarmClock::~AlarmClock() = default;
@@ -97,6 +102,13 @@ std::string unreadableText(const std::string &openError)
                        "so nothing you change now is saved.";
 }
 
+std::string unreadableAgainText(const std::string &openError)
+{
+    return openError + ". The settings file was changed by another program and cannot be read now. Zelk Alarm "
+                       "goes on with the settings it had and leaves that file as it is, so nothing you change now "
+                       "is saved until the file can be read again.";
+}
+
 } // namespace
 
 void AlarmClock::OpenHeader(const StoreHeader &header)
@@ -111,9 +123,16 @@ void AlarmClock::OpenHeader(const StoreHeader &header)
     updateStatus();
 }
 
+bool AlarmClock::Opened() const
+{
+    return m_file->Store() != nullptr;
+}
+
 void AlarmClock::OpenContent(StoreContent content)
 {
-    m_store = std::move(content.Store);
+    m_file->Adopt(m_fileName, std::move(content.Store));
+    if (!m_readOnly)
+        m_file->Watch();
     if (content.Unreadable && !m_unreadable) {
         m_unreadable = true;
         m_problems.push_back(unreadableText(content.OpenError));
@@ -150,18 +169,102 @@ void AlarmClock::Stop()
 
 void AlarmClock::Save()
 {
-    if (!m_store || m_readOnly || m_unreadable)
+    if (!Opened() || m_readOnly || m_unreadable)
         return;
-    zelk::SaveSettings(*m_store, m_options, m_alarms);
-    m_store->WriteInteger(ClockSection, "Left", m_windowLeft);
-    m_store->WriteInteger(ClockSection, "Top", m_windowTop);
+    // Nothing changed: the file stays as it is, also one changed by hand
+    // meanwhile. A file that is gone gets the program's state back.
+    if (!m_unsaved && m_file->OnDisk()) {
+        m_saveTimer->stop();
+        return;
+    }
+    zelk::TMemIniFile &store = *m_file->Store();
+    zelk::SaveSettings(store, m_options, m_alarms);
+    store.WriteInteger(ClockSection, "Left", m_windowLeft);
+    store.WriteInteger(ClockSection, "Top", m_windowTop);
     // A folder removed while the program ran is made again.
-    QDir().mkpath(QFileInfo(toQ(m_fileName)).path());
-    m_store->UpdateFile();
+    QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_fileName))).path());
+    const std::string conflict = m_file->Write();
     m_alarms.NumberAsSaved();
     m_unsaved = false;
     m_saveFailed = false;
     m_saveTimer->stop();
+    if (!conflict.empty())
+        emit problemFound(toQ("The settings file \"" + zelk::AbsolutePath(m_fileName) +
+                              "\" was changed by another program while Zelk Alarm had changes of its own to save. "
+                              "Zelk Alarm saved its settings in that file, and kept the other version beside it as \"" +
+                              zelk::AbsolutePath(conflict) + "\"."));
+}
+
+void AlarmClock::fileChangedOutside()
+{
+    if (m_stopped || m_readOnly || !Opened())
+        return;
+    // Removed: the program keeps what it has, and the next save writes it.
+    if (!m_file->OnDisk())
+        return;
+    // Both changed: the save keeps the other version and writes ours. (Over
+    // a file it could not read, the program saves nothing, and takes the
+    // file in as soon as it can.)
+    if (m_unsaved && !m_unreadable) {
+        saveSoon();
+        return;
+    }
+    takeIn();
+}
+
+void AlarmClock::takeIn()
+{
+    zelk::LoadedSettings loaded;
+    int left = m_windowLeft;
+    int top = m_windowTop;
+    try {
+        const zelk::TMemIniFile &store = m_file->Reread();
+        loaded = zelk::LoadSettings(store);
+        left = store.ReadInteger(ClockSection, "Left", left);
+        top = store.ReadInteger(ClockSection, "Top", top);
+    } catch (const zelk::EFOpenError &error) {
+        // As at start: the program goes on with what it has and does not
+        // write over a file it could not read.
+        m_unreadable = true;
+        QMetaObject::invokeMethod(
+            this, [this, text = toQ(unreadableAgainText(error.Message()))] { emit problemFound(text); },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_unreadable = false;
+    // An alarm whose section is still there keeps its id, so that the ring
+    // that is out, a snooze and the editor find it again.
+    std::unordered_map<int64_t, uint64_t> ids;
+    for (int i = 0; i < m_alarms.Count(); ++i)
+        if (m_alarms.FileNumber(i) > 0)
+            ids.emplace(m_alarms.FileNumber(i), m_alarms.Id(i));
+    for (TAlarmList::Loaded &alarm : loaded.Alarms)
+        if (const auto it = ids.find(alarm.fileNumber); it != ids.end())
+            alarm.id = it->second;
+
+    emit settingsAboutToBeReloaded();
+    m_alarms.Replace(std::move(loaded.Alarms));
+    const bool newOptions = loaded.Options != m_options;
+    m_options = loaded.Options;
+    PlaceWindow(left, top);
+    std::vector<uint64_t> gone;
+    for (const Snooze &snooze : m_snoozes)
+        if (m_alarms.IndexOfId(snooze.AlarmId) < 0)
+            gone.push_back(snooze.AlarmId);
+    for (const uint64_t id : gone)
+        dropSnooze(id);
+    m_alarms.SelectNextAlarm();
+    emit settingsReloaded();
+    if (newOptions)
+        emit optionsChanged();
+    updateStatus();
+    if (!loaded.Problems.empty()) {
+        QStringList texts;
+        for (const std::string &problem : loaded.Problems)
+            texts << toQ(problem);
+        QMetaObject::invokeMethod(
+            this, [this, text = texts.join('\n')] { emit problemFound(text); }, Qt::QueuedConnection);
+    }
 }
 
 void AlarmClock::SaveIfChanged()

@@ -1,12 +1,14 @@
 // The settings file as the running copy and the command line meet it: what
-// --next and --list print from it, and (later in this file) what happens to
-// a file changed by someone else while the program runs, and to what saves
-// leave beside it.
+// --next and --list print from it, what happens to a file changed by someone
+// else (a text editor, a sync tool) while the program runs, and what the
+// exit save writes.
 
 #include "AlarmClock.h"
 #include "MemIniFile.h"
+#include "SettingsFile.h"
 #include "Report.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -17,8 +19,12 @@
 #include <QtTest>
 
 #include <ctime>
+#include <functional>
+
+#include <stdio.h>
 
 using core::AlarmClock;
+constexpr int SettingsFileSettleMs = core::SettingsFile::SettleMs;
 using namespace zelk;
 
 namespace {
@@ -75,7 +81,66 @@ struct Opened {
     QStringList problems;
 };
 
+// The file changed as a text editor saves it: a new file renamed over the
+// old one.
+void editorSaves(const QString &path, const QByteArray &text)
+{
+    QFile file(path + ".new");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    QVERIFY(::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()) == 0);
+}
+
+// The same written in place, as a plain writer does.
+void writtenInPlace(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+const QByteArray TwoAlarms = "[Application]\r\nAlarmCount=2\r\n"
+                             "[Alarm.1]\r\nStartHour=7\r\nRepeating=0\r\nMessage=Wake up\r\n"
+                             "[Alarm.2]\r\nStartHour=9\r\nRepeating=0\r\nMessage=Bus\r\n"
+                             "[Clock]\r\nLeft=100\r\nTop=200\r\n";
+// What an editor makes of it: a third alarm added by hand, a changed option
+// and the window moved.
+const QByteArray EditedByHand = "[Application]\r\nWaitTimeSeconds=9\r\nAlarmCount=3\r\nAlarm3On=1\r\n"
+                                "[Alarm.1]\r\nStartHour=7\r\nRepeating=0\r\nMessage=Wake up\r\n"
+                                "[Alarm.2]\r\nStartHour=9\r\nRepeating=0\r\nMessage=Bus\r\n"
+                                "[Alarm.3]\r\nStartHour=8\r\nRepeating=0\r\nMessage=By hand\r\n"
+                                "[Clock]\r\nLeft=300\r\nTop=250\r\n";
+
+QStringList messages(const AlarmClock &clock)
+{
+    QStringList texts;
+    for (int i = 0; i < clock.Alarms().Count(); ++i)
+        texts << QString::fromStdString(clock.Alarms().Alarm(i)->Message);
+    texts.sort();
+    return texts;
+}
+
+int indexOf(const AlarmClock &clock, const std::string &message)
+{
+    for (int i = 0; i < clock.Alarms().Count(); ++i)
+        if (clock.Alarms().Alarm(i)->Message == message)
+            return i;
+    return -1;
+}
+
+// The entries of the settings folder other than the file.
+QStringList beside(const Folder &folder)
+{
+    QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.removeAll("Settings.ini");
+    return names;
+}
+
 } // namespace
+
+using Change = std::function<void(const QString &, const QByteArray &)>;
+Q_DECLARE_METATYPE(Change)
 
 class tst_SettingsFile : public QObject {
     Q_OBJECT
@@ -176,6 +241,154 @@ private slots:
         QFETCH(int, firstHour);
         const TMemIniFile saved(folder.settingsPath().toStdString());
         QCOMPARE(saved.ReadInteger("Alarm.1", "StartHour", -1), firstHour);
+    }
+
+    // -----------------------------------------------------------------
+    // A file changed by someone else while the program runs
+
+    void howTheFileWasChanged_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("replaced, as editors save") << Change(editorSaves);
+        QTest::newRow("written in place") << Change(writtenInPlace);
+    }
+
+    // With nothing unsaved, the new file is taken in as a start would read
+    // it: the alarms, the options and the window's place follow, the views
+    // are told, nothing is reported and nothing is written.
+    void anOutsideChangeIsTakenIn_data() { howTheFileWasChanged_data(); }
+    void anOutsideChangeIsTakenIn()
+    {
+        QFETCH(Change, change);
+        const Folder folder(TwoAlarms);
+        Opened opened(folder);
+        QSignalSpy about(&opened.clock, &AlarmClock::settingsAboutToBeReloaded);
+        QSignalSpy reloaded(&opened.clock, &AlarmClock::settingsReloaded);
+        QSignalSpy options(&opened.clock, &AlarmClock::optionsChanged);
+        const uint64_t wakeUpId = opened.clock.Alarms().Id(indexOf(opened.clock, "Wake up"));
+
+        change(folder.settingsPath(), EditedByHand);
+        QVERIFY(reloaded.wait(5000));
+        QCOMPARE(about.size(), 1);
+        QCOMPARE(reloaded.size(), 1);
+        QCOMPARE(messages(opened.clock), (QStringList{"Bus", "By hand", "Wake up"}));
+        QCOMPARE(opened.clock.Options().WaitTimeSeconds, 9);
+        QCOMPARE(options.size(), 1);
+        QCOMPARE(opened.clock.WindowLeft(), 300);
+        QCOMPARE(opened.clock.WindowTop(), 250);
+        // The alarm whose section stayed is the same alarm to whoever holds it.
+        QCOMPARE(opened.clock.Alarms().IndexOfId(wakeUpId), indexOf(opened.clock, "Wake up"));
+        QVERIFY(!opened.clock.Unsaved());
+        QTest::qWait(AlarmClock::SaveDelayMs + 300);
+        QCOMPARE(opened.problems, QStringList());
+        QCOMPARE(folder.text(), EditedByHand);
+        // At the exit nothing is written either.
+        opened.clock.Stop();
+        opened.clock.Save();
+        QCOMPARE(folder.text(), EditedByHand);
+        QCOMPARE(beside(folder), QStringList());
+    }
+
+    // A file taken in is read as at start: what cannot be read is reported
+    // the same way, and the alarm being made in the editor stays.
+    void aFileTakenInIsReadAsAtStart()
+    {
+        const Folder folder(TwoAlarms);
+        Opened opened(folder);
+        const int draft = opened.clock.AddDraft();
+        const uint64_t draftId = opened.clock.Alarms().Id(draft);
+        QSignalSpy reloaded(&opened.clock, &AlarmClock::settingsReloaded);
+        editorSaves(folder.settingsPath(), "[Application]\r\nAlarmCount=2\r\n"
+                                           "[Alarm.1]\r\nStartHour=24\r\nMessage=Late\r\n");
+        QVERIFY(reloaded.wait(5000));
+        QTRY_COMPARE(opened.problems.size(), 1);
+        QVERIFY2(opened.problems[0].contains("\"Alarm.2\" is missing"), qPrintable(opened.problems[0]));
+        QVERIFY2(opened.problems[0].contains("Invalid argument to time encode"), qPrintable(opened.problems[0]));
+        // The draft (with no message yet), and the alarm read with its
+        // time's default; the missing section is left out.
+        QCOMPARE(messages(opened.clock), (QStringList{"", "Late"}));
+        QVERIFY(opened.clock.IsDraft(opened.clock.Alarms().IndexOfId(draftId)));
+    }
+
+    // A file touched, or written again with the same text, is no change.
+    void aFileWithTheSameTextIsNoChange()
+    {
+        const Folder folder(TwoAlarms);
+        Opened opened(folder);
+        QSignalSpy reloaded(&opened.clock, &AlarmClock::settingsReloaded);
+        editorSaves(folder.settingsPath(), TwoAlarms);
+        writtenInPlace(folder.settingsPath(), TwoAlarms);
+        QVERIFY(!reloaded.wait(AlarmClock::SaveDelayMs));
+        QCOMPARE(opened.problems, QStringList());
+    }
+
+    // With changes of its own unsaved, the program's state wins the file,
+    // the other version is kept beside it, and one report names that copy.
+    void bothChangedKeepsTheOtherVersion_data() { howTheFileWasChanged_data(); }
+    void bothChangedKeepsTheOtherVersion()
+    {
+        QFETCH(Change, change);
+        const Folder folder(TwoAlarms);
+        Opened opened(folder);
+        opened.clock.SetWindowPosition(40, 50);
+        change(folder.settingsPath(), EditedByHand);
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.clock.Unsaved(), 5000);
+        const QString copy = folder.settingsPath() + ".conflict-20250602-060000";
+        QCOMPARE(beside(folder), QStringList{QFileInfo(copy).fileName()});
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), EditedByHand);
+        const TMemIniFile saved(folder.settingsPath().toStdString());
+        QCOMPARE(saved.ReadInteger("Clock", "Left", 0), 40);
+        QCOMPARE(saved.ReadInteger("Application", "AlarmCount", 0), 2);
+        QTRY_COMPARE(opened.problems.size(), 1);
+        QVERIFY2(opened.problems[0].contains("\"" + copy + "\""), qPrintable(opened.problems[0]));
+        QCOMPARE(messages(opened.clock), (QStringList{"Bus", "Wake up"}));
+        // The program's own save is no outside change.
+        QTest::qWait(SettingsFileSettleMs + AlarmClock::SaveDelayMs);
+        QCOMPARE(opened.problems.size(), 1);
+        QCOMPARE(beside(folder).size(), 1);
+    }
+
+    // The exit save, before the watch has seen a hand edit: nothing unsaved
+    // writes nothing; something unsaved keeps the other version.
+    void theExitSaveComparesFirst()
+    {
+        {
+            const Folder folder(TwoAlarms);
+            Opened opened(folder);
+            writtenInPlace(folder.settingsPath(), EditedByHand);
+            opened.clock.Stop();
+            opened.clock.Save();
+            QCOMPARE(folder.text(), EditedByHand);
+        }
+        {
+            const Folder folder(TwoAlarms);
+            Opened opened(folder);
+            opened.clock.SetWindowPosition(40, 50);
+            writtenInPlace(folder.settingsPath(), EditedByHand);
+            opened.clock.Stop();
+            opened.clock.Save();
+            QCOMPARE(TMemIniFile(folder.settingsPath().toStdString()).ReadInteger("Clock", "Left", 0), 40);
+            QCOMPARE(beside(folder), QStringList{"Settings.ini.conflict-20250602-060000"});
+            QCOMPARE(opened.problems.size(), 1);
+        }
+    }
+
+    // A file removed while the program runs takes nothing away from it: the
+    // program's state is written back at the next save, the exit save too.
+    void aRemovedFileIsWrittenBack()
+    {
+        const Folder folder(TwoAlarms);
+        Opened opened(folder);
+        QSignalSpy reloaded(&opened.clock, &AlarmClock::settingsReloaded);
+        QVERIFY(QFile::remove(folder.settingsPath()));
+        QVERIFY(!reloaded.wait(AlarmClock::SaveDelayMs));
+        QCOMPARE(messages(opened.clock), (QStringList{"Bus", "Wake up"}));
+        opened.clock.Stop();
+        opened.clock.Save();
+        QCOMPARE(TMemIniFile(folder.settingsPath().toStdString()).ReadInteger("Application", "AlarmCount", 0), 2);
+        QCOMPARE(opened.problems, QStringList());
     }
 };
 
