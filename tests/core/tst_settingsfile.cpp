@@ -8,6 +8,7 @@
 #include "SettingsFile.h"
 #include "Report.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,8 @@
 #include <functional>
 
 #include <stdio.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using core::AlarmClock;
 constexpr int SettingsFileSettleMs = core::SettingsFile::SettleMs;
@@ -119,6 +122,21 @@ QStringList messages(const AlarmClock &clock)
         texts << QString::fromStdString(clock.Alarms().Alarm(i)->Message);
     texts.sort();
     return texts;
+}
+
+bool sanitized()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
 }
 
 int indexOf(const AlarmClock &clock, const std::string &message)
@@ -241,6 +259,76 @@ private slots:
         QFETCH(int, firstHour);
         const TMemIniFile saved(folder.settingsPath().toStdString());
         QCOMPARE(saved.ReadInteger("Alarm.1", "StartHour", -1), firstHour);
+    }
+
+    // -----------------------------------------------------------------
+    // A file that cannot be read at start
+
+    // Not only a file that cannot be opened: any failure of the reading
+    // (here, the memory it needs) is reported as a start-up read failure,
+    // and the file is kept as it is.
+    void anyFailureToReadIsReportedAndTheFileKept()
+    {
+        if (sanitized())
+            QSKIP("the sanitizers' allocator does not fail as the system's does");
+        Folder folder;
+        const qint64 size = 250 * 1024 * 1024;
+        {
+            QFile file(folder.settingsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Application]\r\nAlarmCount=1\r\n");
+            QVERIFY(file.resize(size)); // sparse: it takes no room on the disk
+        }
+        // Room for the reader's thread, not for the file.
+        rlimit old{};
+        QCOMPARE(::getrlimit(RLIMIT_AS, &old), 0);
+        QFile statm("/proc/self/statm");
+        QVERIFY(statm.open(QIODevice::ReadOnly));
+        const rlim_t inUse = rlim_t(statm.readAll().split(' ').value(0).toLongLong()) * rlim_t(::sysconf(_SC_PAGESIZE));
+        const rlimit tight{inUse + 100 * 1024 * 1024, old.rlim_max};
+        AlarmClock clock;
+        QStringList problems;
+        QObject::connect(&clock, &AlarmClock::problemFound, [&](const QString &text) { problems << text; });
+        QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
+        bool escaped = false;
+        try {
+            clock.Open(folder.folder());
+        } catch (...) {
+            escaped = true;
+        }
+        QCOMPARE(::setrlimit(RLIMIT_AS, &old), 0);
+        QVERIFY2(!escaped, "the reading's failure escaped");
+        QVERIFY(clock.SettingsUnreadable());
+        QTRY_COMPARE(problems.size(), 1);
+        QVERIFY2(problems[0].startsWith("Cannot open file \"" + folder.settingsPath() + "\". There is not enough memory"),
+                 qPrintable(problems[0]));
+        clock.SetWindowPosition(1, 2);
+        clock.Stop();
+        clock.Save();
+        QCOMPARE(QFileInfo(folder.settingsPath()).size(), size);
+        QCOMPARE(folder.text().left(16), QByteArray("[Application]\r\nA"));
+    }
+
+    // What saves killed halfway left beside the file is cleared by the
+    // running copy when it starts, and only when it is old; reading the file
+    // for the command line leaves everything as it is.
+    void oldSavesAreClearedByTheRunningCopyOnly()
+    {
+        const Folder folder(TwoAlarms);
+        const QStringList leftovers = {"Settings.ini.saving", "Settings.ini.saving-0a1b2c3d4e5f"};
+        const QString young = "Settings.ini.saving-5f4e3d2c1b0a";
+        for (const QString &name : leftovers + QStringList{young}) {
+            QFile file(folder.path() + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Application]\r\nAlarmC");
+            file.flush();
+            if (name != young)
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        }
+        { Opened forTheCommandLine(folder, true); }
+        QCOMPARE(beside(folder), (leftovers + QStringList{young}));
+        { Opened running(folder); }
+        QCOMPARE(beside(folder), QStringList{young});
     }
 
     // -----------------------------------------------------------------
