@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace core {
 
@@ -232,16 +231,6 @@ void AlarmClock::takeIn()
         return;
     }
     m_unreadable = false;
-    // An alarm whose section is still there keeps its id, so that the ring
-    // that is out, a snooze and the editor find it again.
-    std::unordered_map<int64_t, uint64_t> ids;
-    for (int i = 0; i < m_alarms.Count(); ++i)
-        if (m_alarms.FileNumber(i) > 0)
-            ids.emplace(m_alarms.FileNumber(i), m_alarms.Id(i));
-    for (TAlarmList::Loaded &alarm : loaded.Alarms)
-        if (const auto it = ids.find(alarm.fileNumber); it != ids.end())
-            alarm.id = it->second;
-
     emit settingsAboutToBeReloaded();
     m_alarms.Replace(std::move(loaded.Alarms));
     const bool newOptions = loaded.Options != m_options;

@@ -3,6 +3,7 @@
 #include "qzSTRING.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zelk {
 
@@ -78,7 +79,7 @@ void TAlarmList::AddAll(std::vector<Loaded> alarms)
     m_items.reserve(alarms.size());
     for (Loaded &loaded : alarms) {
         std::string text = loaded.alarm->Summary();
-        m_items.push_back(makeItem(std::move(loaded.alarm), std::move(text), loaded.checked, loaded.id));
+        m_items.push_back(makeItem(std::move(loaded.alarm), std::move(text), loaded.checked, loaded.keepId));
         m_items.back().fileNumber = loaded.fileNumber;
     }
     std::stable_sort(m_items.begin(), m_items.end(),
@@ -89,12 +90,21 @@ void TAlarmList::AddAll(std::vector<Loaded> alarms)
 void TAlarmList::Replace(std::vector<Loaded> alarms)
 {
     std::vector<Item> drafts;
-    std::vector<uint64_t> held;
+    std::unordered_map<int64_t, const Item *> bySection;
     for (Item &item : m_items) {
         if (item.draft)
             drafts.push_back(std::move(item));
-        else if (item.held)
-            held.push_back(item.id);
+        else if (item.fileNumber > 0)
+            bySection.emplace(item.fileNumber, &item);
+    }
+    std::vector<uint64_t> held;
+    for (Loaded &loaded : alarms) {
+        const auto it = bySection.find(loaded.fileNumber);
+        if (loaded.fileNumber > 0 && it != bySection.end()) {
+            loaded.keepId = it->second->id;
+            if (it->second->held)
+                held.push_back(loaded.keepId);
+        }
     }
     m_items.clear();
     CurrentAlarm = nullptr;

@@ -69,14 +69,14 @@ public:
         bool checked;
         // The number of its section in the file.
         int64_t fileNumber = 0;
-        // For Replace: the id of the item whose place it takes, 0 for none.
-        uint64_t id = 0;
+        // Set by Replace: the id of the item whose section it was read from.
+        uint64_t keepId = 0;
     };
     void AddAll(std::vector<Loaded> alarms);
     // The settings file was read again: its alarms replace every item, as
-    // AddAll adds them to an empty list. An alarm given the id of an item
-    // keeps that id and the item's hold, so that what refers to the item (a
-    // ring that is out, a snooze, the editor) finds it again; drafts stay.
+    // AddAll adds them to an empty list. An alarm read from the section of
+    // an item keeps that item's id and hold, so that what refers to the item
+    // (a ring that is out, a snooze, the editor) finds it again; drafts stay.
     void Replace(std::vector<Loaded> alarms);
     // The file was saved: every item but a draft takes its place among them
     // as its file number, from 1.
