@@ -24,8 +24,14 @@ listed() {
     [ "$("$PROGRAM" --list 2>/dev/null | wc -l)" = "$1" ]
 }
 
+# A copy answers requests once its window shows; --list alone may have read
+# the file.
+serving() {
+    main_window >/dev/null && wait_for 300 listed "$1"
+}
+
 run_program
-wait_for 300 listed 1 || fail "the first copy did not start"
+serving 1 || fail "the first copy did not start"
 for case in "$ALARMS 0.1" "$ALARMS 0" "3 0.1" "3 0.02"; do
     set -- $case
     alarms=$1 pause=$2
@@ -35,17 +41,16 @@ for case in "$ALARMS 0.1" "$ALARMS 0" "3 0.1" "3 0.02"; do
     settings_with "$alarms"
     run_program
     first=$APP
-    wait_for 300 listed "$alarms" || fail "no copy runs after the restart with $alarms alarms"
+    serving "$alarms" || fail "no copy runs after the restart with $alarms alarms"
 
     # Now the restart that races the quit.
     "$PROGRAM" --quit || fail "--quit failed ($alarms alarms)"
     sleep "$pause"
     run_program
-    wait_for 300 listed "$alarms" ||
+    serving "$alarms" ||
         fail "a start $pause s after --quit left nothing running ($alarms alarms): $(tail -n 3 "$WORK/program.log")"
     kill -0 "$APP" 2>/dev/null || fail "the start $pause s after --quit ended ($alarms alarms)"
     wait_gone "$first" 100 || fail "the quit copy is still running"
-    main_window >/dev/null || fail "the new copy shows no window"
 done
 
 # A start while a copy runs brings it forward and ends with status 0.
