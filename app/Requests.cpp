@@ -56,13 +56,16 @@ Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clo
             const int minutes = number ? 0 : argument.toInt(&number);
             if (!number || (!argument.isEmpty() && (minutes < 1 || minutes > 120)))
                 return NotUnderstood;
-            const QString why = window.SnoozeOpenAlarm(minutes > 0 ? minutes : clock.Options().Snooze);
+            const core::Delivery *out = clock.Showing();
+            const QString why = out ? clock.Snooze(out->Id, minutes) : QStringLiteral("No alarm dialog is open.");
             return why.isEmpty() ? Answer{} : refused(why);
         }
         if (!argument.isEmpty())
             return NotUnderstood;
         if (verb == QLatin1String("dismiss")) {
-            const QString why = window.DismissOpenAlarm();
+            // The alarm dialog, or the notice of missed alarms.
+            const core::Delivery *out = clock.Showing();
+            const QString why = out ? clock.Dismiss(out->Id) : QStringLiteral("No alarm dialog is open.");
             return why.isEmpty() ? Answer{} : refused(why);
         }
         if (verb == QLatin1String("preferences")) {

@@ -160,15 +160,14 @@ int main(int argc, char *argv[])
     // The clock and its one window: what the window needs first, and the
     // alarms as soon as they are read, at the latest once the window shows.
     core::AlarmClock clock;
+    clock.SetSnoozeFile(platform::fromQ(platform::StateFolder() + QStringLiteral("/snoozes.ini")));
     clock.OpenHeader(reading->Header());
     if (reading->ContentReady())
         clock.OpenContent(reading->Content());
     forms::TMain_Form mainForm(clock);
 
-    // Queued: a report's box never opens inside the tick or a save.
-    QObject::connect(
-        &clock, &core::AlarmClock::problemFound, &mainForm,
-        [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); }, Qt::QueuedConnection);
+    QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
+                     [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
     QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
                      [](const std::string &path) { platform::Sound::Play(path); });
     // Every loop ends, also the nested one of an open report, and each
@@ -223,7 +222,8 @@ int main(int argc, char *argv[])
     if (!clock.Opened()) // ended before the window showed
         clock.OpenContent(reading->Content());
     clock.Stop();
-    // What the save has to say now goes to standard error and to the next start.
+    // What the save has to say (its reports are queued) goes to standard
+    // error and to the next start.
     QString untold;
     QObject::connect(&clock, &core::AlarmClock::problemFound, &clock, [&untold](const QString &text) {
         std::fprintf(stderr, "zelk-alarm: %s\n", qPrintable(text));
@@ -231,6 +231,7 @@ int main(int argc, char *argv[])
     });
     try {
         clock.Save();
+        QCoreApplication::sendPostedEvents(&clock, QEvent::MetaCall);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "zelk-alarm: %s\n", error.what());
         untold = "When Zelk Alarm last ended, it could not save its settings: " + platform::toQ(error.what());

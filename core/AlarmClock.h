@@ -8,12 +8,28 @@
 // the same commands.
 //
 // What rings. Every enabled alarm that falls due while the program runs
-// rings once, in the order of its due time (the higher item on a tie). A
-// sound-only alarm plays at once; an alarm with a dialog is delivered as
-// soon as no other dialog is out, with its sound. While its delivery is
-// pending or out, the alarm is held: it is neither chosen nor recalculated,
-// and when its dialog closes it is reset, so that a repeating alarm counts
-// its next ring from that moment.
+// rings once, in the order of its due time (the higher item on a tie); an
+// alarm with no weekday chosen never does. A sound-only alarm plays at once;
+// an alarm with a dialog is delivered as soon as no other dialog is out,
+// with its sound. While its delivery is pending or out, the alarm is held:
+// it is neither chosen nor moved on, and when its dialog closes it is reset,
+// so that a repeating alarm counts its next ring from that moment. A
+// sound-only repeating alarm counts from the time it was due.
+//
+// One place decides. Choosing the next alarm (SelectNextAlarm) only
+// chooses; the tick reads the clock once and hands that one `now` to
+// everything it does, and only the tick moves on an alarm whose time has
+// passed, by ringing it (or listing it as missed). Closing, snoozing,
+// storing, enabling or loading an alarm never moves another one on, so an
+// alarm due in the very moment another's dialog closes rings at the next
+// tick. Disabling an alarm stops it: its queued rings and its snooze go.
+//
+// A ring's life is kept here too: the wait (during which it cannot be
+// closed or snoozed) and the auto-dismissal run on the monotonic clock from
+// the moment the ring is handed over; CanClose, Dismiss and Snooze are the
+// same for the dialog's buttons and keys, the command line and the
+// desktop's notifications; and the text that tells when a repeating alarm
+// rings next is said only when it is true. The windows only draw.
 //
 // The clock's own events, told apart by comparing the wall clock in UTC with
 // the monotonic clock between two ticks:
@@ -22,9 +38,19 @@
 //   - the wall clock jumped forward by a minute or more (a suspend): the
 //     alarms whose times passed meanwhile are neither rung one by one nor
 //     dropped, but listed together in one notice ("While you were away"),
-//     with one sound if any of them had one; a shorter jump is live time;
+//     with one sound at the wake if any of them had one; a notice still open
+//     takes the alarms of a later wake too; a shorter jump is live time;
 //   - a new UTC offset (summer time, another time zone) is neither: the
-//     local time moves, and whatever falls due rings once.
+//     local time moves, a single alarm keeps its time on the wall clock, a
+//     repeating alarm's next ring, counted from its last, keeps its real
+//     distance, and whatever falls due rings once.
+// Countdowns count real time, so summer time beginning or ending before a
+// ring is in them.
+//
+// Snoozes are kept, as they change, in a file of the program's state folder
+// (not in the settings file), so that neither an end nor a crash loses one:
+// at the next start a snooze still ahead rings at its time, and one whose
+// time passed is listed in the notice.
 //
 // Saving. Every change that the file holds (an alarm stored, added, removed,
 // enabled or disabled, an option, the window's place) is written within
@@ -37,6 +63,9 @@
 // would read it, and the views follow (settingsReloaded); with changes of
 // its own unsaved, the program's state wins the file and the other version
 // is kept beside it, with one report naming that copy.
+//
+// Reports (problemFound) are queued: a box opened for one never stands
+// inside the tick or a save.
 
 #include "ApplicationOptions.h"
 #include "DateTime.h"
@@ -57,11 +86,13 @@
 class QTimer;
 
 namespace zelk {
+struct ClockReading;
 class TMemIniFile;
 } // namespace zelk
 
 namespace core {
 
+class ClockWatch;
 class SettingsFile;
 
 using zelk::ApplicationOptions;
@@ -90,23 +121,30 @@ struct Delivery {
 
 // A snoozed alarm waiting to ring again, once, at a moment kept in UTC so
 // that a new UTC offset does not move it.
-struct Snooze {
+struct PendingSnooze {
     uint64_t AlarmId = 0;
     int64_t DueUtcMs = 0;
 };
 
-// The next ring, for the status texts and the command line.
+// The next ring, for the status texts and the command line: the one that is
+// out, else the enabled alarm or snooze due first.
 struct NextRing {
+    // Local time.
     TDateTime At = 0;
+    // Real time left until it, in milliseconds (0 while it rings).
+    int64_t MsLeft = 0;
     uint64_t AlarmId = 0;
     std::string Message;
     bool Snoozed = false;
+    // Its dialog is out.
+    bool Ringing = false;
 };
 
 // The status text for one display choice (0: the time of the next ring,
-// 1: the time left until it, anything else: empty), given the next ring and
-// the time of day now.
-QString ClockText(int choice, const std::optional<TDateTime> &next, TDateTime timeOfDay);
+// 1: the time left until it, anything else: empty). The time left drops
+// whole days and shows a second more than is left, so that it reads 0:01 in
+// the last second; while the ring is out it reads 0:00:00.
+QString ClockText(int choice, const std::optional<NextRing> &next);
 
 class AlarmClock : public QObject {
     Q_OBJECT
@@ -119,9 +157,19 @@ public:
     static constexpr int64_t AwayThresholdMs = 60000;
     // How long after a change the file is written.
     static constexpr int SaveDelayMs = 1000;
+    // The longest the clock sleeps without looking at the time.
+    static constexpr int64_t MaxSleepMs = 3600 * 1000;
 
+    // The clock wakes by the system's watch over its clocks, or by the one
+    // given (tests).
     explicit AlarmClock(QObject *parent = nullptr);
+    explicit AlarmClock(std::unique_ptr<ClockWatch> watch, QObject *parent = nullptr);
     ~AlarmClock() override;
+
+    // Where pending snoozes are kept (a file of the program's state folder,
+    // made when needed); set before the alarms are opened. Without one,
+    // snoozes live only while the program runs.
+    void SetSnoozeFile(const std::string &path) { m_snoozeFile = path; }
 
     // Opens Settings.ini in the folder (made when missing) and reads the
     // options, the alarms and the window's place; a first run gets the
@@ -141,11 +189,18 @@ public:
     // when no copy of the program runs). Raises EFOpenError when the file
     // cannot be read.
     void OpenReadOnly(const std::string &folder);
-    // The tick, once a second from now on.
+    // The tick from now on: once a second while a countdown is on screen,
+    // else at the moments that need it (see ClockWatch).
     void Start();
     // Stops the tick and the pending save; nothing is delivered or saved
     // after this but by Save().
     void Stop();
+    // Which status texts are on screen: the clock window's (the window is
+    // shown, not minimised or withdrawn) and the title (the program has a
+    // taskbar button). A text that comes on screen is made right at once.
+    void SetTextsShown(bool window, bool title);
+    // The clock ticks every second (a countdown is on screen).
+    bool TicksEverySecond() const { return m_everySecond; }
 
     // Writes every option, alarm and the window's place into the store and
     // the store to its file: the exit save. Writes nothing when nothing
@@ -159,7 +214,8 @@ public:
     bool Unsaved() const { return m_unsaved; }
 
     // One tick: the clock's events, the rings that fell due, the next alarm
-    // and the status texts. Runs once a second; tests call it directly.
+    // and the status texts. Runs when the watch wakes the clock; tests call
+    // it directly.
     void Tick();
 
     // ---------------------------------------------------------------------
@@ -176,16 +232,29 @@ public:
     // leaves it as it is.
     bool SettingsUnreadable() const { return m_unreadable; }
 
-    // The next ring: CurrentAlarm, or a snooze due before it.
+    // The next ring: the one that is out, else CurrentAlarm or a snooze due
+    // before it.
     std::optional<NextRing> Next() const;
     // The two status texts as the last tick wrote them.
     const QString &WindowText() const { return m_windowText; }
     const QString &TitleText() const { return m_titleText; }
     // The local time a snooze rings at, as the clock reads now.
-    TDateTime SnoozeTime(const Snooze &snooze) const;
-    const std::vector<Snooze> &Snoozes() const { return m_snoozes; }
-    // The delivery whose window is out, or none.
+    TDateTime SnoozeTime(const PendingSnooze &snooze) const;
+    const std::vector<PendingSnooze> &Snoozes() const { return m_snoozes; }
+    // The delivery whose window is out (an alarm's dialog, or the notice),
+    // or none.
     const Delivery *Showing() const { return m_showing ? &*m_showing : nullptr; }
+    // Whether the ring that is out may be closed or snoozed now: its wait
+    // time is over (a ring without one at once; the notice always).
+    bool CanClose() const;
+    // Milliseconds left of the wait (0 once it is over), and of the
+    // auto-dismissal (none when the ring does not close itself).
+    int64_t WaitLeftMs() const;
+    std::optional<int64_t> DismissLeftMs() const;
+    // "Next alarm in 15 minutes" for a repeating alarm that is out, when a
+    // close now would bring its next ring that far ahead; else empty (at
+    // the end of its window, say, the next ring is another day's).
+    QString NextAlarmText() const;
 
     // ---------------------------------------------------------------------
     // Commands. Each raises the store's and model's errors; a change that
@@ -218,12 +287,14 @@ public:
     // Writes every item's summary again (a single alarm's shows its date).
     void RefreshTexts();
 
-    // The window of a delivery was closed (by Close, or by itself). A ring
-    // waiting behind it is handed over at the next tick.
-    void Closed(uint64_t deliveryId);
-    // The window of a delivery was closed with Snooze: the alarm rings once
-    // more after the given minutes, replacing a snooze it has pending.
-    void SnoozeDelivery(uint64_t deliveryId, int minutes);
+    // Close, from whichever client: ends the ring that is out (the notice
+    // too). Snooze: ends it, and the alarm rings once more after the given
+    // minutes (0: the Snooze option's), replacing a snooze it has pending;
+    // an alarm disabled or removed meanwhile gets none. Both return the
+    // empty text when done, else why not (nothing out, or its wait still
+    // runs). A ring waiting behind it is handed over at the next tick.
+    QString Dismiss(uint64_t deliveryId);
+    QString Snooze(uint64_t deliveryId, int minutes = 0);
     // Drops every pending snooze.
     void CancelSnoozes();
 
@@ -232,6 +303,12 @@ signals:
     void statusChanged();
     // A delivery's window is to be shown; one is out at a time.
     void deliveryReady(const core::Delivery &delivery);
+    // The delivery that is out changed: its wait ended (it can be closed
+    // now), or the notice got the alarms of a later wake.
+    void deliveryChanged(const core::Delivery &delivery);
+    // The delivery that was out ended (closed by any client, by itself, or
+    // snoozed): its window goes.
+    void deliveryEnded(uint64_t deliveryId);
     // A sound is to be played (path as UTF-8 bytes).
     void soundRequested(const std::string &path);
     // The list: around an insertion or a removal, and after an item changed
@@ -257,22 +334,40 @@ private:
     void saveSoon();
     void fileChangedOutside();
     void takeIn();
-    // Moves an alarm on after it rang (or was moved on unrung), writes its
-    // item's text again and tells the views.
-    void moveOn(int index, bool fromNow);
+    // Queued, so that no report's box opens inside the tick or a save.
+    void report(const QString &text);
+    // An alarm was moved on: its item's text is written again (a single
+    // alarm's line shows its date) and the views are told.
+    void movedOn(int index);
+    // A new UTC offset: repeating alarms keep their next ring's real distance.
+    void keepRealDistance(int64_t offsetChangeMs, TDateTime now);
     // The alarms and snoozes that fell due, as deliveries (without ids), or
     // as missed when the computer was away.
     void collectDue(TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
                     std::string &awaySound);
-    void dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed);
-    std::optional<TDateTime> nextAt() const;
+    void dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
+                    std::string &awaySound);
+    void takeMissed(std::vector<Missed> missed, TDateTime now);
     void deliverNext();
-    void finish(uint64_t deliveryId);
+    // The ring's deadlines: the wait's end is told, the auto-dismissal closes it.
+    void checkShowing();
+    void armShowingTimer();
+    // Ends the ring that is out; its alarm is let go and reset from now.
+    void endShowing();
     void dropSnooze(uint64_t alarmId);
+    void dropQueued(uint64_t alarmId);
     void updateStatus();
+    // Tells the watch when to wake the clock next.
+    void schedule(const std::optional<NextRing> &next);
+    std::optional<int64_t> nextWakeUtcMs(int64_t nowUtcMs) const;
+    // Snoozes: kept in their file as they change, and read at start.
+    void snoozesChangedHere();
+    void writeSnoozes() const;
+    void readSnoozes(TDateTime now, int64_t utcMs);
 
     SettingsFile *m_file;
     std::string m_fileName;
+    std::string m_snoozeFile;
     bool m_unreadable = false;
     bool m_readOnly = false;
     TAlarmList m_alarms;
@@ -282,21 +377,31 @@ private:
     // Found while opening, reported once the event loop runs.
     std::vector<std::string> m_problems;
 
-    QTimer *m_tick;
+    std::unique_ptr<ClockWatch> m_watch;
     QTimer *m_saveTimer;
+    QTimer *m_showingTimer;
     bool m_unsaved = false;
     bool m_saveFailed = false;
+    bool m_started = false;
     bool m_stopped = false;
+    bool m_windowShown = true;
+    bool m_titleShown = true;
+    bool m_everySecond = false;
 
     // The clocks at the last tick.
     bool m_haveLast = false;
     int64_t m_lastUtcMs = 0;
     int64_t m_lastMonotonicMs = 0;
+    int64_t m_lastOffsetMs = 0;
 
     std::deque<Delivery> m_queue;
     std::optional<Delivery> m_showing;
+    // The ring that is out: its deadlines on the monotonic clock.
+    int64_t m_waitUntilMs = 0;
+    bool m_waitOver = true;
+    std::optional<int64_t> m_dismissAtMs;
     uint64_t m_lastDeliveryId = 0;
-    std::vector<Snooze> m_snoozes;
+    std::vector<PendingSnooze> m_snoozes;
 
     QString m_windowText;
     QString m_titleText;

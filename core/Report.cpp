@@ -46,14 +46,14 @@ Report NextRingReport(const AlarmClock &clock, bool json)
     const std::optional<NextRing> next = clock.Next();
     if (!next)
         return {1, {}};
-    // Whole seconds of the time left, counted from whole milliseconds.
-    const qint64 ms = qint64(std::llround((static_cast<long double>(next->At) - zelk::Now()) * zelk::MSecsPerDay));
-    const qint64 seconds = ms > 0 ? ms / 1000 : 0;
+    // Whole seconds of the real time left (0 while it rings).
+    const qint64 seconds = next->MsLeft > 0 ? next->MsLeft / 1000 : 0;
     if (json) {
         const QJsonObject ring{{"time", isoTime(next->At, true)},
                                {"seconds", seconds},
                                {"message", toQ(next->Message)},
-                               {"snoozed", next->Snoozed}};
+                               {"snoozed", next->Snoozed},
+                               {"ringing", next->Ringing}};
         return {0, QJsonDocument(ring).toJson(QJsonDocument::Compact) + '\n'};
     }
     return {
@@ -76,11 +76,12 @@ Report AlarmListReport(const AlarmClock &clock, bool json)
         const bool on = alarms.Checked(i);
         const QString summary = toQ(alarm.Summary());
         if (json) {
-            list.append(QJsonObject{{"number", number > 0 ? QJsonValue(qint64(number)) : QJsonValue()},
-                                    {"on", on},
-                                    {"summary", summary},
-                                    {"message", toQ(alarm.Message)},
-                                    {"next", on ? QJsonValue(isoTime(alarm.NextTime, true)) : QJsonValue()}});
+            list.append(QJsonObject{
+                {"number", number > 0 ? QJsonValue(qint64(number)) : QJsonValue()},
+                {"on", on},
+                {"summary", summary},
+                {"message", toQ(alarm.Message)},
+                {"next", on && alarm.HasDays() ? QJsonValue(isoTime(alarm.NextTime, true)) : QJsonValue()}});
         } else {
             text += ((number > 0 ? QString::number(number) : QStringLiteral("-")) +
                      (on ? QStringLiteral(" on\t") : QStringLiteral(" off\t")) + summary + u'\n')

@@ -1,5 +1,6 @@
 #include "LayoutHelpers.h"
 
+#include "Accessibility.h"
 #include "TSingleLineValidator.h"
 
 #include <QApplication>
@@ -87,14 +88,35 @@ QLineEdit *numberBox(QWidget *parent, const char *name, int left, int top, int w
     return place(box, name, left, top, widthForText(box, width, 21, QString::number(widestNumber)), 21);
 }
 
+QString hoursAndMinutes(QString format)
+{
+    // The seconds go with the separator before them, and so do their
+    // fraction and the time zone; quoted text stays as it is.
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == '\'') {
+            quoted = !quoted;
+        } else if (!quoted && (c == 's' || c == 'z' || c == 't')) {
+            if (!result.isEmpty() && !result.back().isLetter() && result.back() != '\'')
+                result.chop(1);
+            continue;
+        }
+        result += c;
+    }
+    return result.trimmed();
+}
+
 QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top)
 {
     constexpr int DesignWidth = 89;
     constexpr int Height = 21;
     auto *picker = new QTimeEdit(parent);
-    picker->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+    picker->setDisplayFormat(hoursAndMinutes(QLocale().timeFormat(QLocale::ShortFormat)));
     picker->setCalendarPopup(false);
     picker->setToolTip(QString::fromLatin1(hint));
+    accessibility::MakeTimeSpinButton(picker);
     picker->ensurePolished();
     // The text stands in the picker's edit field, which is what the style
     // leaves beside its buttons and inside its frame.

@@ -53,8 +53,12 @@ int widthForText(const QLineEdit *box, int width, int height, const QString &tex
 // A number box for a spinner: as wide as designed, or as its widest number
 // needs in the style's frame.
 QLineEdit *numberBox(QWidget *parent, const char *name, int left, int top, int width, int widestNumber);
-// A time picker in the locale's short time format: 89 pixels wide as
-// designed, or as the widest time needs beside the style's buttons.
+// The locale's time format without its seconds (an alarm keeps hours and
+// minutes only): "HH:mm:ss" becomes "HH:mm", "h:mm AP" stays.
+QString hoursAndMinutes(QString format);
+// A time picker of hours and minutes in the locale's short time format: 89
+// pixels wide as designed, or as the widest time needs beside the style's
+// buttons.
 QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top);
 // Check boxes in columns that start at the designed places, each column
 // moved right where the one before it is wider than the room it was given;

@@ -11,6 +11,8 @@
 #include "qzRectUtils.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +33,8 @@ namespace forms {
 
 namespace {
 
-// The registered picture file formats, in the order they were registered.
+// The picture file formats the program shows (platform::Picture), in the
+// order they were registered.
 struct PictureFormat {
     const char *extension;
     TPictureClass pictureClass;
@@ -39,7 +42,7 @@ struct PictureFormat {
 constexpr PictureFormat PictureFormats[] = {
     {"bmp", TPictureClass::TBitmap},    {"ico", TPictureClass::TIcon},      {"emf", TPictureClass::TMetafile},
     {"wmf", TPictureClass::TMetafile},  {"PNG", TPictureClass::TPNGObject}, {"jpeg", TPictureClass::TJPEGImage},
-    {"jpg", TPictureClass::TJPEGImage},
+    {"jpg", TPictureClass::TJPEGImage}, {"gif", TPictureClass::TGIFImage},
 };
 
 bool isKindOf(TPictureClass cls, TPictureClass base)
@@ -53,10 +56,10 @@ QTime toQTime(zelk::TDateTime timeOfDay)
     return QTime(p.Hour, p.Minute, p.Second, p.Millisecond);
 }
 
+// An alarm keeps hours and minutes only, as the settings file does.
 zelk::TDateTime fromQTime(const QTime &time)
 {
-    return zelk::EncodeTime(unsigned(time.hour()), unsigned(time.minute()), unsigned(time.second()),
-                            unsigned(time.msec()));
+    return zelk::EncodeTime(unsigned(time.hour()), unsigned(time.minute()), 0, 0);
 }
 
 } // namespace
@@ -70,6 +73,9 @@ TAlarmDetailPage::TAlarmDetailPage(core::AlarmClock &clock, QWidget *parent)
 
     DL_SelectPicture.ObjectName = "DL_SelectPicture";
     DL_SelectPicture.DefaultExt = "*.bmp";
+    // Every picture the program shows first, so that none is hidden when
+    // the chooser opens; then the usual kinds alone.
+    AddPictureFilter("All Pictures", TPictureClass::TGraphic);
     AddPictureFilter("JPeg Images", TPictureClass::TJPEGImage);
     AddPictureFilter("PNG Images", TPictureClass::TPNGObject);
     AddPictureFilter("Bitmap Images", TPictureClass::TBitmap);
@@ -104,6 +110,7 @@ void TAlarmDetailPage::connectHandlers()
     on(ED_Message, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ePicture, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(ePicture, &QLineEdit::editingFinished, &TAlarmDetailPage::ePictureExit);
     on(UD_Interval, &TUpDown::positionChanged, &TAlarmDetailPage::UD_IntervalChange);
     on(UD_Dismiss, &TUpDown::positionChanged, &TAlarmDetailPage::UD_DismissChange);
     on(CB_Repeating, &QCheckBox::toggled, &TAlarmDetailPage::CB_RepeatingClick);
@@ -299,8 +306,23 @@ void TAlarmDetailPage::ShowPicturePreview()
     imPicture->setPixmap(QPixmap::fromImage(m_preview.image()));
 }
 
+void TAlarmDetailPage::ePictureExit()
+{
+    // A path typed and left (Return, Tab, a click elsewhere) is previewed;
+    // leaving it as it was shows nothing again, nor an error again.
+    if (!ePicture->isModified())
+        return;
+    ePicture->setModified(false);
+    ShowPicturePreview();
+}
+
 void TAlarmDetailPage::BT_ChoosePictureClick()
 {
+    // The chooser opens where the current picture is, when that folder is
+    // there; otherwise where the last choice was.
+    const QFileInfo current(ePicture->text());
+    const bool there = !ePicture->text().trimmed().isEmpty() && current.absoluteDir().exists();
+    DL_SelectPicture.StartAt = there ? current.absoluteFilePath() : QString();
     if (!DL_SelectPicture.Execute(this))
         return;
     ePicture->setText(DL_SelectPicture.FileName);

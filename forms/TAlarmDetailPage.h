@@ -41,7 +41,7 @@ namespace forms {
 class TUpDown;
 
 // The picture classes whose file formats the picture chooser offers.
-enum class TPictureClass { TGraphic, TBitmap, TIcon, TMetafile, TPNGObject, TJPEGImage };
+enum class TPictureClass { TGraphic, TBitmap, TIcon, TMetafile, TPNGObject, TJPEGImage, TGIFImage };
 
 class TAlarmDetailPage : public QWidget {
     Q_OBJECT
@@ -75,6 +75,7 @@ public:
     void CB_DismissClick();
     void UD_IntervalChange();
     void UD_DismissChange();
+    void ePictureExit();
     void BT_ChoosePictureClick();
     void ShowPicturePreview();
     void SB_ChooseSoundClick();

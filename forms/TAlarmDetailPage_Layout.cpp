@@ -3,6 +3,7 @@
 
 #include "TAlarmDetailPage.h"
 
+#include "Accessibility.h"
 #include "LayoutHelpers.h"
 #include "TUpDown.h"
 
@@ -42,7 +43,6 @@ void TAlarmDetailPage::buildPage()
     UD_Interval = place(new TUpDown(GB_Repeating), "UD_Interval", ED_Interval->geometry().right() + 1, 26, 15, 21);
     UD_Interval->Associate(ED_Interval);
     UD_Interval->SetRange(1, 600); // minutes, as the alarm keeps them
-    UD_Interval->setAccessibleName("Repeat every so many minutes");
     const int endLeft = std::max(64, UD_Interval->geometry().right() + 6);
     label(GB_Repeating, "Label2", "End Time", endLeft, 13);
     ED_TimeEnd = timePicker(GB_Repeating, "ED_TimeEnd", "Time to end Alarm signals", endLeft, 26);
@@ -83,12 +83,14 @@ void TAlarmDetailPage::buildPage()
     UD_Dismiss = place(new TUpDown(GroupBox1), "UD_Dismiss", ED_Dismiss->geometry().right() + 1, rowTop, 15, 21);
     UD_Dismiss->Associate(ED_Dismiss);
     UD_Dismiss->SetRange(0, 3599); // seconds; the alarm dialog takes less than an hour
-    UD_Dismiss->setAccessibleName("Auto Dismiss after so many seconds");
     label(GroupBox1, "lSeconds", "sec", UD_Dismiss->geometry().right() + 8, rowTop + 3);
     shImage = place(new QFrame(GroupBox1), "shImage", 8, 64, 401, 145);
     shImage->setFrameShape(QFrame::Box);
+    // A line drawn round the preview, not a window a reader would name.
+    accessibility::SetRole(shImage, QAccessible::Pane);
     imPicture = place(new QLabel(GroupBox1), "imPicture", 152, 96, 77, 81);
     imPicture->setScaledContents(true);
+    imPicture->setAccessibleName("Picture preview");
     label(GroupBox1, "Label5", "Picture File", 8, 212);
     ePicture = textBox(GroupBox1, "ePicture", "ePicture", 8, 225, 337);
     ePicture->setAccessibleName("Picture File");

@@ -57,11 +57,6 @@ bool usesBuiltInPicture(const std::string &picture)
     return picture.empty() || (picture == DefaultPicture && !QFileInfo::exists(QString::fromLatin1(DefaultPicture)));
 }
 
-int64_t monotonicNow()
-{
-    return zelk::Clock::ReadAll().MonotonicMs;
-}
-
 TDateTime daysFromMs(int64_t ms)
 {
     return static_cast<TDateTime>(static_cast<long double>(ms) / zelk::MSecsPerDay);
@@ -75,9 +70,9 @@ struct TimeLeft {
     int seconds;
 };
 
-TimeLeft timeLeft(int64_t untilMs, int64_t nowMs)
+TimeLeft timeLeft(int64_t leftMs)
 {
-    const zelk::DateTimeParts parts = zelk::DecodeDateTime(daysFromMs(untilMs - nowMs));
+    const zelk::DateTimeParts parts = zelk::DecodeDateTime(daysFromMs(leftMs));
     return {parts.Minute, parts.Second};
 }
 
@@ -105,8 +100,15 @@ TAlarm_Form::TAlarm_Form(core::AlarmClock &clock, QWidget *parent)
     showPicture(placeholderPicture());
 
     connect(TM_DismissTimer, &QTimer::timeout, this, [this] { Guard([this] { TM_DismissTimerTimer(); }); });
-    connect(BT_OK, &QPushButton::clicked, this, [this] { finish(1); });
-    connect(BT_Snooze, &QPushButton::clicked, this, [this] { finish(2); });
+    connect(BT_OK, &QPushButton::clicked, this, [this] { ask(1); });
+    connect(BT_Snooze, &QPushButton::clicked, this, [this] { ask(2); });
+    // The clock ends the ring (for these buttons, the command line, the
+    // desktop's notification, or by itself), and says when its wait is over.
+    connect(&m_clock, &core::AlarmClock::deliveryEnded, this, [this](uint64_t id) { ended(id); });
+    connect(&m_clock, &core::AlarmClock::deliveryChanged, this, [this](const core::Delivery &delivery) {
+        if (m_presenting && delivery.Id == m_delivery.Id)
+            Guard([this] { TM_DismissTimerTimer(); });
+    });
 
     Guard([this] { FormCreate(); });
 }
@@ -130,7 +132,7 @@ bool TAlarm_Form::Present(const core::Delivery &delivery)
     return true;
 }
 
-void TAlarm_Form::finish(int result)
+void TAlarm_Form::ask(int result)
 {
     if (!m_presenting) {
         // Up without a delivery (its showing failed): nothing to end, but
@@ -138,15 +140,23 @@ void TAlarm_Form::finish(int result)
         hide();
         return;
     }
+    // The clock decides; during the wait it refuses, and nothing happens.
     ModalResult = result;
+    const QString refused = result == 2 ? m_clock.Snooze(m_delivery.Id) : m_clock.Dismiss(m_delivery.Id);
+    if (!refused.isEmpty() && m_presenting)
+        ModalResult = 0;
+}
+
+void TAlarm_Form::ended(uint64_t deliveryId)
+{
+    if (!m_presenting || deliveryId != m_delivery.Id)
+        return;
+    if (ModalResult == 0)
+        ModalResult = 1; // closed by itself, or from outside
+    const int result = ModalResult;
     Guard([this, result] { result == 2 ? BT_SnoozeClick() : BT_OKClick(); });
     m_presenting = false;
     hide();
-    const uint64_t id = m_delivery.Id;
-    if (result == 2)
-        emit Snoozed(id);
-    else
-        emit Closed(id);
 }
 
 void TAlarm_Form::setVisible(bool visible)
@@ -178,6 +188,7 @@ void TAlarm_Form::showEvent(QShowEvent *event)
         BT_OK->setEnabled(true);
         BT_Snooze->setEnabled(true);
     }
+    takeFocus();
 
     // The first showing after start stands in the middle of the primary
     // screen; later ones where FormShow placed them.
@@ -254,7 +265,7 @@ void TAlarm_Form::closeEvent(QCloseEvent *event)
     // does nothing during the wait.
     event->ignore();
     if (BT_OK->isEnabled())
-        finish(1);
+        ask(1);
 }
 
 void TAlarm_Form::keyPressEvent(QKeyEvent *event)
@@ -289,10 +300,7 @@ void TAlarm_Form::showPicture(const QImage &picture)
 
 bool TAlarm_Form::autoDismisses() const
 {
-    // A time the dialog cannot count (read from a file by hand, reported at
-    // start) leaves the dialog up until it is closed.
-    const TAlarmSetting &alarm = Alarm();
-    return alarm.AutoDismiss && alarm.Dismiss >= 0 && alarm.Dismiss <= zelk::MaxDismiss;
+    return m_presenting && m_clock.DismissLeftMs().has_value();
 }
 
 // ---------------------------------------------------------------------------
@@ -310,35 +318,24 @@ void TAlarm_Form::FormShow()
         throw zelk::Exception("There is no alarm to show");
     const TAlarmSetting &alarm = Alarm();
     MessageLB->setText(platform::toQ(alarm.Message));
-    if (alarm.Repeating && !m_delivery.Snoozed)
-        NextLB->setText(QStringLiteral("Next alarm in %1 %2")
-                            .arg(alarm.Interval)
-                            .arg(alarm.Interval == 1 ? QStringLiteral("minute") : QStringLiteral("minutes")));
-    else
-        NextLB->clear();
+    NextLB->setText(m_clock.NextAlarmText());
 
-    const int64_t shownMs = monotonicNow();
+    // The clock keeps the deadlines; the dialog shows them.
     const TDateTime now = zelk::Now();
     TM_DismissTimer->setInterval(250);
     TM_DismissTimer->start();
-    BT_OK->setEnabled(false);
-    BT_Snooze->setEnabled(false);
-
-    const int64_t dismissMs = autoDismisses() ? int64_t(alarm.Dismiss) * 1000 : 0;
-    m_dismissAtMs = shownMs + dismissMs;
-    DismissAt = zelk::AddX(now, daysFromMs(dismissMs));
+    const bool open = m_clock.CanClose();
+    BT_OK->setEnabled(open);
+    BT_Snooze->setEnabled(open);
+    DismissAt = zelk::AddX(now, daysFromMs(m_clock.DismissLeftMs().value_or(0)));
     LB_AutodismissTime->clear();
-
-    const zelk::ApplicationOptions &options = m_clock.Options();
-    const int64_t waitMs = options.WaitTime ? int64_t(options.WaitTimeSeconds) * 1000 : 0;
-    m_waitUntilMs = shownMs + waitMs;
-    WaitUntil = zelk::AddX(now, daysFromMs(waitMs));
-    if (options.WaitTime)
-        BT_OK->setText("Wait");
+    WaitUntil = zelk::AddX(now, daysFromMs(m_clock.WaitLeftMs()));
+    BT_OK->setText(open ? "Close" : "Wait");
 
     // A picture that cannot be shown gives the drawn one, and a report that
     // names the file once the dialog is up.
     m_pictureError.clear();
+    QString pictureName = QStringLiteral("Picture");
     if (usesBuiltInPicture(alarm.Picture)) {
         showPicture(placeholderPicture());
     } else {
@@ -348,6 +345,7 @@ void TAlarm_Form::FormShow()
             if (loaded.width() <= 0 || loaded.height() <= 0)
                 throw zelk::Exception("The picture is empty");
             showPicture(loaded.image());
+            pictureName = QFileInfo(platform::toQ(alarm.Picture)).fileName();
         } catch (const std::exception &error) {
             showPicture(placeholderPicture());
             m_pictureError = QStringLiteral("The picture \"%1\" of the alarm \"%2\" cannot be shown: %3")
@@ -355,6 +353,7 @@ void TAlarm_Form::FormShow()
                                       platform::ErrorReport::TextFor(error.what()));
         }
     }
+    describeForReaders(pictureName);
 
     const QRect work = platform::Screens::WorkAreaNearest(platform::Screens::CursorPos());
     const int workWidth = work.width();
@@ -387,28 +386,33 @@ void TAlarm_Form::TM_DismissTimerTimer()
         if (platform::ForegroundWindow() != self)
             platform::SetForegroundWindow(self);
     }
+    if (!m_presenting)
+        return;
 
-    // Each countdown reads the clock once, so that its test and its text
-    // agree.
-    const int64_t waitNow = monotonicNow();
-    if (waitNow > m_waitUntilMs) {
+    // What the clock says of the ring: the wait, the auto-dismissal (which
+    // the clock carries out), and when it rings next.
+    if (m_clock.CanClose()) {
+        const bool waited = !BT_OK->isEnabled();
         BT_OK->setEnabled(true);
         BT_Snooze->setEnabled(true);
         BT_OK->setText("Close");
+        if (waited)
+            takeFocus();
     } else {
-        BT_OK->setText(countdownText("Wait", timeLeft(m_waitUntilMs, waitNow)));
+        BT_OK->setText(countdownText("Wait", timeLeft(m_clock.WaitLeftMs())));
     }
-
-    if (autoDismisses()) {
-        const int64_t dismissNow = monotonicNow();
-        if (dismissNow >= m_dismissAtMs) {
-            // Acts like a click on Close, even while Close is disabled.
-            finish(1);
-        } else {
-            LB_AutodismissTime->setText(countdownText("Auto Dismiss in", timeLeft(m_dismissAtMs, dismissNow)));
-            arrangeControls();
-        }
+    bool rearrange = false;
+    if (const std::optional<int64_t> left = m_clock.DismissLeftMs()) {
+        LB_AutodismissTime->setText(countdownText("Auto Dismiss in", timeLeft(*left)));
+        rearrange = true;
     }
+    const QString next = m_clock.NextAlarmText();
+    if (NextLB->text() != next) {
+        NextLB->setText(next);
+        rearrange = true;
+    }
+    if (rearrange)
+        arrangeControls();
 }
 
 void TAlarm_Form::BT_OKClick()

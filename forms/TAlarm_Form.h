@@ -7,11 +7,14 @@
 // closes itself. With the aggressive option on it keeps pulling itself to the
 // front.
 //
-// It presents one delivery of the alarm clock at a time (Present), and says
-// when it is done (Closed, or Snoozed); the clock then moves the alarm on and
-// hands over the next ring. Nothing but Close, Snooze, the auto-dismissal or
-// the end of the program ends a showing: a window manager that minimises or
-// hides the dialog sees it come back, its countdowns going on as they were.
+// It presents one delivery of the alarm clock at a time (Present) and only
+// draws it: the clock keeps the ring's wait and auto-dismissal, says whether
+// it can be closed yet and when the alarm rings next, and ends it. Close and
+// Snooze ask the clock, which answers every client alike (the command line
+// and the desktop's notification too); the dialog goes when the clock says
+// the ring ended. Nothing but Close, Snooze, the auto-dismissal or the end
+// of the program ends a showing: a window manager that minimises or hides
+// the dialog sees it come back, its countdowns going on as they were.
 // Every showing sizes the dialog for its picture (the drawn one when the
 // alarm's own cannot be shown) and places it on the monitor under the mouse,
 // the first one after start in the middle of the primary screen. The options
@@ -19,7 +22,7 @@
 //
 // The countdowns run on the monotonic clock, so that a wall clock set back
 // or forward cannot hold Close longer or end the wait early; DismissAt and
-// WaitUntil say the same moments as wall-clock times.
+// WaitUntil say the same moments as wall-clock times, as the showing began.
 
 #include "AlarmClock.h"
 #include "DateTime.h"
@@ -43,9 +46,9 @@ public:
     explicit TAlarm_Form(core::AlarmClock &clock, QWidget *parent = nullptr);
     ~TAlarm_Form() override;
 
-    // Shows the dialog for a delivery and returns at once; Closed or
-    // Snoozed tell when it is done. A delivery while one is shown replaces
-    // nothing: it is refused (false).
+    // Shows the dialog for the delivery the clock handed over and returns
+    // at once; the clock's deliveryEnded tells when it is done. A delivery
+    // while one is shown replaces nothing: it is refused (false).
     bool Present(const core::Delivery &delivery);
     // A delivery is being shown.
     bool Presenting() const { return m_presenting; }
@@ -61,8 +64,8 @@ public:
     // Dialog size less picture size, measured once at creation.
     int32_t ChromeWidth = 0;
     int32_t ChromeHeight = 0;
-    // Non-zero once something asked the dialog to close: 1 for Close or the
-    // auto-dismissal, 2 for Snooze.
+    // How the showing ended (0 while it runs): 1 for Close, the
+    // auto-dismissal or a close from outside, 2 for Snooze.
     int ModalResult = 0;
 
     // Handlers, named after their control and event.
@@ -99,13 +102,6 @@ public:
 
     void setVisible(bool visible) override;
 
-signals:
-    // The showing of a delivery ended with Close or the auto-dismissal.
-    void Closed(uint64_t deliveryId);
-    // It ended with Snooze: the alarm is to ring again after the option's
-    // minutes.
-    void Snoozed(uint64_t deliveryId);
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -119,14 +115,19 @@ private:
     // for the dialog's current size.
     void buildControls();
     void arrangeControls();
+    // What a screen reader hears of the showing, and the control it starts
+    // at: Close once it can be used, the message until then.
+    void describeForReaders(const QString &pictureName);
+    void takeFocus();
 
-    // What Close and Snooze do, whether the user pressed them or the
-    // countdown did.
-    void finish(int result);
+    // Close (1) or Snooze (2), asked of the clock.
+    void ask(int result);
+    // The clock ended a ring: the window goes if it is this one's.
+    void ended(uint64_t deliveryId);
     void showPicture(const QImage &picture);
     // Brings back a dialog that a window manager minimised or hid.
     void comeBack();
-    // The dismissal time the alarm asks for, when the dialog can count it.
+    // The ring that is out closes itself.
     bool autoDismisses() const;
     // Shows the report of a picture that failed, if it is still to come.
     void reportPicture();
@@ -138,9 +139,6 @@ private:
     // The picture's size in the dialog, centred in the room the chrome
     // leaves it.
     QSize m_shownPicture;
-    // The countdowns' ends on the monotonic clock.
-    int64_t m_waitUntilMs = 0;
-    int64_t m_dismissAtMs = 0;
     // A failure of the picture, reported once the dialog is visible and
     // active, or this long after it became visible.
     QString m_pictureError;

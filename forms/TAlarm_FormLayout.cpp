@@ -5,6 +5,8 @@
 
 #include "TAlarm_Form.h"
 
+#include "Accessibility.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -94,10 +96,29 @@ private:
     static constexpr int Flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
 };
 
+// A text as a MnemonicLabel shows it: "&&" is one ampersand, a single one
+// is not shown.
+QString shownText(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&')
+                shown += text[++i];
+            continue;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
 } // namespace
 
 void TAlarm_Form::buildControls()
 {
+    // A reader announces the dialog as an alert, its message as the alert's
+    // description (describeForReaders).
+    accessibility::SetRole(this, QAccessible::AlertMessage);
     // White, with dark text on it whatever the style's colours are (a dark
     // style would otherwise write light grey on the white).
     QPalette white = palette();
@@ -153,6 +174,24 @@ void TAlarm_Form::buildControls()
     TM_DismissTimer->setInterval(250);
 
     arrangeControls();
+}
+
+void TAlarm_Form::describeForReaders(const QString &pictureName)
+{
+    const QString message = shownText(MessageLB->text());
+    setAccessibleDescription(message);
+    MessageLB->setAccessibleName(message);
+    imAlarm->setAccessibleName(pictureName);
+}
+
+void TAlarm_Form::takeFocus()
+{
+    // During the wait no button can take the focus; the message holds it,
+    // so that a reader has the alarm to read, until Close can be used.
+    if (BT_OK->isEnabled())
+        BT_OK->setFocus(Qt::OtherFocusReason);
+    else
+        MessageLB->setFocus(Qt::OtherFocusReason);
 }
 
 void TAlarm_Form::arrangeControls()

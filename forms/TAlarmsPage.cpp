@@ -140,15 +140,16 @@ void TAlarmsPage::aRemoveExecute()
 {
     const int index = SelectedIndex();
     if (index >= 0) {
-        const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
-        m_clock.RemoveAlarm(index);
-        SetSelectedIndex(-1);
-        aRemove->setEnabled(false);
-        // Nothing is selected, but the focus frame stays where the item was,
-        // so that the keys go on from there.
-        if (const int rows = m_model->rowCount(); rows > 0)
-            lbAlarms->selectionModel()->setCurrentIndex(m_model->index(std::min(index, rows - 1)),
-                                                        QItemSelectionModel::NoUpdate);
+        {
+            const QScopedValueRollback<bool> byCode(m_selectingByCode, true);
+            m_clock.RemoveAlarm(index);
+        }
+        // The item that took its place is selected (the one before it when
+        // the last went), so that the keys go on from there: F2 edits it,
+        // Delete removes it too.
+        const int rows = m_model->rowCount();
+        SetSelectedIndex(rows > 0 ? std::min(index, rows - 1) : -1);
+        lbAlarmsClick();
     }
 }
 

@@ -59,6 +59,10 @@ void TAlarmsPage::buildPage()
         button->setObjectName(QString::fromLatin1(name));
         button->setFixedSize(47, 36);
     }
+    // The button Qt adds for commands the bar has no room for: hidden while
+    // all four fit, but a reader lists it all the same.
+    if (QWidget *more = tbEditor->findChild<QWidget *>("qt_toolbar_ext_button"))
+        more->setAccessibleName("More commands");
 
     lbAlarms = place(new QListView(GroupBox3), "lbAlarms", 6, 58, 275, 353);
     // Connected before the view's own connections, so that the flag stands

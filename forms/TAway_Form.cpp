@@ -1,5 +1,7 @@
 #include "TAway_Form.h"
 
+#include "Accessibility.h"
+#include "ErrorReport.h"
 #include "Foreground.h"
 #include "Text.h"
 
@@ -27,8 +29,9 @@ QString missedLine(const core::Missed &missed, zelk::TDateTime today)
 
 } // namespace
 
-TAway_Form::TAway_Form(QWidget *parent)
+TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
     : QDialog(parent)
+    , m_clock(clock)
 {
     setObjectName("Away_Form");
     setWindowTitle("While you were away");
@@ -53,11 +56,27 @@ TAway_Form::TAway_Form(QWidget *parent)
     BT_OK->setDefault(true);
     connect(BT_OK, &QPushButton::clicked, this, &TAway_Form::finish);
 
+    // A reader announces the notice as an alert that lists what was missed,
+    // and starts at Close.
+    accessibility::SetRole(this, QAccessible::AlertMessage);
+    BT_OK->setFocus(Qt::OtherFocusReason);
+
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(LB_Heading);
     layout->addWidget(LB_Missed);
     layout->addWidget(buttons);
+
+    connect(&m_clock, &core::AlarmClock::deliveryEnded, this, [this](uint64_t id) {
+        if (m_presenting && id == m_deliveryId) {
+            m_presenting = false;
+            hide();
+        }
+    });
+    connect(&m_clock, &core::AlarmClock::deliveryChanged, this, [this](const core::Delivery &delivery) {
+        if (m_presenting && delivery.Id == m_deliveryId)
+            showMissed(delivery);
+    });
 }
 
 bool TAway_Form::Present(const core::Delivery &delivery)
@@ -66,22 +85,25 @@ bool TAway_Form::Present(const core::Delivery &delivery)
         return false;
     m_deliveryId = delivery.Id;
     m_presenting = true;
+    showMissed(delivery);
+    show();
+    return true;
+}
+
+void TAway_Form::showMissed(const core::Delivery &delivery)
+{
     const zelk::TDateTime today = zelk::Now();
     QStringList lines;
     for (const core::Missed &missed : delivery.Away)
         lines << missedLine(missed, today);
     LB_Missed->setText(lines.join('\n'));
-    show();
-    return true;
+    setAccessibleDescription(LB_Heading->text() + ": " + lines.join("; "));
 }
 
 void TAway_Form::finish()
 {
-    if (!m_presenting)
-        return;
-    m_presenting = false;
-    hide();
-    emit Closed(m_deliveryId);
+    if (m_presenting)
+        platform::Guard([this] { m_clock.Dismiss(m_deliveryId); });
 }
 
 void TAway_Form::showEvent(QShowEvent *event)

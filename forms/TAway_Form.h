@@ -18,7 +18,7 @@ namespace forms {
 class TAway_Form : public QDialog {
     Q_OBJECT
 public:
-    explicit TAway_Form(QWidget *parent = nullptr);
+    explicit TAway_Form(core::AlarmClock &clock, QWidget *parent = nullptr);
 
     // Shows the notice of a delivery; false while one is shown.
     bool Present(const core::Delivery &delivery);
@@ -30,9 +30,6 @@ public:
     QLabel *LB_Missed;
     QPushButton *BT_OK;
 
-signals:
-    void Closed(uint64_t deliveryId);
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -42,7 +39,9 @@ protected:
 private:
     void finish();
     void comeBack();
+    void showMissed(const core::Delivery &delivery);
 
+    core::AlarmClock &m_clock;
     uint64_t m_deliveryId = 0;
     bool m_presenting = false;
 };

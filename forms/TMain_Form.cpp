@@ -1,5 +1,6 @@
 #include "TMain_Form.h"
 
+#include "Accessibility.h"
 #include "ApplicationTitle.h"
 #include "Autostart.h"
 #include "Environment.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 using platform::Guard;
@@ -37,6 +39,7 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
     connect(&m_clock, &core::AlarmClock::snoozesChanged, this, &TMain_Form::showSnoozes);
     connect(&m_clock, &core::AlarmClock::deliveryReady, this,
             [this](const core::Delivery &delivery) { Guard([&] { ShowAlarmDialog(delivery); }); });
+    connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &TMain_Form::deliveryDone);
     // The settings file read again may place the window elsewhere.
     connect(&m_clock, &core::AlarmClock::settingsReloaded, this, [this] {
         const QPoint place(m_clock.WindowLeft(), m_clock.WindowTop());
@@ -45,6 +48,7 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
     });
     showStatus();
     showSnoozes();
+    tellTextsShown();
 }
 
 TMain_Form::~TMain_Form()
@@ -82,7 +86,9 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
         b->setObjectName(QString::fromLatin1(name));
         b->setDefaultAction(action);
         b->setToolButtonStyle(action->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached by the keyboard, so that a screen reader has a control to
+        // read: Tab moves between the two, Space and Return press them.
+        b->setFocusPolicy(Qt::StrongFocus);
         b->setGeometry(left, 2, width, 25);
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, this,
@@ -94,6 +100,17 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     bSettings = button(aSettings, "bSettings", 82, 25);
     bReset->setAccessibleName("Reset Alarm");
     bSettings->setAccessibleName("Preferences");
+    // A reader finds a frame named after the program, whose title is the
+    // status text, and the buttons in a panel of it.
+    accessibility::SetRole(this, QAccessible::Window);
+    setAccessibleName("Zelk Alarm");
+    accessibility::SetRole(pDisplay, QAccessible::Pane);
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+            if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()))
+                button->click();
+        });
+    }
 
     MN_Main = new QMenu(this);
     MN_Main->setObjectName("MN_Main");
@@ -117,6 +134,11 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) { showMenu(mapToGlobal(at)); });
+    // Shift+F10 opens the menu as the Menu key does, below the focused button.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        const QWidget *at = focusWidget() ? focusWidget() : this;
+        showMenu(at->mapToGlobal(QPoint(0, at->height())));
+    });
 
     if (!trayShell)
         trayShell = std::make_unique<platform::SystemTrayShell>(this);
@@ -196,8 +218,8 @@ void TMain_Form::showSnoozes()
 {
     // The tip names the snooze that rings first.
     QString hint = QStringLiteral("Zelk Alarm");
-    const core::Snooze *first = nullptr;
-    for (const core::Snooze &snooze : m_clock.Snoozes())
+    const core::PendingSnooze *first = nullptr;
+    for (const core::PendingSnooze &snooze : m_clock.Snoozes())
         if (!first || snooze.DueUtcMs < first->DueUtcMs)
             first = &snooze;
     if (first) {
@@ -213,8 +235,7 @@ void TMain_Form::showSnoozes()
 
 void TMain_Form::updateCommands()
 {
-    const bool dialogOpen = (m_settings && m_settings->isVisible()) || (m_alarmForm && m_alarmForm->Presenting()) ||
-                            (m_awayForm && m_awayForm->Presenting());
+    const bool dialogOpen = (m_settings && m_settings->isVisible()) || m_clock.Showing();
     for (QAction *command : {aSettings, Settings1, aReset, Reset1, Exit1})
         command->setEnabled(!dialogOpen);
     CancelSnooze1->setEnabled(!m_clock.Snoozes().empty());
@@ -230,28 +251,15 @@ void TMain_Form::ShowAlarmDialog(const core::Delivery &delivery)
         raise();
         platform::SetForegroundWindow(platform::WindowIdOf(this));
     }
+    // The windows are made on first use; each hides itself when the clock
+    // says the ring ended.
     if (delivery.IsAwayNotice()) {
-        if (!m_awayForm) {
-            m_awayForm = new TAway_Form();
-            connect(m_awayForm, &TAway_Form::Closed, this, [this](uint64_t id) {
-                deliveryDone();
-                Guard([&] { m_clock.Closed(id); });
-            });
-        }
+        if (!m_awayForm)
+            m_awayForm = new TAway_Form(m_clock);
         m_awayForm->Present(delivery);
     } else {
-        if (!m_alarmForm) {
+        if (!m_alarmForm)
             m_alarmForm = new TAlarm_Form(m_clock);
-            connect(m_alarmForm, &TAlarm_Form::Closed, this, [this](uint64_t id) {
-                deliveryDone();
-                Guard([&] { m_clock.Closed(id); });
-            });
-            connect(m_alarmForm, &TAlarm_Form::Snoozed, this, [this](uint64_t id) {
-                const int minutes = std::exchange(m_snoozeMinutes, 0);
-                deliveryDone();
-                Guard([&] { m_clock.SnoozeDelivery(id, minutes > 0 ? minutes : m_clock.Options().Snooze); });
-            });
-        }
         m_alarmForm->Present(delivery);
     }
     updateCommands();
@@ -265,28 +273,6 @@ void TMain_Form::deliveryDone()
         platform::ForceForegroundWindow(m_foregroundBefore);
     m_foregroundBefore = 0;
     updateCommands();
-}
-
-QString TMain_Form::DismissOpenAlarm()
-{
-    if (!m_alarmForm || !m_alarmForm->Presenting())
-        return QStringLiteral("No alarm dialog is open.");
-    if (!m_alarmForm->BT_OK->isEnabled())
-        return QStringLiteral("The alarm dialog cannot be closed yet: its wait time is still running.");
-    m_alarmForm->BT_OK->click();
-    return QString();
-}
-
-QString TMain_Form::SnoozeOpenAlarm(int minutes)
-{
-    if (!m_alarmForm || !m_alarmForm->Presenting())
-        return QStringLiteral("No alarm dialog is open.");
-    if (!m_alarmForm->BT_Snooze->isEnabled())
-        return QStringLiteral("The alarm cannot be snoozed yet: its wait time is still running.");
-    // Closed as Snooze closes it, for the given length.
-    m_snoozeMinutes = minutes;
-    m_alarmForm->BT_Snooze->click();
-    return QString();
 }
 
 // ---------------------------------------------------------------------------
@@ -409,11 +395,31 @@ void TMain_Form::ShowMinimizedAtStart()
         showMinimized();
 }
 
+void TMain_Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tellTextsShown();
+}
+
+void TMain_Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    tellTextsShown();
+}
+
+void TMain_Form::tellTextsShown()
+{
+    // Withdrawn to the notification area the window has no taskbar button;
+    // minimised to the taskbar it keeps one, with the title.
+    Guard([this] { m_clock.SetTextsShown(isVisible() && !isMinimized(), isVisible()); });
+}
+
 void TMain_Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
+    tellTextsShown();
     // The application's events come only with a change of state.
     if (isMinimized() && !m_minimized) {
         m_minimized = true;

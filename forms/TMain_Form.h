@@ -77,10 +77,6 @@ public:
     TAway_Form *AwayForm() const { return m_awayForm; }
     // Makes the preferences dialog if it is not there yet.
     TSettings &EnsureSettings();
-    // Closes the open alarm dialog as Close (or Snooze) does; the reason it
-    // cannot is returned (no dialog, or its wait still runs), else empty.
-    QString DismissOpenAlarm();
-    QString SnoozeOpenAlarm(int minutes);
 
     // The window has been closed: the program is ending.
     bool Closing() const { return m_closing; }
@@ -109,12 +105,17 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell);
     void showMenu(const QPoint &globalPos);
     void showStatus();
     void showSnoozes();
+    // Tells the clock which of its texts are on screen: the button's while
+    // the window is shown, the title while there is a taskbar button.
+    void tellTextsShown();
     // Preferences, Reset and Exit wait while a dialog of the program is open:
     // a notification area's menu is not held by a modal dialog.
     void updateCommands();
@@ -130,8 +131,6 @@ private:
     TAway_Form *m_awayForm = nullptr;
     // The window that had the focus when the ring was presented.
     platform::WindowId m_foregroundBefore = 0;
-    // A snooze length asked for from outside, for the next Snooze.
-    int m_snoozeMinutes = 0;
     bool m_minimized = false;
     bool m_closing = false;
     bool m_placed = false;

@@ -57,8 +57,8 @@ bool TOpenDialog::Execute(QWidget *parent)
         dialog.setNameFilters(QtFilters());
         QString suffix = DefaultExt;
         dialog.setDefaultSuffix(suffix.remove("*.").remove('.'));
-        if (!FileName.isEmpty()) {
-            const QFileInfo last(FileName);
+        if (!StartFile().isEmpty()) {
+            const QFileInfo last(StartFile());
             dialog.setDirectory(last.absolutePath());
             dialog.selectFile(last.fileName());
         }

@@ -1,9 +1,10 @@
 #pragma once
 // A file chooser that keeps its settings between runs: the filter in the
 // "description|patterns|description|patterns" form, the default extension,
-// and the file last chosen, where it starts the next time. Only existing
-// files in existing folders can be chosen, and none whose name holds a line
-// break (the settings file keeps one value a line).
+// and the file last chosen, where it starts the next time unless told to
+// start at another. Only existing files in existing folders can be chosen,
+// and none whose name holds a line break (the settings file keeps one value
+// a line).
 
 #include <QString>
 
@@ -20,6 +21,12 @@ public:
     QString DefaultExt;
     QString FileName;
     QString ObjectName;
+    // Where the next Execute starts instead of FileName: in this file's
+    // folder, the file selected. Empty: FileName.
+    QString StartAt;
+
+    // The file the chooser opens at: StartAt, or else FileName.
+    QString StartFile() const { return StartAt.isEmpty() ? FileName : StartAt; }
 
     // Runs the dialog; true when the user chose a file (now in FileName).
     // A chosen file whose name holds a line break is refused with a

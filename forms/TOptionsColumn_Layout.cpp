@@ -23,19 +23,19 @@ void TOptionsColumn::buildColumn()
     setObjectName("OptionsColumn");
     const QStringList choices = {"Time of next alarm", "Time til next alarm"};
     rgWindowCaption = place(new TRadioGroup("Window", choices, this), "rgWindowCaption", 0, 0, 121, 65);
-    rgWindowCaption->setToolTip("What is shown in the Devavedoz window?");
+    rgWindowCaption->setToolTip("What is shown in the Zelk Alarm window?");
     rgWindowCaption->SetItemIndex(1);
     rgApplicationCaption = place(new TRadioGroup("Taskbar", choices, this), "rgApplicationCaption", 0, 72, 121, 65);
     rgApplicationCaption->setToolTip("What is shown on the Taskbar for Zelk Alarm?");
     rgApplicationCaption->SetItemIndex(1);
 
     CB_AlarmInFront = checkBox(this, "CB_AlarmInFront", "Alarm In Front", 8, 144, 97);
-    CB_AlarmInFront->setToolTip("Does the Alarm force it's way in front of other applications?");
+    CB_AlarmInFront->setToolTip("Does the Alarm force its way in front of other applications?");
     CB_Agressive = checkBox(this, "CB_Agressive", "Aggressive", 8, 168, 97);
-    CB_Agressive->setToolTip("Does Devavedoz agressively interrupt you?");
+    CB_Agressive->setToolTip("Does Zelk Alarm aggressively interrupt you?");
     CB_Agressive->setEnabled(false);
     CB_MinToTray = checkBox(this, "CB_MinToTray", "Minimize to Tray", 8, 192, 97);
-    CB_MinToTray->setToolTip("Should Devavedoz minimise to the System Tray instead of the Taskbar?");
+    CB_MinToTray->setToolTip("Should Zelk Alarm minimize to the System Tray instead of the Taskbar?");
     CB_MinToTray->setChecked(true);
     ckWaitTime = checkBox(this, "ckWaitTime", "Wait Time", 8, 216, 113);
     ckWaitTime->setToolTip("Prevent immediate dismissal of an alarm.");
@@ -43,7 +43,6 @@ void TOptionsColumn::buildColumn()
     eWait->setAccessibleName("Wait Time in seconds");
     spWait = place(new TUpDown(this), "spWait", eWait->geometry().right() + 1, 234, 16, 21);
     spWait->Associate(eWait);
-    spWait->setAccessibleName("Wait Time in seconds");
     eWait->setEnabled(false);
     spWait->setEnabled(false);
     label(this, "lSecWait", "sec", spWait->geometry().right() + 6, 237);
@@ -56,7 +55,6 @@ void TOptionsColumn::buildColumn()
     spSnooze = place(new TUpDown(this), "spSnooze", eSnooze->geometry().right() + 1, 278, 16, 21);
     spSnooze->SetRange(1, 120);
     spSnooze->Associate(eSnooze);
-    spSnooze->setAccessibleName("Snooze in minutes");
     label(this, "lMinSnooze", "min", spSnooze->geometry().right() + 6, 281);
 
     resize(NeededWidth(), 433);

@@ -18,9 +18,25 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidg
         m_group->addButton(button, i);
     }
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
+        if (checked) {
+            updateTabStop();
             emit itemIndexChanged(id);
+        }
     });
+    updateTabStop();
+}
+
+void TRadioGroup::updateTabStop()
+{
+    // Tab comes into the group at the chosen item (the first when none is),
+    // not at whichever item had the focus last; the arrow keys move on from
+    // there.
+    const int stop = std::max(ItemIndex(), 0);
+    for (QAbstractButton *button : m_group->buttons()) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(m_group->id(button) == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                           : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 int TRadioGroup::Count() const
@@ -47,6 +63,7 @@ void TRadioGroup::SetItemIndex(int index)
         for (QAbstractButton *button : m_group->buttons())
             button->setChecked(false);
         m_group->setExclusive(true);
+        updateTabStop();
         emit itemIndexChanged(-1);
     } else {
         m_group->button(index)->setChecked(true);

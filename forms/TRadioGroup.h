@@ -1,6 +1,7 @@
 #pragma once
 // A captioned group of radio buttons in one column, read and set by item
-// index: 0 for the first item, -1 when no item is chosen.
+// index: 0 for the first item, -1 when no item is chosen. Tab comes into the
+// group at the chosen item.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -30,6 +31,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateTabStop();
+
     QButtonGroup *m_group;
 };
 

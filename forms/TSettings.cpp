@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QStackedWidget>
+#include <QTimeEdit>
 
 using platform::Guard;
 
@@ -65,8 +66,13 @@ void TSettings::FormShow()
 
 void TSettings::aEditExecute(uint64_t alarmId)
 {
-    if (TS_AlarmDetail->Edit(alarmId))
+    if (TS_AlarmDetail->Edit(alarmId)) {
         PageControl1->setCurrentWidget(TS_AlarmDetail);
+        // The editor starts at its first field, whichever control of the
+        // page had the focus when it was left, so that the time typed right
+        // away goes into Start.
+        TS_AlarmDetail->ED_TimeStart->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TSettings::backToList()

@@ -1,7 +1,9 @@
 #include "TUpDown.h"
 
+#include "Accessibility.h"
 #include "TNumberValidator.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -21,8 +23,9 @@ TUpDown::TUpDown(QWidget *parent)
     m_down->setArrowType(Qt::DownArrow);
     m_up->setObjectName("up");
     m_down->setObjectName("down");
-    // A screen reader says these inside the spinner, which has the name of
-    // the number it sets.
+    // A screen reader finds the box and this spinner as one spin button,
+    // which steps by its own actions; these names serve until the box is
+    // associated, and whoever finds the arrows all the same.
     m_up->setAccessibleName("Increase");
     m_down->setAccessibleName("Decrease");
     for (QToolButton *button : {m_up, m_down}) {
@@ -45,6 +48,7 @@ void TUpDown::Associate(QLineEdit *buddy)
     m_buddy->installEventFilter(this);
     m_buddy->setValidator(m_validator);
     connect(m_buddy, &QLineEdit::textChanged, this, &TUpDown::takeText);
+    accessibility::MakeSpinButton(m_buddy, this);
     showPosition();
 }
 
@@ -75,6 +79,10 @@ void TUpDown::setPositionValue(int position)
     if (position == m_position)
         return;
     m_position = position;
+    if (m_buddy) {
+        QAccessibleValueChangeEvent event(m_buddy, position);
+        QAccessible::updateAccessibility(&event);
+    }
     emit positionChanged(position);
 }
 

@@ -5,7 +5,8 @@
 // that text becomes a whole number inside the range; the box refuses, as the
 // user types, any text that could not become one, and when it loses the focus
 // with a text that is not yet one (empty, or below the range) it shows the
-// position again.
+// position again. A screen reader finds the box and the spinner as one spin
+// button with the position as its value.
 
 #include <QWidget>
 

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "qzSTRING.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -135,6 +136,57 @@ SystemTime Clock::LocalTime(std::chrono::system_clock::time_point instant)
     return t;
 }
 
+int64_t Clock::UtcMsOf(TDateTime local)
+{
+    if (const TestClock *test = installed())
+        return test->UtcMsOf(local);
+    const int64_t total = totalMilliseconds(local);
+    const int64_t ms = ((total % 1000) + 1000) % 1000;
+    const DateTimeParts p = DecodeDateTime(local);
+    std::tm parts{};
+    parts.tm_year = p.Year - 1900;
+    parts.tm_mon = p.Month - 1;
+    parts.tm_mday = p.Day;
+    parts.tm_hour = p.Hour;
+    parts.tm_min = p.Minute;
+    parts.tm_sec = p.Second;
+    parts.tm_isdst = -1; // the zone's rules decide
+    const std::time_t seconds = std::mktime(&parts);
+    if (seconds == std::time_t(-1))
+        return total - UnixEpochMs; // outside what the zone can say: as UTC
+    return int64_t(seconds) * 1000 + ms;
+}
+
+namespace {
+
+long offsetAtSecond(std::time_t second)
+{
+    std::tm local{};
+    localtime_r(&second, &local);
+    return local.tm_gmtoff;
+}
+
+} // namespace
+
+std::optional<int64_t> Clock::NextUtcOffsetChange(int64_t fromUtcMs, int64_t untilUtcMs)
+{
+    if (const TestClock *test = installed())
+        return test->NextUtcOffsetChange(fromUtcMs, untilUtcMs);
+    if (untilUtcMs <= fromUtcMs)
+        return std::nullopt;
+    // Offsets change on whole seconds: the first second with the new one.
+    std::time_t low = std::time_t(fromUtcMs / 1000);
+    std::time_t high = std::time_t(untilUtcMs / 1000);
+    const long before = offsetAtSecond(low);
+    if (offsetAtSecond(high) == before)
+        return std::nullopt;
+    while (high - low > 1) {
+        const std::time_t middle = low + (high - low) / 2;
+        (offsetAtSecond(middle) == before ? low : high) = middle;
+    }
+    return int64_t(high) * 1000;
+}
+
 TestClock *&Clock::installed()
 {
     static TestClock *clock = nullptr;
@@ -177,10 +229,13 @@ TestClock::~TestClock()
 
 void TestClock::Set(TDateTime local)
 {
-    const int64_t utc = totalMilliseconds(local) - UnixEpochMs - int64_t(m_offsetMinutes) * 60000;
+    const int64_t wall = totalMilliseconds(local) - UnixEpochMs;
+    // The offset in force at that local time, changes to come included.
+    const int64_t utc = wall - int64_t(offsetAt(wall - int64_t(m_offsetMinutes) * 60000)) * 60000;
     if (utc > m_utcMs)
         m_monotonicMs += utc - m_utcMs;
     m_utcMs = utc;
+    applyChanges();
 }
 
 void TestClock::Set(const SystemTime &local)
@@ -192,16 +247,59 @@ void TestClock::Pass(int64_t milliseconds)
 {
     m_utcMs += milliseconds;
     m_monotonicMs += milliseconds;
+    applyChanges();
 }
 
 void TestClock::Jump(TDateTime local)
 {
     m_utcMs = totalMilliseconds(local) - UnixEpochMs - int64_t(m_offsetMinutes) * 60000;
+    applyChanges();
 }
 
 void TestClock::SetUtcOffset(int minutes)
 {
     m_offsetMinutes = minutes;
+    m_changes.clear();
+}
+
+void TestClock::ChangeUtcOffsetAt(TDateTime local, int minutes)
+{
+    const int64_t wall = totalMilliseconds(local) - UnixEpochMs;
+    const int64_t utc = wall - int64_t(offsetAt(wall - int64_t(m_offsetMinutes) * 60000)) * 60000;
+    m_changes.push_back({utc, minutes});
+    std::sort(m_changes.begin(), m_changes.end(), [](const Change &a, const Change &b) { return a.utcMs < b.utcMs; });
+    applyChanges();
+}
+
+void TestClock::applyChanges()
+{
+    while (!m_changes.empty() && m_changes.front().utcMs <= m_utcMs) {
+        m_offsetMinutes = m_changes.front().minutes;
+        m_changes.erase(m_changes.begin());
+    }
+}
+
+int TestClock::offsetAt(int64_t utcMs) const
+{
+    int minutes = m_offsetMinutes;
+    for (const Change &change : m_changes)
+        if (change.utcMs <= utcMs)
+            minutes = change.minutes;
+    return minutes;
+}
+
+std::optional<int64_t> TestClock::NextUtcOffsetChange(int64_t fromUtcMs, int64_t untilUtcMs) const
+{
+    for (const Change &change : m_changes)
+        if (change.utcMs > fromUtcMs && change.utcMs <= untilUtcMs && change.minutes != offsetAt(change.utcMs - 1))
+            return change.utcMs;
+    return std::nullopt;
+}
+
+int64_t TestClock::UtcMsOf(TDateTime local) const
+{
+    const int64_t wall = totalMilliseconds(local) - UnixEpochMs;
+    return wall - int64_t(offsetAt(wall - int64_t(m_offsetMinutes) * 60000)) * 60000;
 }
 
 TDateTime TestClock::Local() const

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zelk {
 
@@ -56,6 +58,14 @@ public:
     // else the system's zone). The conversion of the last second is kept, so
     // a change of zone shows from the next second on.
     static SystemTime LocalTime(std::chrono::system_clock::time_point instant);
+    // The UTC instant (milliseconds since 1970) at which the wall clock reads
+    // a local date-time, by the rules of the time zone: what a countdown to
+    // that time must count, when summer time begins or ends before it.
+    static int64_t UtcMsOf(TDateTime local);
+    // The first instant after `fromUtcMs`, at most `untilUtcMs`, at which
+    // the UTC offset changes (summer time begins or ends), or none. The
+    // span should be short (a day): one change at most is looked for.
+    static std::optional<int64_t> NextUtcOffsetChange(int64_t fromUtcMs, int64_t untilUtcMs);
 
 private:
     friend class TestClock;
@@ -86,15 +96,33 @@ public:
     // The UTC offset changes (summer time begins or ends, a new zone): the
     // local time moves with it, UTC and the monotonic clock do not.
     void SetUtcOffset(int minutes);
+    // The time zone's rules say that the offset becomes `minutes` when the
+    // wall clock, at the offset then in force, reaches `local`; time passing
+    // beyond that moment makes the change, as it would on a real night.
+    void ChangeUtcOffsetAt(TDateTime local, int minutes);
+    // The UTC instant at which the wall clock reads a local time, by the
+    // offsets now in force and to come (see Clock::UtcMsOf).
+    int64_t UtcMsOf(TDateTime local) const;
+    std::optional<int64_t> NextUtcOffsetChange(int64_t fromUtcMs, int64_t untilUtcMs) const;
 
     TDateTime Local() const;
     int UtcOffset() const { return m_offsetMinutes; }
     ClockReading Reading() const;
 
 private:
+    struct Change {
+        int64_t utcMs;
+        int minutes;
+    };
+    // Makes the changes whose moment has come.
+    void applyChanges();
+    int offsetAt(int64_t utcMs) const;
+
     int64_t m_utcMs = 0;
     int64_t m_monotonicMs = 0;
     int m_offsetMinutes = 0;
+    // Changes of the offset to come, in order.
+    std::vector<Change> m_changes;
 };
 
 // Fraction of a day for a time of day; hour 0..23, minute and second 0..59,

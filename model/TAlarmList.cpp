@@ -41,7 +41,7 @@ int TAlarmList::InsertionIndex(const std::string &text) const
     std::size_t high = m_items.size();
     while (low < high) {
         const std::size_t middle = (low + high) / 2;
-        if (qz::CompareTextAscii(m_items[middle].text, text) <= 0)
+        if (qz::CompareTextNatural(m_items[middle].text, text) <= 0)
             low = middle + 1;
         else
             high = middle;
@@ -83,7 +83,7 @@ void TAlarmList::AddAll(std::vector<Loaded> alarms)
         m_items.back().fileNumber = loaded.fileNumber;
     }
     std::stable_sort(m_items.begin(), m_items.end(),
-                     [](const Item &a, const Item &b) { return qz::CompareTextAscii(a.text, b.text) < 0; });
+                     [](const Item &a, const Item &b) { return qz::CompareTextNatural(a.text, b.text) < 0; });
     ++m_generation;
 }
 
@@ -174,47 +174,38 @@ void TAlarmList::SetNextTime(int index, TDateTime when)
     ++m_generation;
 }
 
-void TAlarmList::ResetAlarm(TAlarmSetting *alarm)
+void TAlarmList::ResetAlarm(TAlarmSetting *alarm, TDateTime now)
 {
-    alarm->Reset();
+    alarm->Reset(now);
     ++m_generation;
 }
 
-void TAlarmList::ResetEnabled()
+void TAlarmList::ResetEnabled(TDateTime now)
 {
     for (Item &item : m_items)
         if (item.checked)
-            item.alarm->Reset();
+            item.alarm->Reset(now);
     ++m_generation;
 }
 
 void TAlarmList::SelectNextAlarm()
 {
-    // One reading of the clock serves the whole list.
-    const TDateTime now = Now();
     if (m_scannedGeneration == m_generation && CurrentAlarm == m_scannedCurrent &&
-        (!CurrentAlarm || CurrentAlarm->NextTime == m_scannedCurrentNext) && !(now > m_earliest))
+        (!CurrentAlarm || CurrentAlarm->NextTime == m_scannedCurrentNext))
         return;
 
     ++m_scans;
     CurrentAlarm = nullptr;
-    bool any = false;
     for (Item &item : m_items) {
-        if (!item.checked || item.held)
+        if (!item.checked || item.held || item.draft || !item.alarm->HasDays())
             continue;
         TAlarmSetting *alarm = item.alarm.get();
-        if (now > alarm->NextTime)
-            alarm->Recalculate();
         if (!CurrentAlarm || CurrentAlarm->NextTime > alarm->NextTime)
             CurrentAlarm = alarm;
-        any = true;
     }
     m_scannedGeneration = m_generation;
     m_scannedCurrent = CurrentAlarm;
     m_scannedCurrentNext = CurrentAlarm ? CurrentAlarm->NextTime : 0;
-    // With no enabled alarm nothing can pass: the choice stands until the
-    // list changes.
-    m_earliest = any ? CurrentAlarm->NextTime : 1e300;
 }
 
 } // namespace zelk

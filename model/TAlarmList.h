@@ -4,10 +4,11 @@
 // watches.
 //
 // The list owns its alarms. Items keep the alphabetical order of their
-// texts, ignoring case, but only as they are added: a new item goes where
-// the order puts it and no other item moves, and a text replaced later stays
-// where it is. CurrentAlarm is the enabled alarm due first, chosen by
-// SelectNextAlarm: the one the clock's status texts describe.
+// texts, ignoring case and reading numbers by value, but only as they are
+// added: a new item goes where the order puts it and no other item moves,
+// and a text replaced later stays where it is. CurrentAlarm is the enabled
+// alarm due first, chosen by SelectNextAlarm: the one the clock's status
+// texts describe.
 //
 // Each item has an id of its own for as long as the list holds it, so that
 // something that outlives an index (an alarm being delivered) can find its
@@ -100,16 +101,16 @@ public:
     // Makes an alarm due at the given moment, without running a setter.
     void SetNextTime(int index, TDateTime when);
     // Resets one alarm of the list (its next occurrence from scratch).
-    void ResetAlarm(TAlarmSetting *alarm);
+    void ResetAlarm(TAlarmSetting *alarm, TDateTime now);
     // Resets every enabled alarm, for when the wall clock has been set back.
-    void ResetEnabled();
+    void ResetEnabled(TDateTime now);
     // Something outside the list moved an alarm's NextTime.
     void Changed() { ++m_generation; }
 
     // The enabled alarm due first, or none; the one nearest the top wins a tie.
     TAlarmSetting *CurrentAlarm = nullptr;
-    // Recalculates every enabled alarm whose time has passed and chooses
-    // CurrentAlarm among the enabled ones.
+    // Chooses CurrentAlarm among the enabled alarms that can ring (one with
+    // no weekday never does), leaving held items and drafts out.
     void SelectNextAlarm();
     // How many times SelectNextAlarm really scanned (for benchmarks and tests).
     uint64_t ScanCount() const { return m_scans; }
@@ -131,11 +132,10 @@ private:
     uint64_t m_lastId = 0;
     uint64_t m_generation = 0;
     // What the last scan saw: the list's generation, CurrentAlarm and its
-    // next time, and the earliest next time of an enabled alarm.
+    // next time.
     uint64_t m_scannedGeneration = ~uint64_t(0);
     const TAlarmSetting *m_scannedCurrent = nullptr;
     TDateTime m_scannedCurrentNext = 0;
-    TDateTime m_earliest = 0;
     uint64_t m_scans = 0;
 };
 

@@ -21,6 +21,27 @@ TDays dayBit(int weekday)
     return TDays(1u << weekday);
 }
 
+// An interval of minutes as a fraction of a day.
+TDateTime intervalStep(int32_t minutes)
+{
+    return static_cast<TDateTime>(static_cast<long double>(int64_t(minutes) * 60000) / MSecsPerDay);
+}
+
+// A moment's date and time of day, each encoded as the clock's reading of
+// that moment would be, so that a computation from a given instant and one
+// from the clock agree to the last bit.
+struct Split {
+    TDateTime date;
+    TDateTime time;
+};
+
+Split split(TDateTime when)
+{
+    const DateTimeParts p = DecodeDateTime(when);
+    return {EncodeDate(p.Year, p.Month, p.Day),
+            EncodeTime(unsigned(p.Hour), unsigned(p.Minute), unsigned(p.Second), unsigned(p.Millisecond))};
+}
+
 std::string dayList(TDays days)
 {
     const int count = std::popcount(unsigned(days & 0x7F));
@@ -80,24 +101,30 @@ void TAlarmSetting::SetAutoDismiss(bool value)
 void TAlarmSetting::Recalculate()
 {
     // One reading of the clock, so today, the time of day and now agree.
-    const SystemTime clock = Clock::Read();
-    const TDateTime today = EncodeDate(clock.Year, clock.Month, clock.Day);
-    const TDateTime timeNow =
-        EncodeTime(unsigned(clock.Hour), unsigned(clock.Minute), unsigned(clock.Second), unsigned(clock.Millisecond));
-    const TDateTime now = AddX(today, timeNow);
+    Recalculate(EncodeDateTime(Clock::Read()));
+}
 
-    TDateTime candidate;
+void TAlarmSetting::Recalculate(TDateTime now)
+{
     if (Repeating) {
-        const TDateTime step =
-            static_cast<TDateTime>(static_cast<long double>(int64_t(Interval) * 60000) / MSecsPerDay);
         // A pending occurrence at most one interval ahead stands, so that the
         // setters and the file reader do not push it further out; but only on
         // a day the alarm has. Loading computes a first occurrence with the
         // days a new alarm starts with, before the file's days are read.
-        if (!(now > NextTime) && AddX(now, step) >= NextTime && (Days & dayBit(DayOfWeek(NextTime))))
+        if (!(now > NextTime) && AddX(now, intervalStep(Interval)) >= NextTime && (Days & dayBit(DayOfWeek(NextTime))))
             return;
+    }
+    NextTime = occurrenceAfter(now);
+}
+
+TDateTime TAlarmSetting::occurrenceAfter(TDateTime now) const
+{
+    const auto [today, timeNow] = split(now);
+
+    TDateTime candidate;
+    if (Repeating) {
         // Not reduced to a time of day: past midnight it stays above 1.
-        candidate = AddX(timeNow, step);
+        candidate = AddX(timeNow, intervalStep(Interval));
         if (EndTime >= StartTime) {
             if (candidate > EndTime)
                 candidate = AddX(StartTime, 1);
@@ -113,23 +140,61 @@ void TAlarmSetting::Recalculate()
             candidate = AddX(StartTime, 1);
     }
 
-    NextTime = AddX(today, candidate);
+    TDateTime next = AddX(today, candidate);
+    const TDateTime candidateDay = split(next).date;
     for (int tries = 0; tries < 7; ++tries) {
-        if (Days & dayBit(DayOfWeek(NextTime)))
+        if (Days & dayBit(DayOfWeek(next)))
             break;
-        NextTime = AddX(NextTime, 1);
+        next = AddX(next, 1);
     }
+    // A working day's rings begin at the window's start: a repeating alarm
+    // whose window lies within one day, moved on to a later day of its
+    // weekdays, rings first when that day's window opens, not at the time
+    // of day it happened to be counted to.
+    if (Repeating && EndTime >= StartTime && HasDays()) {
+        const TDateTime day = split(next).date;
+        if (day > candidateDay)
+            next = AddX(day, StartTime);
+    }
+    return next;
 }
 
 void TAlarmSetting::Reset()
 {
-    NextTime = Date();
-    Recalculate();
+    Reset(EncodeDateTime(Clock::Read()));
+}
+
+void TAlarmSetting::Reset(TDateTime now)
+{
+    NextTime = split(now).date;
+    Recalculate(now);
+}
+
+void TAlarmSetting::MoveOnAfterRing(TDateTime now)
+{
+    if (Repeating) {
+        const TDateTime next = occurrenceAfter(NextTime);
+        if (next > now) {
+            NextTime = next;
+            return;
+        }
+    }
+    NextTime = occurrenceAfter(now);
 }
 
 bool TAlarmSetting::IsDue() const
 {
     return Now() > NextTime;
+}
+
+bool TAlarmSetting::InWindow(TDateTime when) const
+{
+    if (!Repeating)
+        return true;
+    const TDateTime time = split(when).time;
+    if (EndTime >= StartTime)
+        return time >= StartTime && time <= EndTime;
+    return time >= StartTime || time <= EndTime;
 }
 
 std::string TAlarmSetting::Summary() const

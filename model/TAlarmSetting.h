@@ -49,14 +49,27 @@ public:
     void SetPicture(const std::string &value);
     void SetAutoDismiss(bool value);
 
-    // Moves NextTime to the next occurrence after now. A repeating alarm whose
-    // pending occurrence is at most one interval ahead, on one of its days,
-    // keeps it.
+    // Moves NextTime to the next occurrence after now (the clock's, or the
+    // given instant). A repeating alarm whose pending occurrence is at most
+    // one interval ahead, on one of its days, keeps it.
     void Recalculate();
+    void Recalculate(TDateTime now);
     // Computes the next occurrence from scratch.
     void Reset();
+    void Reset(TDateTime now);
+    // Moves the alarm on after it rang at NextTime without anyone having to
+    // close it (a sound alone): a repeating alarm counts its next ring from
+    // the time it was due, not from the moment the ring was found, so that
+    // its rings keep their step through the day; if that ring has passed
+    // too, it counts from now.
+    void MoveOnAfterRing(TDateTime now);
     // True once now is strictly later than NextTime.
     bool IsDue() const;
+    // An alarm with no weekday chosen never rings.
+    bool HasDays() const { return (Days & 0x7F) != 0; }
+    // Whether a moment lies inside a repeating alarm's daily window (a single
+    // alarm has none: always true).
+    bool InWindow(TDateTime when) const;
     // The one-line description the alarm list shows and sorts by.
     std::string Summary() const;
 
@@ -74,6 +87,8 @@ public:
     void LoadPicture(PictureTarget &target) const;
 
 private:
+    // The next occurrence counted from a moment, from scratch.
+    TDateTime occurrenceAfter(TDateTime now) const;
     void loadFromIni(const TMemIniFile &ini, const std::string &section, std::string *timeError);
 };
 

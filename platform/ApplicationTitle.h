@@ -1,7 +1,7 @@
 #pragma once
 // The application's title: the text its taskbar button shows, which the
-// clock sets every second, and the caption of every error report. It reads
-// "Zelk Alarm" until the clock first sets it.
+// clock sets every second. It reads "Zelk Alarm" until the clock first sets
+// it.
 
 #include <QString>
 

@@ -37,14 +37,19 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
 }
 
-namespace {
-
-QString saveFailureNote()
+QString StateFolder()
 {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/zelk-alarm/save-failed.txt");
+    return state + QStringLiteral("/zelk-alarm");
+}
+
+namespace {
+
+QString saveFailureNote()
+{
+    return StateFolder() + QStringLiteral("/save-failed.txt");
 }
 
 } // namespace

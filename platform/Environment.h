@@ -19,10 +19,15 @@ void InstallFontSubstitutes();
 // The program's icon at the sizes the desktop asks for, from the resources.
 QIcon ProgramIcon();
 
+// The program's own state, which is not a setting ($XDG_STATE_HOME, else
+// ~/.local/state, then zelk-alarm): the snoozes that are pending, and the
+// note below.
+QString StateFolder();
+
 // What the program could not tell the user as it ended (a save that failed,
 // or one that kept another program's version of the file) is told at the
-// next start: a note in the user's state folder ($XDG_STATE_HOME, else
-// ~/.local/state) holds the text until then. Leaving one is best effort.
+// next start: a note in the state folder holds the text until then. Leaving
+// one is best effort.
 void LeaveNoteForNextStart(const QString &text);
 // The text of a note left by the last run, which is removed; empty when
 // there is none.

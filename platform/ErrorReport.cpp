@@ -1,6 +1,5 @@
 #include "ErrorReport.h"
 
-#include "ApplicationTitle.h"
 #include "Text.h"
 
 #include <QApplication>
@@ -28,7 +27,9 @@ void showBox(const QString &text)
 {
     QDialog box(QApplication::activeWindow());
     box.setObjectName("ErrorReport");
-    box.setWindowTitle(ApplicationTitle());
+    // The program's name: the application's title is the status text, a
+    // countdown that says nothing about where the report comes from.
+    box.setWindowTitle(QStringLiteral("Zelk Alarm"));
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);
     QStyle *style = box.style();

@@ -1,9 +1,9 @@
 #pragma once
 // The one place where an error that escaped an event handler is shown: an
-// error message box captioned with the application's title, with an OK
-// button, whose text is the error's message with a full stop added when its
-// last character sorts after the full stop. The box is as wide as its text,
-// so that no line breaks inside a phrase. The program then carries on.
+// error message box captioned "Zelk Alarm", with an OK button, whose text is
+// the error's message with a full stop added when its last character sorts
+// after the full stop. The box is as wide as its text, so that no line breaks
+// inside a phrase. The program then carries on.
 //
 // Handlers run their work through Guard(), which turns an escaping exception
 // into that report instead of letting it cross Qt's event loop. Tests install

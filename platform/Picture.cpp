@@ -24,8 +24,9 @@ struct Format {
     const char *qtFormat;
 };
 
-constexpr std::array<Format, 7> Formats{{
+constexpr std::array<Format, 8> Formats{{
     {"bmp", Decoder::Qt, "bmp"},
+    {"gif", Decoder::Qt, "gif"},
     {"ico", Decoder::Qt, "ico"},
     {"jpg", Decoder::Qt, "jpeg"},
     {"jpeg", Decoder::Qt, "jpeg"},

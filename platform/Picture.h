@@ -18,7 +18,7 @@ public:
     // is decoded.
     static constexpr std::uint64_t MaxFileSize = std::uint64_t(64) * 1024 * 1024;
 
-    // Reads the file with the reader its extension names (bmp, ico, jpg,
+    // Reads the file with the reader its extension names (bmp, gif, ico, jpg,
     // jpeg, png, wmf, emf, in any letter case); the content must be what the
     // extension says. fileName holds UTF-8 bytes. Throws EInvalidGraphic for
     // an unknown extension or content the reader rejects, and EFOpenError for

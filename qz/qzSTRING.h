@@ -38,5 +38,11 @@ bool SameTextAscii(std::string_view a, std::string_view b);
 // letters: negative, zero or positive. Other bytes compare unsigned, which
 // for UTF-8 is the order of the code points.
 int CompareTextAscii(std::string_view a, std::string_view b);
+// As CompareTextAscii, except that a run of digits compares by the number
+// it writes, so that "At 7:00am" comes before "At 10:00am". Runs of equal
+// value ("07" and "7") compare equal there; two texts equal so far are then
+// ordered by CompareTextAscii, so that only texts equal apart from case
+// compare equal.
+int CompareTextNatural(std::string_view a, std::string_view b);
 
 } // namespace qz

@@ -6,6 +6,7 @@
 // heard, in order.
 
 #include "AlarmClock.h"
+#include "ClockWatch.h"
 #include "MemIniFile.h"
 #include "Report.h"
 
@@ -45,6 +46,8 @@ struct Alarm {
     int interval = 0; // minutes; 0 for a single alarm
     int endHour = 23;
     bool enabled = true;
+    bool weekdaysOnly = false; // else every day
+    bool noDays = false;
 };
 
 Alarm dialog(const QString &message, int hour, int minute)
@@ -80,6 +83,31 @@ Alarm off(Alarm alarm)
     return alarm;
 }
 
+Alarm until(Alarm alarm, int endHour)
+{
+    alarm.endHour = endHour;
+    return alarm;
+}
+
+Alarm weekdays(Alarm alarm)
+{
+    alarm.weekdaysOnly = true;
+    return alarm;
+}
+
+Alarm soundOnly(Alarm alarm)
+{
+    alarm.dialog = false;
+    alarm.sound = true;
+    return alarm;
+}
+
+Alarm never(Alarm alarm)
+{
+    alarm.noDays = true;
+    return alarm;
+}
+
 QByteArray settingsFor(const QList<Alarm> &alarms)
 {
     QByteArray text = "[Application]\r\nWindowCaption=0\r\nWaitTime=0\r\nAlarmCount=" + QByteArray::number(alarms.size()) + "\r\n";
@@ -98,44 +126,108 @@ QByteArray settingsFor(const QList<Alarm> &alarms)
         text += "ShowDialog=" + QByteArray(a.dialog ? "1" : "0") + "\r\n";
         text += "PlaySound=" + QByteArray(a.sound ? "1" : "0") + "\r\n";
         text += "SoundFile=" + a.message.toUtf8() + ".wav\r\n";
-        text += "OnSaturday=1\r\nOnSunday=1\r\n";
+        if (a.noDays)
+            text += "OnMonday=0\r\nOnTuesday=0\r\nOnWednesday=0\r\nOnThursday=0\r\nOnFriday=0\r\n";
+        if (!a.weekdaysOnly && !a.noDays)
+            text += "OnSaturday=1\r\nOnSunday=1\r\n";
     }
     return text;
 }
+
+QByteArray withWait(QByteArray settings, int seconds)
+{
+    return settings.replace("WaitTime=0\r\n", "WaitTime=1\r\nWaitTimeSeconds=" + QByteArray::number(seconds) + "\r\n");
+}
+
+// The clock's watch as a script drives it: it keeps what the clock asked
+// for, and the script's time passing delivers it, as the system's timers
+// would: the tick every second, the one wake, and the clock's own events.
+class ScriptedWatch final : public core::ClockWatch {
+public:
+    void SetEverySecond(bool on) override
+    {
+        everySecond = on;
+        if (on)
+            nextSecondUtc = Clock::ReadAll().UtcMs + 1000;
+    }
+    void WakeAt(std::optional<int64_t> utcMs) override { wakeUtc = utcMs; }
+
+    // The first moment something wakes the clock, if any.
+    std::optional<int64_t> due() const
+    {
+        std::optional<int64_t> at = wakeUtc;
+        if (everySecond && (!at || nextSecondUtc < *at))
+            at = nextSecondUtc;
+        return at;
+    }
+    // Wakes the clock for what is due by now.
+    void deliver(int64_t utcMs)
+    {
+        if (everySecond && nextSecondUtc <= utcMs)
+            nextSecondUtc = utcMs + 1000;
+        if (wakeUtc && *wakeUtc <= utcMs)
+            wakeUtc.reset();
+        emit wake();
+    }
+    void changed() { emit clockChanged(); }
+
+    bool everySecond = false;
+    int64_t nextSecondUtc = 0;
+    std::optional<int64_t> wakeUtc;
+};
 
 // A clock over a settings file in a folder of its own, at a test clock, with
 // a log of what it showed and played.
 class Harness {
 public:
-    Harness(TDateTime start, const QByteArray &settings, int utcOffset = 0)
-        : m_time(start, utcOffset)
+    // Over a folder of its own, or over `folder` (a restart: its settings
+    // file and kept snoozes are the ones there).
+    Harness(TDateTime start, const QByteArray &settings, int utcOffset = 0, const QString &folder = QString())
+        : watch(new ScriptedWatch)
+        , clock(std::unique_ptr<core::ClockWatch>(watch))
+        , m_path(folder.isEmpty() ? m_folder.path() : folder)
+        , m_time(start, utcOffset)
     {
         QVERIFY(m_folder.isValid());
         if (!settings.isNull()) {
-            QFile file(m_folder.filePath("Settings.ini"));
+            QFile file(settingsPath());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(settings);
         }
         QObject::connect(&clock, &AlarmClock::deliveryReady, [this](const Delivery &delivery) {
             if (delivery.IsAwayNotice()) {
-                QStringList missed;
-                for (const core::Missed &m : delivery.Away)
-                    missed << QString::fromStdString(m.Message) + " " +
-                                  QString::fromStdString(FormatDateTime("h:nnam/pm", m.DueAt)) +
-                                  (m.Snoozed ? " (snoozed)" : "");
-                log << "away: " + missed.join(", ");
+                log << "away: " + missedText(delivery) + when();
             } else {
                 log << QString(delivery.Snoozed ? "snoozed dialog " : "dialog ") +
-                           QString::fromStdString(delivery.Alarm.Message);
+                           QString::fromStdString(delivery.Alarm.Message) + when();
             }
         });
+        // A notice that takes the alarms of a later wake.
+        QObject::connect(&clock, &AlarmClock::deliveryChanged, [this](const Delivery &delivery) {
+            if (delivery.IsAwayNotice())
+                log << "notice now: " + missedText(delivery);
+        });
         QObject::connect(&clock, &AlarmClock::soundRequested,
-                         [this](const std::string &path) { log << "sound " + QString::fromStdString(path); });
+                         [this](const std::string &path) { log << "sound " + QString::fromStdString(path) + when(); });
         QObject::connect(&clock, &AlarmClock::problemFound, [this](const QString &text) { problems << text; });
-        clock.Open(m_folder.path().toStdString());
+        clock.SetSnoozeFile(snoozePath().toStdString());
+        clock.Open(m_path.toStdString());
+        clock.Start();
     }
 
-    QString settingsPath() const { return m_folder.filePath("Settings.ini"); }
+    static QString missedText(const Delivery &delivery)
+    {
+        QStringList missed;
+        for (const core::Missed &m : delivery.Away)
+            missed << QString::fromStdString(m.Message) + " " +
+                          QString::fromStdString(FormatDateTime("h:nnam/pm", m.DueAt)) +
+                          (m.Snoozed ? " (snoozed)" : "");
+        return missed.join(", ");
+    }
+
+    const QString &folder() const { return m_path; }
+    QString settingsPath() const { return m_path + "/Settings.ini"; }
+    QString snoozePath() const { return m_path + "/state/snoozes.ini"; }
     QByteArray settingsText() const
     {
         QFile file(settingsPath());
@@ -155,20 +247,68 @@ public:
     //   sleep [+D] HH:MM        the computer sleeps until then, then a tick
     //   setback [+D] HH:MM      the wall clock is set back to then, then a tick
     //   offset MINUTES          a new UTC offset (summer time), then a tick
-    //   close                   the dialog that is out is closed
+    //   at [+D] HH:MM...        time passes to that moment, and no tick runs
+    //   zone [+D] HH:MM MINUTES the offset becomes MINUTES when the wall clock
+    //                           reaches that moment (time passing makes it)
+    //   close                   the ring that is out is closed (Close)
     //   snooze MINUTES          it is closed with Snooze
-    //   remove NAME, disable NAME, enable NAME, test NAME, reset, cancel snoozes
+    //   try close, try snooze   the same, logging a refusal
+    //   remove NAME, disable NAME, enable NAME, test NAME, store NAME (its
+    //   fields stored again, as the editor's Save does), reset, cancel snoozes
     //   status                  logs the two status texts
+    //   next                    logs what --next prints
+    //   next alarm              logs the ring's "Next alarm in" text
     void run(const QString &line)
     {
         const QStringList words = line.split(' ', Qt::SkipEmptyParts);
         const QString verb = words.value(0);
         if (verb == "close") {
             QVERIFY2(clock.Showing(), qPrintable("nothing to close at: " + line));
-            clock.Closed(clock.Showing()->Id);
+            QCOMPARE(clock.Dismiss(clock.Showing()->Id), QString());
         } else if (verb == "snooze") {
             QVERIFY2(clock.Showing(), qPrintable("nothing to snooze at: " + line));
-            clock.SnoozeDelivery(clock.Showing()->Id, words.value(1).toInt());
+            QCOMPARE(clock.Snooze(clock.Showing()->Id, words.value(1).toInt()), QString());
+        } else if (verb == "try") {
+            const uint64_t id = clock.Showing() ? clock.Showing()->Id : 0;
+            const QString refused = words.value(1) == "snooze" ? clock.Snooze(id) : clock.Dismiss(id);
+            if (!refused.isEmpty())
+                log << "refused: " + refused;
+        } else if (verb == "at") {
+            m_time.Set(instant(words.mid(1)));
+        } else if (verb == "hidden") {
+            clock.SetTextsShown(false, false);
+        } else if (verb == "shown") {
+            clock.SetTextsShown(true, true);
+        } else if (verb == "timed") {
+            m_timed = true;
+        } else if (verb == "wait") {
+            passTo(m_time.UtcMsOf(instant(words.mid(1))));
+        } else if (verb == "pass") {
+            passTo(m_time.Reading().UtcMs + words.value(1).toLongLong() * 60000);
+        } else if (verb == "suspend") {
+            // An absolute timer whose time passed meanwhile fires at the resume.
+            m_time.Jump(instant(words.mid(1)));
+            if (const std::optional<int64_t> due = watch->due(); due && *due <= m_time.Reading().UtcMs) {
+                log << "woke " + localTime();
+                watch->deliver(m_time.Reading().UtcMs);
+            }
+        } else if (line.startsWith("set clock")) {
+            m_time.Jump(instant(words.mid(2)));
+            log << "clock set " + localTime();
+            watch->changed();
+        } else if (verb == "newzone") {
+            m_time.SetUtcOffset(words.value(1).toInt());
+            log << "new zone " + localTime();
+            watch->changed();
+        } else if (verb == "zone") {
+            m_time.ChangeUtcOffsetAt(instant(words.mid(1, words.size() - 2)), words.last().toInt());
+        } else if (verb == "store") {
+            const int index = indexOf(words.mid(1).join(' '));
+            clock.StoreAlarm(index, *clock.Alarms().Alarm(index));
+        } else if (line == "next alarm") {
+            log << "next alarm: " + clock.NextAlarmText();
+        } else if (verb == "next") {
+            log << "next " + QString::fromUtf8(core::NextRingReport(clock, false).text).trimmed();
         } else if (verb == "remove") {
             clock.RemoveAlarm(indexOf(words.mid(1).join(' ')));
         } else if (verb == "disable" || verb == "enable") {
@@ -198,11 +338,30 @@ public:
 
     TestClock &time() { return m_time; }
 
+    ScriptedWatch *watch; // the clock's
     AlarmClock clock;
     QStringList log;
     QStringList problems;
 
 private:
+    // Time passes to a UTC instant, and whatever the watch was asked for
+    // wakes the clock on the way, each wake logged with the time it came.
+    void passTo(int64_t utcMs)
+    {
+        while (const std::optional<int64_t> due = watch->due()) {
+            if (*due > utcMs)
+                break;
+            m_time.Pass(*due - m_time.Reading().UtcMs);
+            log << "woke " + localTime();
+            watch->deliver(*due);
+        }
+        m_time.Pass(utcMs - m_time.Reading().UtcMs);
+    }
+
+    QString localTime() const { return QString::fromStdString(FormatDateTime("hh:nn:ss.zzz", m_time.Local())); }
+    // " at 07:00:00.001" once the script asked for the times of the rings.
+    QString when() const { return m_timed ? " at " + localTime() : QString(); }
+
     TDateTime instant(QStringList words) const
     {
         int day = 0;
@@ -217,7 +376,9 @@ private:
     }
 
     QTemporaryDir m_folder;
+    QString m_path;
     TestClock m_time;
+    bool m_timed = false;
 };
 
 } // namespace
@@ -271,8 +432,16 @@ private slots:
         QFETCH(TDateTime, next);
         QFETCH(TDateTime, now);
         QFETCH(QString, text);
-        const std::optional<TDateTime> ring = next != 0 ? std::optional<TDateTime>(next) : std::nullopt;
-        QCOMPARE(core::ClockText(choice, ring, now - std::floor(now)), text);
+        std::optional<core::NextRing> ring;
+        if (next != 0)
+            ring = core::NextRing{next, std::llround((static_cast<long double>(next) - now) * MSecsPerDay), 0, {},
+                                  false, false};
+        QCOMPARE(core::ClockText(choice, ring), text);
+        // While its dialog is out the ring shows as due now.
+        if (ring && choice == 1) {
+            ring->Ringing = true;
+            QCOMPARE(core::ClockText(choice, ring), QString("0:00:00"));
+        }
     }
 
     // -----------------------------------------------------------------
@@ -328,6 +497,39 @@ private slots:
             << QList<Alarm>{every("Stretch", 7, 0, 15)} << at(0, 7, 10)
             << QStringList{"07:14", "reset", "07:15:01", "07:28:59", "07:29:01"} << QStringList{"dialog Stretch"};
 
+        // Nothing but the tick moves an alarm on: an alarm due in the very
+        // moment another's dialog closes (or is snoozed, or an alarm is
+        // stored) rings at the next tick.
+        QTest::newRow("an alarm due in the second another's dialog closes rings")
+            << QList<Alarm>{dialog("A", 7, 4), dialog("B", 7, 5)} << at(0, 7, 3, 50)
+            << QStringList{"07:04:00.500", "at 07:05:00.050", "close", "07:05:00.500", "close", "status"}
+            << QStringList{"dialog A", "dialog B", "status 7:04am | 23:59:00"};
+        QTest::newRow("an alarm due in the second another's dialog is snoozed rings")
+            << QList<Alarm>{dialog("A", 7, 4), dialog("B", 7, 5)} << at(0, 7, 3, 50)
+            << QStringList{"07:04:00.500", "at 07:05:00.050", "snooze 10", "07:05:00.500"}
+            << QStringList{"dialog A", "dialog B"};
+        // Disabling an alarm stops it.
+        QTest::newRow("a ring queued behind a dialog goes when its alarm is disabled")
+            << QList<Alarm>{dialog("A", 7, 0), dialog("B", 7, 1)} << early
+            << QStringList{"07:00:00.500", "07:01:00.500", "disable B", "close", "07:01:02", "07:02"}
+            << QStringList{"dialog A"};
+        QTest::newRow("snoozing a ring whose alarm was disabled meanwhile makes no snooze")
+            << QList<Alarm>{dialog("A", 7, 0)} << early
+            << QStringList{"07:00:00.500", "disable A", "snooze 5", "07:05:01", "07:06"} << QStringList{"dialog A"};
+        QTest::newRow("an enabled alarm with no weekday never rings")
+            << QList<Alarm>{never(dialog("Never", 7, 0))} << early
+            << QStringList{"07:00:01", "+7 06:59:59", "+7 07:00:01", "next", "status"}
+            << QStringList{"next ", "status None Due | None Due"};
+        // While a ring is out the texts name it, with no time left.
+        QTest::newRow("a ring that is out is what the texts and --next name")
+            << QList<Alarm>{dialog("Wake up", 7, 0)} << early
+            << QStringList{"07:00:00.500", "status", "07:00:40", "status", "next", "close", "status"}
+            << QStringList{"dialog Wake up", "status 7:00am | 0:00:00", "status 7:00am | 0:00:00",
+                           "next 2025-06-02T07:00:00\t0\tWake up", "status 7:00am | 23:59:21"};
+        QTest::newRow("a sound alone is not out: the texts go on to its next ring")
+            << QList<Alarm>{sound("Kettle", 7, 0)} << early << QStringList{"07:00:00.500", "07:00:30", "status"}
+            << QStringList{"sound Kettle.wav", "status 7:00am | 23:59:31"};
+
         // The computer asleep, and the clock moving.
         QTest::newRow("after a sleep the alarms missed are listed together, with one sound")
             << QList<Alarm>{dialog("Wake up", 7, 0), both("Pills", 8, 0), sound("Radio", 8, 30),
@@ -335,6 +537,10 @@ private slots:
             << at(0, 6, 50) << QStringList{"06:50:01", "sleep 09:00", "close", "10:00:01"}
             << QStringList{"sound Pills.wav", "away: Wake up 7:00am, Pills 8:00am, Radio 8:30am",
                            "dialog Meeting"};
+        QTest::newRow("a second wake while the notice is open adds to it, with its sound at once")
+            << QList<Alarm>{dialog("Wake up", 7, 0), both("Pills", 8, 0), dialog("Meeting", 10, 0)}
+            << at(0, 6, 50) << QStringList{"06:50:01", "sleep 07:30", "sleep 08:30", "close", "09:00"}
+            << QStringList{"away: Wake up 7:00am", "sound Pills.wav", "notice now: Wake up 7:00am, Pills 8:00am"};
         QTest::newRow("a jump of less than a minute is time passing")
             << QList<Alarm>{dialog("Wake up", 7, 0)} << early << QStringList{"06:59:55", "sleep 07:00:40"}
             << QStringList{"dialog Wake up"};
@@ -377,6 +583,27 @@ private slots:
         QTest::newRow("spring: an alarm in the missing hour rings once, at 03:00")
             << QList<Alarm>{dialog("Night", 2, 30)} << 60
             << QStringList{"01:59:59", "offset 120", "03:00:01", "close", "03:30"} << QStringList{"dialog Night"};
+        // A repeating alarm's next ring, counted from its last, keeps its
+        // real distance: the hour the wall clock goes back does not silence
+        // it, and the hour it skips does not ring it early.
+        QTest::newRow("autumn: a sound alone every 15 minutes goes on through the repeated hour")
+            << QList<Alarm>{soundOnly(until(every("Radio", 1, 0, 15), 4))} << 120
+            << QStringList{"02:05:00.500", "02:20:00.500", "02:35:00.500", "02:50:00.500", "02:59:59", "offset 60",
+                           "02:05:00.500", "02:20:00.500"}
+            << QStringList{"sound Radio.wav", "sound Radio.wav", "sound Radio.wav", "sound Radio.wav",
+                           "sound Radio.wav", "sound Radio.wav"};
+        QTest::newRow("autumn: a ring counted from a close at 02:58:45 comes 15 minutes later")
+            << QList<Alarm>{until(every("Stretch", 1, 0, 15), 4)} << 120
+            << QStringList{"02:05:00.500", "at 02:58:45", "close", "02:59:59", "offset 60", "02:13:46", "close",
+                           "02:28:47"}
+            << QStringList{"dialog Stretch", "dialog Stretch", "dialog Stretch"};
+        QTest::newRow("spring: a ring counted before the skipped hour comes 15 minutes after its last")
+            << QList<Alarm>{until(every("Stretch", 1, 0, 15), 4)} << 60
+            << QStringList{"01:59:59", "offset 120", "status", "03:05:00.500"}
+            << QStringList{"status 3:05am | 5:02", "dialog Stretch"};
+        QTest::newRow("a ring at its window's start keeps its time on the wall clock")
+            << QList<Alarm>{until(every("Late", 2, 30, 15), 4)} << 120
+            << QStringList{"02:29:59", "offset 60", "02:30:00.500"} << QStringList{"dialog Late"};
     }
 
     void summerTime()
@@ -389,6 +616,248 @@ private slots:
         for (const QString &line : script)
             h.run(line);
         QCOMPARE(h.log, seen);
+    }
+
+    // The clock sleeps while no countdown is on screen: it wakes for the
+    // next ring or snooze, for a change of the UTC offset, and at once when
+    // the clock itself changes; each wake is in the log, with its time.
+    void asleep_data()
+    {
+        QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<TDateTime>("start");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("seen");
+
+        QTest::newRow("one wake for a ring, at its time")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 30) << 0 << QStringList{"hidden", "timed", "wait 07:29"}
+            << QStringList{"woke 07:00:00.001", "dialog A at 07:00:00.001"};
+        QTest::newRow("a sound alone, at its second, and nothing in between")
+            << QList<Alarm>{sound("Kettle", 7, 0), sound("Tea", 7, 20)} << at(0, 6, 30) << 0
+            << QStringList{"hidden", "timed", "wait 07:25"}
+            << QStringList{"woke 07:00:00.001", "sound Kettle.wav at 07:00:00.001", "woke 07:20:00.001",
+                           "sound Tea.wav at 07:20:00.001"};
+        QTest::newRow("nothing due: an hour's sleep at a time")
+            << QList<Alarm>{dialog("A", 12, 0)} << at(0, 6, 30) << 0 << QStringList{"hidden", "wait 09:00"}
+            << QStringList{"woke 07:30:00.000", "woke 08:30:00.000"};
+        QTest::newRow("a countdown on screen ticks every second, and stops when hidden")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59, 50) << 0
+            << QStringList{"wait 06:59:53", "hidden", "wait 06:59:58", "shown", "wait 06:59:59.500"}
+            << QStringList{"woke 06:59:51.000", "woke 06:59:52.000", "woke 06:59:53.000", "woke 06:59:59.000"};
+        QTest::newRow("a snooze wakes it at its time")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59, 59) << 0
+            << QStringList{"hidden", "timed", "wait 07:00:05", "snooze 10", "wait 07:10:30"}
+            << QStringList{"woke 07:00:00.001", "dialog A at 07:00:00.001", "woke 07:10:05.000",
+                           "snoozed dialog A at 07:10:05.000"};
+        QTest::newRow("the clock set back: woken at once, computed afresh and rung again")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59, 59) << 0
+            << QStringList{"hidden", "timed", "wait 07:00:05", "close", "set clock 06:30", "wait 07:00:10"}
+            << QStringList{"woke 07:00:00.001", "dialog A at 07:00:00.001", "clock set 06:30:00.000",
+                           "woke 07:00:00.001", "dialog A at 07:00:00.001"};
+        QTest::newRow("a suspend past a ring: woken at the resume, with the notice")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59) << 0
+            << QStringList{"hidden", "timed", "suspend 09:00"}
+            << QStringList{"woke 09:00:00.000", "away: A 7:00am at 09:00:00.000"};
+        QTest::newRow("a short suspend with nothing due: nothing until the ring")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 30) << 0
+            << QStringList{"hidden", "timed", "suspend 06:40", "wait 07:00:10"}
+            << QStringList{"woke 07:00:00.001", "dialog A at 07:00:00.001"};
+        QTest::newRow("a new time zone: woken at once, and what fell due rings")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 30) << 0 << QStringList{"hidden", "timed", "newzone 60"}
+            << QStringList{"new zone 07:30:00.000", "dialog A at 07:30:00.000"};
+        // Summer time ends at 03:00 CEST: the wake at that instant moves the
+        // counted ring to its real distance, and it rings then.
+        QTest::newRow("summer time's end is foreseen, and a counted ring keeps its instant")
+            << QList<Alarm>{soundOnly(until(every("Radio", 1, 0, 15), 4))} << at(0, 2, 50) << 120
+            << QStringList{"zone 03:00 60", "hidden", "timed", "pass 20"}
+            << QStringList{"woke 02:00:00.000", "woke 02:05:00.001", "sound Radio.wav at 02:05:00.001"};
+    }
+
+    void asleep()
+    {
+        QFETCH(QList<Alarm>, alarms);
+        QFETCH(TDateTime, start);
+        QFETCH(int, offset);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, seen);
+        Harness h(start, settingsFor(alarms), offset);
+        for (const QString &line : script)
+            h.run(line);
+        QCOMPARE(h.log, seen);
+        QCOMPARE(h.problems, QStringList());
+    }
+
+    // A sound alone needs no close: each of its rings counts from the time
+    // the last was due, not from the tick that found it (up to a second
+    // late), so a day's rings keep their step and the last, at the window's
+    // end, is not lost.
+    void aSoundAloneKeepsItsStepAllDay()
+    {
+        Harness h(at(0, 7, 59, 59, 900), settingsFor({soundOnly(until(every("Chime", 8, 0, 15), 17))}));
+        QStringList times;
+        QObject::connect(&h.clock, &AlarmClock::soundRequested,
+                         [&] { times << QString::fromStdString(FormatDateTime("hh:nn:ss", Now())); });
+        for (int second = 1; second <= 9 * 3600 + 120; ++second) {
+            h.time().Pass(1000);
+            h.clock.Tick();
+        }
+        QCOMPARE(times.size(), 37);
+        QCOMPARE(times.first(), QString("08:00:00"));
+        QCOMPARE(times.last(), QString("17:00:00"));
+    }
+
+    // Countdowns count real time: when summer time begins or ends before
+    // the ring, the hour is in them (the wall clock's difference is not).
+    void countdownsCountRealTime_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("newOffset");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("next");
+
+        // At 20:00, the alarm at 07:00 the next morning, the offset changing at 03:00.
+        QTest::newRow("summer time ends tonight: 12 hours") << 120 << 60 << "status 7:00am | 12:00:01"
+                                                            << "next 2025-06-03T07:00:00\t43200\tWake up";
+        QTest::newRow("summer time begins tonight: 10 hours") << 60 << 120 << "status 7:00am | 10:00:01"
+                                                              << "next 2025-06-03T07:00:00\t36000\tWake up";
+        QTest::newRow("no change: 11 hours") << 60 << 60 << "status 7:00am | 11:00:01"
+                                             << "next 2025-06-03T07:00:00\t39600\tWake up";
+    }
+
+    void countdownsCountRealTime()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, newOffset);
+        QFETCH(QString, status);
+        QFETCH(QString, next);
+        Harness h(at(0, 20, 0), settingsFor({dialog("Wake up", 7, 0)}), offset);
+        h.run(QStringLiteral("zone +1 03:00 %1").arg(newOffset));
+        h.run("20:00:00");
+        h.run("status");
+        h.run("next");
+        QCOMPARE(h.log, QStringList({status, next}));
+    }
+
+    // The "Next alarm in" line of a repeating alarm's dialog is said only
+    // when a close then brings the next ring that far ahead.
+    void nextAlarmText_data()
+    {
+        QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<TDateTime>("rung");
+        QTest::addColumn<QString>("text");
+
+        const Alarm office = weekdays(until(every("Stretch", 8, 0, 15), 17));
+        QTest::newRow("inside the window") << QList<Alarm>{office} << at(0, 10, 0) << "Next alarm in 15 minutes";
+        QTest::newRow("tested at 19:01, the next is tomorrow's 08:00") << QList<Alarm>{office} << at(0, 19, 1) << "";
+        QTest::newRow("at 16:50 the next is tomorrow's") << QList<Alarm>{office} << at(0, 16, 50) << "";
+        QTest::newRow("on a Saturday the next is Monday's") << QList<Alarm>{office} << at(5, 10, 0) << "";
+        QTest::newRow("every minute") << QList<Alarm>{until(every("Stretch", 8, 0, 1), 17)} << at(0, 10, 0)
+                                      << "Next alarm in 1 minute";
+        QTest::newRow("a single alarm says nothing") << QList<Alarm>{dialog("Stretch", 10, 0)} << at(0, 10, 0) << "";
+    }
+
+    void nextAlarmText()
+    {
+        QFETCH(QList<Alarm>, alarms);
+        QFETCH(TDateTime, rung);
+        QFETCH(QString, text);
+        Harness h(AddX(rung, -1.0 / 86400), settingsFor(alarms));
+        h.run("test Stretch");
+        h.time().Pass(1000);
+        h.clock.Tick();
+        QVERIFY(h.clock.Showing());
+        QCOMPARE(h.clock.NextAlarmText(), text);
+    }
+
+    // The wait holds Close and Snooze for every client alike; without one
+    // they work at once.
+    void theWaitHoldsEveryClient_data()
+    {
+        QTest::addColumn<int>("wait"); // seconds, -1: no wait
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("seen");
+
+        const QString closeWait = "refused: The alarm dialog cannot be closed yet: its wait time is still running.";
+        const QString snoozeWait = "refused: The alarm cannot be snoozed yet: its wait time is still running.";
+        QTest::newRow("no wait: Close at once") << -1 << QStringList{"07:00:00.001", "try close", "07:00:01"}
+                                                << QStringList{"dialog A"};
+        QTest::newRow("no wait: Snooze at once") << -1 << QStringList{"07:00:00.001", "try snooze", "07:10:01"}
+                                                 << QStringList{"dialog A", "snoozed dialog A"};
+        QTest::newRow("a wait of 0 s: Close at once") << 0 << QStringList{"07:00:00.001", "try close"}
+                                                      << QStringList{"dialog A"};
+        QTest::newRow("10 s: refused until it is over, then done")
+            << 10 << QStringList{"07:00:00.001", "try close", "try snooze", "07:00:10.001", "try close",
+                                 "07:00:10.002", "try close", "try close"}
+            << QStringList{"dialog A", closeWait, snoozeWait, closeWait, "refused: No alarm dialog is open."};
+        QTest::newRow("the notice is closed at once, and not snoozed")
+            << 10 << QStringList{"06:50:01", "sleep 07:30", "try snooze", "try close", "try close"}
+            << QStringList{"away: A 7:00am", "refused: The notice of missed alarms cannot be snoozed.",
+                           "refused: No alarm dialog is open."};
+    }
+
+    void theWaitHoldsEveryClient()
+    {
+        QFETCH(int, wait);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, seen);
+        const QByteArray settings = settingsFor({dialog("A", 7, 0)});
+        Harness h(at(0, 6, 50), wait < 0 ? settings : withWait(settings, wait));
+        for (const QString &line : script)
+            h.run(line);
+        QCOMPARE(h.log, seen);
+    }
+
+    // The wait's end is told (a notification replaces its own then), and an
+    // auto-dismissal closes the ring by itself, the wait or not.
+    void theRingsDeadlines()
+    {
+        QByteArray settings = withWait(settingsFor({dialog("A", 7, 0)}), 10);
+        settings.replace("ShowDialog=1\r\n", "ShowDialog=1\r\nAutoDismiss=1\r\nDismiss=5\r\n");
+        Harness h(at(0, 6, 59, 59), settings);
+        QStringList events;
+        QObject::connect(&h.clock, &AlarmClock::deliveryChanged, [&] { events << "changed"; });
+        QObject::connect(&h.clock, &AlarmClock::deliveryEnded, [&] { events << "ended"; });
+        h.run("07:00:00.500");
+        QCOMPARE(h.clock.WaitLeftMs(), 10000);
+        QCOMPARE(h.clock.DismissLeftMs(), std::optional<int64_t>(5000));
+        QVERIFY(!h.clock.CanClose());
+        h.run("07:00:04");
+        QCOMPARE(h.clock.DismissLeftMs(), std::optional<int64_t>(1500));
+        QCOMPARE(events, QStringList());
+        // The clock's own timer closes it on time, with no tick to help.
+        h.run("at 07:00:05.500");
+        QTRY_COMPARE_WITH_TIMEOUT(events, QStringList{"ended"}, 5000);
+        QVERIFY(!h.clock.Showing());
+    }
+
+    void theWaitsEndIsTold()
+    {
+        Harness h(at(0, 6, 59, 59), withWait(settingsFor({dialog("A", 7, 0)}), 1));
+        QStringList events;
+        QObject::connect(&h.clock, &AlarmClock::deliveryChanged, [&] { events << "changed"; });
+        h.run("07:00:00.500");
+        h.run("07:00:01.500");
+        QCOMPARE(events, QStringList());
+        h.run("07:00:01.501");
+        QCOMPARE(events, QStringList{"changed"});
+        QVERIFY(h.clock.CanClose());
+    }
+
+    // A report is queued: its box never opens inside the tick or a save.
+    void reportsAreQueued()
+    {
+        Harness h(at(0, 6, 59, 59), settingsFor({dialog("A", 7, 0)}));
+        QCoreApplication::processEvents();
+        // Snoozes cannot be kept: a file stands where their folder should be.
+        QFile blocker(h.folder() + "/state");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        h.run("07:00:00.500");
+        h.run("snooze 5");
+        QCOMPARE(h.problems, QStringList());
+        QTRY_COMPARE(h.problems.size(), 1);
+        QVERIFY2(h.problems.first().startsWith("The snoozed alarms cannot be kept over a restart"),
+                 qPrintable(h.problems.first()));
     }
 
     // -----------------------------------------------------------------
@@ -444,6 +913,50 @@ private slots:
             << QStringList{"dialog Tea", "dialog Tea", "snoozed dialog Tea"};
     }
 
+    // A snooze outlives the program: it is kept as it is made, so an end or
+    // a crash loses nothing; at the next start one still ahead rings at its
+    // time, and one whose time passed is listed in the notice.
+    void snoozesOutliveARestart_data()
+    {
+        QTest::addColumn<TDateTime>("restart");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("seen");
+
+        QTest::newRow("still ahead: it rings at its time")
+            << at(0, 7, 5) << QStringList{"07:10:00", "07:10:02"} << QStringList{"snoozed dialog Wake up"};
+        QTest::newRow("passed while the program was not running: in the notice")
+            << at(0, 7, 30) << QStringList{"07:30:01", "close", "07:31"}
+            << QStringList{"away: Wake up 7:10am (snoozed)"};
+        QTest::newRow("its alarm changed meanwhile: gone, as with a removal")
+            << at(0, 7, 5) << QStringList{"07:10:02"} << QStringList{};
+    }
+
+    void snoozesOutliveARestart()
+    {
+        QFETCH(TDateTime, restart);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, seen);
+        QTemporaryDir folder;
+        QByteArray settings = settingsFor({dialog("Wake up", 7, 0)});
+        {
+            Harness first(at(0, 6, 59, 59), settings, 0, folder.path());
+            first.run("07:00:01");
+            first.run("snooze 10");
+            // Kept at once: a crash now would lose nothing.
+            QVERIFY(QFile::exists(first.snoozePath()));
+        }
+        if (QByteArray(QTest::currentDataTag()).startsWith("its alarm changed"))
+            settings.replace("Message=Wake up", "Message=Get up");
+        Harness second(restart, settings, 0, folder.path());
+        for (const QString &line : script)
+            second.run(line);
+        QCOMPARE(second.log, seen);
+        QCOMPARE(second.problems, QStringList());
+        // Rung or listed, it is kept no more.
+        if (!seen.isEmpty())
+            QVERIFY(!QFile::exists(second.snoozePath()));
+    }
+
     void snooze()
     {
         QFETCH(QList<Alarm>, alarms);
@@ -470,14 +983,14 @@ private slots:
         QTest::newRow("the next alarm, and every alarm in the file's order")
             << QList<Alarm>{dialog("Wake up", 7, 0), off(every("Stretch", 9, 0, 30))} << QStringList{}
             << QByteArray("2025-06-02T07:00:00\t3600\tWake up\n")
-            << QByteArray(R"({"message":"Wake up","seconds":3600,"snoozed":false,"time":"2025-06-02T07:00:00+00:00"})"
+            << QByteArray(R"({"message":"Wake up","ringing":false,"seconds":3600,"snoozed":false,"time":"2025-06-02T07:00:00+00:00"})"
                           "\n")
             << QByteArray("1 on\tAt 7:00am on 02 Jun 2025\n"
                           "2 off\tFrom 9:00am to 11:00pm on SMTWTFS, \"Stretch\" every 30 minutes\n");
         QTest::newRow("a snooze due first is the next ring")
             << QList<Alarm>{dialog("Tea", 5, 50), dialog("Wake up", 7, 0)} << QStringList{"05:50:01", "snooze 20"}
             << QByteArray("2025-06-02T06:10:01\t601\tTea\n")
-            << QByteArray(R"({"message":"Tea","seconds":601,"snoozed":true,"time":"2025-06-02T06:10:01+00:00"})"
+            << QByteArray(R"({"message":"Tea","ringing":false,"seconds":601,"snoozed":true,"time":"2025-06-02T06:10:01+00:00"})"
                           "\n")
             << QByteArray("1 on\tAt 5:50am on 03 Jun 2025\n2 on\tAt 7:00am on 02 Jun 2025\n");
         QTest::newRow("nothing due prints nothing")

@@ -459,6 +459,8 @@ private slots:
             opened.clock.Save();
             QCOMPARE(TMemIniFile(folder.settingsPath().toStdString()).ReadInteger("Clock", "Left", 0), 40);
             QCOMPARE(beside(folder), QStringList{"Settings.ini.conflict-20250602-060000"});
+            // Reports are queued; at the end the program takes them at once.
+            QCoreApplication::sendPostedEvents(&opened.clock, QEvent::MetaCall);
             QCOMPARE(opened.problems.size(), 1);
         }
     }

@@ -222,7 +222,9 @@ can_fake_time() {
 
 # run_program [ENV=VALUE...] -- [ARGS...]: starts the program in the
 # background (APP holds its PID), under faketime when FAKE_START is set (the
-# monotonic clock too when FAKE_MONOTONIC is set).
+# monotonic clock too when FAKE_MONOTONIC is set), or when FAKE_OFFSET is
+# (seconds from now to the wanted instant, see fake_offset: the test itself
+# then knows what the program's clock reads).
 run_program() {
     local envs=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do
@@ -230,14 +232,18 @@ run_program() {
         shift
     done
     [ "${1:-}" = "--" ] && shift
-    if [ -n "${FAKE_START:-}" ]; then
+    if [ -n "${FAKE_START:-}${FAKE_OFFSET:-}" ]; then
         # Preloaded into a sanitized program, libfaketime can deadlock it at
         # start (depending on the binary's layout): a test must fail, not hang.
         sanitized_program && fail "a faked time was asked for a sanitized program; run that part only in the plain build"
         local lib
         lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1)
         [ -n "$lib" ] || skip "libfaketime is not installed"
-        envs+=("LD_PRELOAD=$lib" "FAKETIME=@$FAKE_START")
+        if [ -n "${FAKE_OFFSET:-}" ]; then
+            envs+=("LD_PRELOAD=$lib" "FAKETIME=$FAKE_OFFSET")
+        else
+            envs+=("LD_PRELOAD=$lib" "FAKETIME=@$FAKE_START")
+        fi
         # The monotonic clock runs on unfaked unless FAKE_MONOTONIC is set (a
         # faster faked wall clock needs it, or every tick looks like a jump).
         [ -n "${FAKE_MONOTONIC:-}" ] || envs+=("FAKETIME_DONT_FAKE_MONOTONIC=1")
@@ -245,6 +251,21 @@ run_program() {
     env "${envs[@]}" "$PROGRAM" "$@" >>"$WORK/program.log" 2>&1 &
     APP=$!
     PIDS+=($APP)
+}
+
+# fake_offset INSTANT: the seconds from now to a local instant, as libfaketime
+# takes them for a clock that runs on from there.
+fake_offset() {
+    awk -v then="$(date -d "$1" +%s.%N)" -v now="$(date +%s.%N)" 'BEGIN { printf "%+.3f", then - now }'
+}
+
+# sleep_until_faked OFFSET INSTANT: sleeps until a clock faked with that offset
+# reads the instant.
+sleep_until_faked() {
+    local left
+    left=$(awk -v then="$(date -d "$2" +%s.%N)" -v offset="$1" -v now="$(date +%s.%N)" \
+        'BEGIN { left = then - offset - now; printf "%.3f", (left > 0 ? left : 0) }')
+    sleep "$left"
 }
 
 # The program's visible top-level window with the given title pattern
@@ -284,8 +305,8 @@ window_origin() {
 }
 
 # The alarm dialog: the program's visible window titled exactly "Zelk Alarm"
-# other than the clock window given (an error box has the clock's title).
-# Waits up to 30 s.
+# other than the clock window given. An error report is captioned so too: a
+# test that may meet one looks at more than the title. Waits up to 30 s.
 find_alarm_dialog() {
     find_window '^Zelk Alarm$' "$APP" "$1" 300
 }

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QStackedWidget>
+#include <QTimeEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,8 +27,9 @@ using namespace zelk;
 
 namespace {
 
-const QByteArray Settings = "[Application]\r\nWaitTime=1\r\nAlarmCount=1\r\n[Alarm.1]\r\nStartHour=7\r\n"
-                            "Repeating=1\r\nEndHour=9\r\nMessage=Wake up\r\nAutoDismiss=1\r\nDismiss=60\r\n"
+const QByteArray Settings = "[Application]\r\nWaitTime=1\r\nWaitTimeSeconds=5\r\nSnooze=12\r\nAlarmCount=1\r\n"
+                            "[Alarm.1]\r\nStartHour=7\r\nStartMinute=5\r\nRepeating=1\r\nEndHour=9\r\nInterval=15\r\n"
+                            "Message=Wake up\r\nAutoDismiss=1\r\nDismiss=60\r\n"
                             "PlaySound=1\r\nSoundFile=" ZELK_TEST_DATA "/sounds/chime.wav\r\nPicture=" ZELK_TEST_DATA
                             "/pictures/sample.png\r\n";
 
@@ -89,15 +91,15 @@ QString describe(QAccessibleInterface *control)
     return name;
 }
 
-// Walks the visible tree below an accessible object: the reachable controls
-// it holds, and those among them without a name.
+// Walks the whole tree below an accessible object, as a reader lists it,
+// hidden parts too (a tool bar's overflow button, the page not shown): the
+// reachable controls it holds, and those among them without a name.
 void walk(QAccessibleInterface *parent, QStringList &reached, QStringList &unnamed, int depth = 0)
 {
     QVERIFY2(depth < 50, "the accessibility tree does not end");
     for (int i = 0; i < parent->childCount(); ++i) {
         QAccessibleInterface *child = parent->child(i);
-        if (!child || child->state().invisible)
-            continue;
+        QVERIFY2(child, qPrintable(describe(parent) + " lists a child it cannot give"));
         if (child->state().focusable || clickable(child->role())) {
             reached << describe(child);
             if (child->text(QAccessible::Name).trimmed().isEmpty())
@@ -139,8 +141,8 @@ private slots:
         };
         QTest::newRow("the preferences, Alarms page")
             << Scene([preferences](Windows &w) { return preferences(w, false); })
-            << QStringList{"GroupBox3/lbAlarms", "tbEditor/bAdd", "rgWindowCaption/item0", "OptionsColumn/eWait",
-                           "spWait/up", "OptionsColumn/eSnooze", "spSnooze/down"};
+            << QStringList{"GroupBox3/lbAlarms", "tbEditor/bAdd", "tbEditor/qt_toolbar_ext_button",
+                           "rgWindowCaption/item0", "OptionsColumn/eWait", "OptionsColumn/eSnooze"};
         QTest::newRow("the preferences, editor page")
             << Scene([preferences](Windows &w) {
                    QWidget *dialog = preferences(w, true);
@@ -148,7 +150,7 @@ private slots:
                        qFatal("the editor page is not shown");
                    return dialog;
                })
-            << QStringList{"GB_Timing/ED_TimeStart", "GB_Repeating/ED_Interval", "UD_Interval/up",
+            << QStringList{"GB_Timing/ED_TimeStart", "GB_Repeating/ED_Interval", "GroupBox1/ED_Dismiss",
                            "GB_Repeating/ED_TimeEnd", "GroupBox1/ED_Message", "GroupBox1/ePicture",
                            "GroupBox1/SB_ChoosePicture", "GroupBox2/BT_PlaySound", "TS_AlarmDetail/BT_Save"};
 
@@ -164,7 +166,7 @@ private slots:
         }) << QStringList{"pImage/BT_Snooze", "pImage/BT_OK"};
 
         QTest::newRow("the away notice") << Scene([](Windows &w) -> QWidget * {
-            w.away = std::make_unique<TAway_Form>();
+            w.away = std::make_unique<TAway_Form>(w.clock);
             core::Delivery delivery;
             delivery.Id = 2;
             delivery.Away = {{"Wake up", AddX(EncodeDate(2025, 6, 2), EncodeTime(7, 0, 0, 0)), false},
@@ -172,6 +174,115 @@ private slots:
             w.away->Present(delivery);
             return w.away.get();
         }) << QStringList{"BT_OK"};
+    }
+
+    // The clock window is a frame named after the program (its title is the
+    // status text), holding a panel with its two buttons, which take the
+    // focus.
+    void theClockWindowIsANamedFrame()
+    {
+        Windows w;
+        auto tray = std::make_shared<RecordingTrayShell::State>();
+        w.main = std::make_unique<TMain_Form>(w.clock, std::make_unique<RecordingTrayShell>(tray));
+        w.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(w.main.get());
+        QVERIFY(frame);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QString("Zelk Alarm"));
+        QCOMPARE(frame->childCount(), 1);
+        QAccessibleInterface *panel = frame->child(0);
+        QCOMPARE(panel->role(), QAccessible::Pane);
+        QStringList buttons;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            QAccessibleInterface *button = panel->child(i);
+            QCOMPARE(button->role(), QAccessible::Button);
+            QVERIFY2(button->state().focusable, qPrintable(button->text(QAccessible::Name)));
+            buttons << button->text(QAccessible::Name);
+        }
+        QCOMPARE(buttons, (QStringList{"Reset Alarm", "Preferences"}));
+    }
+
+    // Each number with its spinner, and each time, is one spin button with
+    // its name, its value and range, and its text; a reader's Increase
+    // steps it as the up arrow does. The spinner's arrows are not listed
+    // beside it.
+    void numbersAndTimesAreSpinButtons_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("increased");
+        QTest::newRow("Start") << "ED_TimeStart" << "Start" << 7 * 60 + 5 << 0 << 1439 << "07:05" << 8 * 60 + 5;
+        QTest::newRow("End Time") << "ED_TimeEnd" << "End Time" << 9 * 60 << 0 << 1439 << "09:00" << 10 * 60;
+        QTest::newRow("Repeat") << "ED_Interval" << "Repeat every so many minutes" << 15 << 1 << 600 << "15" << 16;
+        QTest::newRow("Auto Dismiss") << "ED_Dismiss" << "Auto Dismiss after so many seconds" << 60 << 0 << 3599
+                                      << "60" << 61;
+        QTest::newRow("Wait Time") << "eWait" << "Wait Time in seconds" << 5 << 0 << 100 << "5" << 6;
+        QTest::newRow("Snooze") << "eSnooze" << "Snooze in minutes" << 12 << 1 << 120 << "12" << 13;
+    }
+
+    void numbersAndTimesAreSpinButtons()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(int, value);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(QString, text);
+        QFETCH(int, increased);
+        Windows w;
+        w.settings = std::make_unique<TSettings>(w.clock);
+        w.settings->show();
+        w.settings->TS_Alarms->SetSelectedIndex(0);
+        w.settings->TS_Alarms->aEditExecute();
+        QVERIFY(QTest::qWaitForWindowExposed(w.settings.get()));
+        auto *widget = w.settings->findChild<QWidget *>(field);
+        QVERIFY(widget);
+        // One format for the text, whatever the locale of the machine.
+        if (auto *picker = qobject_cast<QTimeEdit *>(widget))
+            picker->setDisplayFormat("HH:mm");
+        QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(spin);
+        QCOMPARE(spin->role(), QAccessible::SpinBox);
+        QCOMPARE(spin->text(QAccessible::Name), name);
+        QVERIFY(spin->state().focusable);
+        QCOMPARE(spin->childCount(), 0);
+        QAccessibleValueInterface *range = spin->valueInterface();
+        QVERIFY(range);
+        QCOMPARE(range->currentValue().toInt(), value);
+        QCOMPARE(range->minimumValue().toInt(), minimum);
+        QCOMPARE(range->maximumValue().toInt(), maximum);
+        QCOMPARE(range->minimumStepSize().toInt(), 1);
+        QCOMPARE(spin->text(QAccessible::Value), text);
+        QAccessibleTextInterface *typed = spin->textInterface();
+        QVERIFY(typed);
+        QCOMPARE(typed->text(0, typed->characterCount()), text);
+
+        QAccessibleActionInterface *actions = spin->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(range->currentValue().toInt(), increased);
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(range->currentValue().toInt(), value);
+        QCOMPARE(spin->text(QAccessible::Value), text);
+
+        // Nothing beside it in its parent is a spinner's arrow.
+        QAccessibleInterface *parent = spin->parent();
+        QVERIFY(parent);
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface *sibling = parent->child(i);
+            if (sibling->state().invisible)
+                continue;
+            for (int j = 0; j < sibling->childCount(); ++j)
+                QVERIFY2(sibling->child(j)->text(QAccessible::Name) != "Increase",
+                         qPrintable(describe(sibling) + " shows an arrow"));
+        }
     }
 
     void everyReachableControlHasAName()

@@ -15,6 +15,7 @@
 #include "TAlarm_Form.h"
 #include "TAway_Form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -168,8 +169,9 @@ private:
         return path;
     }
 
-    // A delivery of an alarm with these fields, due now.
-    core::Delivery delivery(const AlarmFields &fields)
+    // A delivery the clock never made, to see that the dialog refuses a
+    // second while it shows one.
+    core::Delivery fabricated(const AlarmFields &fields)
     {
         core::Delivery d;
         d.Id = ++m_lastId;
@@ -213,17 +215,53 @@ private:
 
     TAlarm_Form &form() { return *m_form; }
 
-    // Presents a delivery at an instant; the countdowns are then driven tick
-    // by tick.
+    // Rings an alarm with these fields at an instant, through the clock as
+    // in the program: the clock hands the ring over and keeps its wait and
+    // auto-dismissal, the dialog shows it. The countdowns are then driven
+    // tick by tick.
     void showAt(TDateTime instant, const AlarmFields &fields = {})
     {
+        // The alarms of earlier showings go.
+        for (int i = m_clock->Alarms().Count(); i-- > 0;)
+            m_clock->RemoveAlarm(i);
+        m_time->Set(after(instant, -501));
+        auto alarm = std::make_unique<TAlarmSetting>();
+        alarm->Message = fields.message;
+        alarm->Repeating = fields.repeating;
+        alarm->Days = 0x7F;
+        alarm->EndTime = EncodeTime(23, 59, 0, 0);
+        alarm->SetInterval(fields.interval);
+        alarm->SetAutoDismiss(fields.autoDismiss);
+        alarm->Dismiss = fields.dismiss;
+        alarm->SetPicture(fields.picture);
+        alarm->ShowDialog = true;
+        const int index = m_clock->AddAlarm(std::move(alarm), true);
+        m_clock->TestAlarm(index); // due a millisecond before the instant
         m_time->Set(instant);
-        QVERIFY(form().Present(delivery(fields)));
+        const uint64_t before = m_lastId;
+        m_clock->Tick();
+        QVERIFY(m_lastId != before);
+        if (fields.snoozed) {
+            // Its snooze rings a minute later.
+            QCOMPARE(m_clock->Snooze(m_lastId, 1), QString());
+            m_time->Pass(60001);
+            m_clock->Tick();
+        }
+        QVERIFY(form().Presenting());
+        QCOMPARE(form().Shown().Id, m_lastId);
     }
 
+    // A second passing in the program: the clock's tick (which keeps the
+    // ring's deadlines) and the dialog's own, which draws them.
     void tickAt(TDateTime instant)
     {
         m_time->Set(instant);
+        tick();
+    }
+
+    void tick()
+    {
+        m_clock->Tick();
         form().TM_DismissTimerTimer();
     }
 
@@ -264,10 +302,17 @@ private:
     {
         m_form = std::make_unique<TAlarm_Form>(*m_clock);
         g_dialog = m_form.get();
-        connect(m_form.get(), &TAlarm_Form::Closed, this,
-                [this](uint64_t id) { m_ended << QStringLiteral("Closed %1").arg(id); });
-        connect(m_form.get(), &TAlarm_Form::Snoozed, this,
-                [this](uint64_t id) { m_ended << QStringLiteral("Snoozed %1").arg(id); });
+        connect(m_clock.get(), &core::AlarmClock::deliveryReady, this, [this](const core::Delivery &d) {
+            m_lastId = d.Id;
+            if (d.IsAwayNotice())
+                away().Present(d);
+            else
+                form().Present(d);
+        });
+        // After the dialog has heard of the end, as in the program.
+        connect(m_clock.get(), &core::AlarmClock::deliveryEnded, this, [this](uint64_t id) {
+            m_ended << QStringLiteral("%1 %2").arg(m_form->ModalResult == 2 ? "Snoozed" : "Closed").arg(id);
+        });
     }
 
     static void remove(QWidget &window, Removal removal)
@@ -351,6 +396,8 @@ private slots:
         m_time = std::make_unique<TestClock>(at(0, 7, 0));
         m_clock = std::make_unique<core::AlarmClock>();
         m_clock->Open(m_dir->path().toStdString());
+        // No alarm of the clock's own rings in the middle of a test.
+        m_clock->RemoveAlarm(0);
         m_errors.clear();
         m_ended.clear();
         m_duringReport = nullptr;
@@ -431,7 +478,7 @@ private slots:
         // One at a time: the second waits its turn, and changes nothing.
         AlarmFields other;
         other.message = "Second";
-        QVERIFY(!form().Present(delivery(other)));
+        QVERIFY(!form().Present(fabricated(other)));
         QCOMPARE(form().MessageLB->text(), QString("First"));
         QCOMPARE(form().Shown().Id, first);
 
@@ -488,12 +535,11 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("enabled");
 
-        QTest::newRow("no wait: the first tick enables Close") << false << 0 << 250 << "Close" << true;
-        // The caption counts down whether the wait is on or not; only a tick
-        // at the very instant of showing could see that.
-        QTest::newRow("no wait: a tick at the same instant does not") << false << 0 << 0 << "Wait 0" << false;
-        QTest::newRow("wait of 0 s: Close at the first tick") << true << 0 << 250 << "Close" << true;
-        QTest::newRow("wait of 0 s: Wait until then") << true << 0 << 0 << "Wait 0" << false;
+        // Without a wait Close works from the showing on, for the buttons,
+        // the keys and the command line alike.
+        QTest::newRow("no wait: Close at once") << false << 0 << 0 << "Close" << true;
+        QTest::newRow("no wait: Close at the first tick") << false << 0 << 250 << "Close" << true;
+        QTest::newRow("wait of 0 s: Close at once") << true << 0 << 0 << "Close" << true;
         QTest::newRow("10 s: the first tick reads Wait 9") << true << 10 << 250 << "Wait 9" << false;
         QTest::newRow("10 s: 1 ms later it already reads Wait 9") << true << 10 << 1 << "Wait 9" << false;
         QTest::newRow("10 s: Wait 0 in the last second") << true << 10 << 9999 << "Wait 0" << false;
@@ -515,11 +561,12 @@ private slots:
         setWait(waitOn, seconds);
         const TDateTime shown = at(0, 7, 0);
         showAt(shown);
-        // Until the first tick Close and Snooze are disabled, and Close reads
-        // Wait with a wait.
-        QVERIFY(!form().BT_OK->isEnabled());
-        QVERIFY(!form().BT_Snooze->isEnabled());
-        QCOMPARE(form().BT_OK->text(), QString(waitOn ? "Wait" : "Close"));
+        // Until the first tick Close reads Wait, and it and Snooze are
+        // disabled, while a wait runs.
+        const bool waits = waitOn && seconds > 0;
+        QCOMPARE(form().BT_OK->isEnabled(), !waits);
+        QCOMPARE(form().BT_Snooze->isEnabled(), !waits);
+        QCOMPARE(form().BT_OK->text(), QString(waits ? "Wait" : "Close"));
 
         tickAt(after(shown, tickAfterMs));
         QCOMPARE(form().BT_OK->text(), caption);
@@ -684,24 +731,24 @@ private slots:
             m_time->SetUtcOffset(60);
             break;
         }
-        form().TM_DismissTimerTimer();
+        tick();
         QCOMPARE(form().BT_OK->text(), QString("Wait 9"));
         QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 29"));
         QVERIFY(!form().BT_OK->isEnabled());
 
         m_time->Pass(9750); // 10 s since the showing
-        form().TM_DismissTimerTimer();
+        tick();
         QCOMPARE(form().BT_OK->text(), QString("Wait 0"));
         m_time->Pass(1);
-        form().TM_DismissTimerTimer();
+        tick();
         QCOMPARE(form().BT_OK->text(), QString("Close"));
         QVERIFY(form().BT_OK->isEnabled());
         m_time->Pass(19998); // 29.999 s
-        form().TM_DismissTimerTimer();
+        tick();
         QCOMPARE(form().LB_AutodismissTime->text(), QString("Auto Dismiss in 0"));
         QCOMPARE(m_ended, QStringList());
         m_time->Pass(1);
-        form().TM_DismissTimerTimer();
+        tick();
         QVERIFY(closedByCountdown());
     }
 
@@ -1473,6 +1520,83 @@ private slots:
         endShowing();
     }
 
+    // -----------------------------------------------------------------
+    // What a screen reader hears
+
+    // The dialog is an alert that carries the alarm's message as the dialog
+    // shows it; a control has the focus from the start (the message while
+    // the wait runs, Close as soon as it can be used); the picture is named
+    // by its file, or "Picture" for the drawn one.
+    void aScreenReaderHearsTheAlarm_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("pictureName");
+        QTest::addColumn<int>("wait"); // seconds
+        const QString sample = DataDir + "/pictures/sample.png";
+        QTest::newRow("no wait: Close has the focus")
+            << "Stand up and stretch" << "Stand up and stretch" << sample << "sample.png" << 0;
+        QTest::newRow("a wait: the message has the focus, then Close")
+            << "Stand up and stretch" << "Stand up and stretch" << sample << "sample.png" << 5;
+        QTest::newRow("an ampersand, as the dialog shows it") << "Tea && biscuits" << "Tea & biscuits" << sample
+                                                              << "sample.png" << 0;
+        QTest::newRow("a mnemonic marker is not said") << "&Stretch" << "Stretch" << sample << "sample.png" << 0;
+        QTest::newRow("the drawn picture") << "Wake up" << "Wake up" << "" << "Picture" << 0;
+        QTest::newRow("a picture that cannot be shown")
+            << "Wake up" << "Wake up" << DataDir + "/pictures/garbage.png" << "Picture" << 0;
+    }
+
+    void aScreenReaderHearsTheAlarm()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, spoken);
+        QFETCH(QString, picture);
+        QFETCH(QString, pictureName);
+        QFETCH(int, wait);
+        setWait(wait > 0, wait);
+        AlarmFields fields;
+        fields.message = message.toStdString();
+        fields.picture = picture.toStdString();
+        const TDateTime shown = at(0, 7, 0);
+        showAt(shown, fields);
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&form());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->role(), QAccessible::AlertMessage);
+        QCOMPARE(dialog->text(QAccessible::Name), QString("Zelk Alarm"));
+        QCOMPARE(dialog->text(QAccessible::Description), spoken);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().MessageLB)->text(QAccessible::Name), spoken);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().imAlarm)->text(QAccessible::Name), pictureName);
+        QCOMPARE(form().focusWidget(), wait > 0 ? static_cast<QWidget *>(form().MessageLB) : form().BT_OK);
+        if (wait > 0) {
+            tickAt(after(shown, wait * 1000 + 1));
+            QCOMPARE(form().focusWidget(), form().BT_OK);
+        }
+        endShowing();
+        // The next showing starts over: its wait puts the focus on the
+        // message again.
+        setWait(true, 5);
+        showAt(at(0, 8, 0), fields);
+        QCOMPARE(form().focusWidget(), form().MessageLB);
+        endShowing();
+    }
+
+    // The notice is an alert that lists what was missed, and Close has the
+    // focus.
+    void aScreenReaderHearsTheNotice()
+    {
+        m_time->Set(at(0, 11, 0));
+        QVERIFY(away().Present(awayNotice(7)));
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(&away());
+        QVERIFY(notice);
+        QCOMPARE(notice->role(), QAccessible::AlertMessage);
+        QCOMPARE(notice->text(QAccessible::Name), QString("While you were away"));
+        QCOMPARE(notice->text(QAccessible::Description),
+                 QString("While you were away: 12:30pm, 01 Jun   Lunch; 7:00am   Wake up; "
+                         "10:30am   Take a break (snoozed)"));
+        QCOMPARE(away().focusWidget(), away().BT_OK);
+    }
+
 private:
     // -----------------------------------------------------------------
     // The notice of the alarms missed while the computer was away
@@ -1491,12 +1615,28 @@ private:
     TAway_Form &away()
     {
         if (!m_away) {
-            m_away = std::make_unique<TAway_Form>();
+            m_away = std::make_unique<TAway_Form>(*m_clock);
             g_dialog = m_away.get();
-            connect(m_away.get(), &TAway_Form::Closed, this,
-                    [this](uint64_t id) { m_ended << QStringLiteral("Closed %1").arg(id); });
         }
         return *m_away;
+    }
+
+    // The clock's notice of one alarm missed in a sleep; its id.
+    uint64_t ringNotice()
+    {
+        for (int i = m_clock->Alarms().Count(); i-- > 0;)
+            m_clock->RemoveAlarm(i);
+        m_time->Set(at(0, 6, 0));
+        auto alarm = std::make_unique<TAlarmSetting>();
+        alarm->Message = "Wake up";
+        alarm->Days = 0x7F;
+        alarm->SetStartTime(EncodeTime(7, 0, 0, 0));
+        alarm->ShowDialog = true;
+        m_clock->AddAlarm(std::move(alarm), true);
+        m_clock->Tick();
+        m_time->Jump(at(0, 9, 0));
+        m_clock->Tick();
+        return m_lastId;
     }
 
 private slots:
@@ -1530,7 +1670,8 @@ private slots:
     void awayNoticeEndings()
     {
         QFETCH(Action, action);
-        QVERIFY(away().Present(awayNotice(7)));
+        const uint64_t id = ringNotice();
+        QVERIFY(away().Presenting());
         away().activateWindow();
         switch (action) {
         case Action::ClickClose:
@@ -1546,9 +1687,10 @@ private slots:
             away().close();
             break;
         }
-        QCOMPARE(m_ended, QStringList{"Closed 7"});
+        QCOMPARE(m_ended, QStringList{QStringLiteral("Closed %1").arg(id)});
         QVERIFY(!away().isVisible());
         QVERIFY(!away().Presenting());
+        QVERIFY(!m_clock->Showing());
         // It stays away, and the next notice can be shown.
         QTest::qWait(300);
         QVERIFY(!away().isVisible());

@@ -163,6 +163,58 @@ private slots:
     }
 
     // -----------------------------------------------------------------
+    // The keyboard
+
+    // Both buttons take the focus: Tab moves between them, Space, Return and
+    // Enter press the one with the focus, Shift+F10 opens the menu as the
+    // Menu key does.
+    void theKeysReachTheButtonsAndTheMenu_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("outcome"); // the command run, "menu", or the control with the focus
+        QTest::newRow("Tab to Preferences") << "bReset" << int(Qt::Key_Tab) << 0 << "bSettings";
+        QTest::newRow("Tab back to Reset") << "bSettings" << int(Qt::Key_Tab) << 0 << "bReset";
+        QTest::newRow("Space on Reset") << "bReset" << int(Qt::Key_Space) << 0 << "aReset";
+        QTest::newRow("Return on Reset") << "bReset" << int(Qt::Key_Return) << 0 << "aReset";
+        QTest::newRow("Enter on Reset") << "bReset" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "aReset";
+        QTest::newRow("Space on Preferences") << "bSettings" << int(Qt::Key_Space) << 0 << "aSettings";
+        QTest::newRow("Return on Preferences") << "bSettings" << int(Qt::Key_Return) << 0 << "aSettings";
+        QTest::newRow("Shift+F10 on Reset") << "bReset" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "menu";
+        QTest::newRow("Shift+F10 on Preferences")
+            << "bSettings" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "menu";
+        QTest::newRow("F10 alone opens nothing") << "bReset" << int(Qt::Key_F10) << 0 << "bReset";
+    }
+
+    void theKeysReachTheButtonsAndTheMenu()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, outcome);
+        start();
+        m_main->show();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        auto *button = m_main->findChild<QToolButton *>(focus);
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QSignalSpy reset(m_main->aReset, &QAction::triggered);
+        QSignalSpy settings(m_main->aSettings, &QAction::triggered);
+        QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(reset.count(), outcome == "aReset" ? 1 : 0);
+        QCOMPARE(settings.count(), outcome == "aSettings" ? 1 : 0);
+        QCOMPARE(m_main->MN_Main->isVisible(), outcome == "menu");
+        if (outcome.startsWith('b'))
+            QCOMPARE(QApplication::focusWidget()->objectName(), outcome);
+        m_main->MN_Main->hide();
+        if (m_main->Settings())
+            m_main->Settings()->close();
+    }
+
+    // -----------------------------------------------------------------
     // Where it stands at start
 
     void startPosition_data()
@@ -266,21 +318,28 @@ private slots:
         QVERIFY(!m_main->CancelSnooze1->isEnabled());
     }
 
-    void theAlarmDialogAnswersTheCommandLine()
+    // The command line (and a desktop notification) close and snooze the
+    // ring through the clock, by the same rules; the dialog goes with it,
+    // and the focus goes back.
+    void theAlarmDialogGoesWhenTheClockEndsItsRing()
     {
         start("[Application]\r\nWaitTime=1\r\nWaitTimeSeconds=10\r\nAlarmCount=1\r\n[Alarm.1]\r\nStartHour=7\r\n"
               "Repeating=0\r\nMessage=Wake up\r\nOnSaturday=1\r\nOnSunday=1\r\n");
-        QCOMPARE(m_main->DismissOpenAlarm(), QString("No alarm dialog is open."));
+        m_foreground.active = 4242;
         m_time->Set(at(0, 7, 0, 1));
         m_clock->Tick();
         TAlarm_Form *dialog = m_main->AlarmForm();
-        dialog->TM_DismissTimerTimer();
-        QVERIFY(m_main->SnoozeOpenAlarm(5).contains("wait time"));
-        QVERIFY(m_main->DismissOpenAlarm().contains("wait time"));
+        QVERIFY(dialog->isVisible());
+        const uint64_t id = m_clock->Showing()->Id;
+        QVERIFY(m_clock->Snooze(id, 5).contains("wait time"));
+        QVERIFY(dialog->isVisible());
         m_time->Pass(10500);
-        dialog->TM_DismissTimerTimer();
-        QCOMPARE(m_main->SnoozeOpenAlarm(5), QString());
+        QCOMPARE(m_clock->Snooze(id, 5), QString());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!dialog->Presenting());
+        QCOMPARE(m_foreground.forced.back(), platform::WindowId(4242));
         QCOMPARE(m_main->TI_Icon->Hint(), QString("Snoozed: Wake up at 7:05am"));
+        QVERIFY(m_main->Reset1->isEnabled());
     }
 
     void theNoticeOfMissedAlarmsIsPresented()
@@ -363,6 +422,47 @@ private slots:
         QCOMPARE(m_tray->requests.contains("taskbar show"), toTray && trayExists);
         QVERIFY(m_main->Minimize1->isEnabled());
         QVERIFY(!m_main->ReStore1->isEnabled());
+    }
+
+    // The clock ticks every second only while a countdown is on screen: on
+    // the window's button while it is shown, in the title while there is a
+    // taskbar button; otherwise it sleeps.
+    void theClockTicksOnlyForACountdownOnScreen_data()
+    {
+        QTest::addColumn<int>("windowCaption");
+        QTest::addColumn<int>("applicationCaption");
+        QTest::addColumn<bool>("toTray");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("minimised");
+
+        QTest::newRow("the title's countdown, minimised to the taskbar") << 0 << 1 << false << true << true;
+        QTest::newRow("the title's countdown, in the notification area") << 0 << 1 << true << true << false;
+        QTest::newRow("the window's countdown") << 1 << 0 << false << true << false;
+        QTest::newRow("the times of the next ring alone") << 0 << 0 << false << false << false;
+    }
+
+    void theClockTicksOnlyForACountdownOnScreen()
+    {
+        QFETCH(int, windowCaption);
+        QFETCH(int, applicationCaption);
+        QFETCH(bool, toTray);
+        QFETCH(bool, shown);
+        QFETCH(bool, minimised);
+        start();
+        ApplicationOptions options = m_clock->Options();
+        options.WindowCaption = windowCaption;
+        options.ApplicationCaption = applicationCaption;
+        options.MinimizeToTray = toTray;
+        m_clock->SetOptions(options);
+        m_clock->Start();
+        QVERIFY(!m_clock->TicksEverySecond()); // not on screen yet
+        m_main->show();
+        QCOMPARE(m_clock->TicksEverySecond(), shown);
+        m_main->Minimize1->trigger();
+        QCOMPARE(m_clock->TicksEverySecond(), minimised);
+        m_main->RestoreApplication();
+        QCOMPARE(m_clock->TicksEverySecond(), shown);
+        m_clock->Stop();
     }
 
     void restoringBringsThePreferencesBack()

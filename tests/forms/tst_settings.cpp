@@ -9,8 +9,10 @@
 // changes is read back from the clock, which owns it.
 
 #include "AlarmClock.h"
+#include "ApplicationTitle.h"
 #include "Environment.h"
 #include "ErrorReport.h"
+#include "LayoutHelpers.h"
 #include "MemIniFile.h"
 #include "Sound.h"
 #include "TAlarmDetailPage.h"
@@ -24,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -307,12 +310,13 @@ private slots:
                })
             << QStringList{"At 7:30am on 02 Jun 2025",
                            "From 8:00am to 5:00pm on MTWTF, \"Stretch\" every 15 minutes"};
-        QTest::newRow("text order, not time order: 10:00am before 8:00am")
+        QTest::newRow("numbers by their value: 7:00am, 9:30am, 10:00am")
             << Script([](Prefs &p) {
-                   p.add(single(8, 0));
                    p.add(single(10, 0));
+                   p.add(single(9, 30));
+                   p.add(single(7, 0));
                })
-            << QStringList{"At 10:00am on 02 Jun 2025", "At 8:00am on 02 Jun 2025"};
+            << QStringList{"At 7:00am on 02 Jun 2025", "At 9:30am on 02 Jun 2025", "At 10:00am on 02 Jun 2025"};
         QTest::newRow("case is ignored")
             << Script([](Prefs &p) {
                    p.add(repeating(8, 17, 15, "b"));
@@ -409,6 +413,8 @@ private slots:
     // -----------------------------------------------------------------
     // Add, Remove, Test and the selection
 
+    // Remove lets go of the current alarm before the alarm goes; the last
+    // alarm removed leaves an empty list, nothing selected and nothing due.
     void removeOfTheCurrentAlarm()
     {
         Prefs &p = openEmpty();
@@ -418,25 +424,55 @@ private slots:
         p.dialog->show();
         p.clickItem(0);
         p.click("bRemove");
-        QCOMPARE(p.count(), 1);
         QCOMPARE(p.texts(), QStringList{"At 9:00am on 02 Jun 2025"});
         QCOMPARE(p.clock.CurrentAlarm(), &p.alarm(0)); // chosen anew, never the freed one
-        QCOMPARE(p.page->SelectedIndex(), -1);
-        QVERIFY(!p.page->aRemove->isEnabled());
-        QVERIFY(p.page->aTest->isEnabled());
 
-        const TDateTime before = p.alarm(0).NextTime;
-        p.click("bTest"); // nothing selected: nothing happens
-        QCOMPARE(p.alarm(0).NextTime, before);
-        p.page->aRemoveExecute(); // nothing selected: nothing is removed
-        QCOMPARE(p.count(), 1);
-
-        // The last alarm removed leaves an empty list and nothing due.
-        p.clickItem(0);
-        p.click("bRemove");
+        p.click("bRemove"); // the 9:00am alarm, selected now
         QCOMPARE(p.count(), 0);
         QVERIFY(p.clock.CurrentAlarm() == nullptr);
         QVERIFY(!p.clock.Next());
+        QCOMPARE(p.page->SelectedIndex(), -1);
+        QVERIFY(!p.page->aRemove->isEnabled());
+        QVERIFY(!p.page->aTest->isEnabled());
+        p.page->aRemoveExecute(); // nothing selected: nothing happens
+        QCOMPARE(p.count(), 0);
+    }
+
+    // Delete selects the item that takes the removed one's place, or the one
+    // before it when the last went, so that the keys go on: F2 edits it.
+    void deleteSelectsTheNextItem_data()
+    {
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("selected");
+        const QString eight = "At 8:00am on 02 Jun 2025";
+        const QString nine = "At 9:00am on 02 Jun 2025";
+        const QString ten = "At 10:00am on 02 Jun 2025";
+        QTest::newRow("the first: the next one") << 0 << QStringList{nine, ten} << 0;
+        QTest::newRow("the middle one: the next one") << 1 << QStringList{eight, ten} << 1;
+        QTest::newRow("the last: the one before it") << 2 << QStringList{eight, nine} << 1;
+    }
+
+    void deleteSelectsTheNextItem()
+    {
+        QFETCH(int, removed);
+        QFETCH(QStringList, left);
+        QFETCH(int, selected);
+        Prefs &p = openEmpty();
+        for (int hour : {8, 9, 10})
+            p.add(single(hour, 0), true);
+        QVERIFY(p.showActive());
+        p.clickItem(removed);
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Delete);
+        QCOMPARE(p.texts(), left);
+        QCOMPARE(p.page->SelectedIndex(), selected);
+        QVERIFY(p.page->aRemove->isEnabled());
+        QVERIFY(p.page->aTest->isEnabled());
+        QCOMPARE(p.page->LB_NextAt->text(),
+                 "Selected Alarm next at " + left[selected].mid(3, left[selected].indexOf(" on ") - 3) + " on 02 Jun");
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_F2);
+        QVERIFY(p.onEditor());
+        QCOMPARE(p.editor->EditedId(), p.clock.Alarms().Id(selected));
     }
 
     void test_data()
@@ -496,9 +532,9 @@ private slots:
         QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 6:00am on 03 Jun"));
     }
 
-    // After Delete the list keeps the focus and its focus frame, but no
-    // item is selected: the space bar selects the framed item and does not
-    // toggle it; then it toggles the selected one.
+    // With no item selected but a focus frame in the list, the space bar
+    // selects the framed item and does not toggle it; then it toggles the
+    // selected one.
     void spaceTogglesOnlyTheSelectedItem()
     {
         Prefs &p = openEmpty();
@@ -506,20 +542,19 @@ private slots:
         p.add(single(10, 0), true);
         QVERIFY(p.showActive());
         QListView *list = p.page->lbAlarms;
-        p.clickItem(0);
-        QTest::keyClick(list, Qt::Key_Delete);
-        QCOMPARE(p.count(), 1);
+        p.page->SetSelectedIndex(-1);
+        list->selectionModel()->setCurrentIndex(p.item(1), QItemSelectionModel::NoUpdate);
         QCOMPARE(p.page->SelectedIndex(), -1);
-        QVERIFY(!p.page->aRemove->isEnabled());
-        QCOMPARE(list->currentIndex().row(), 0);
+        QCOMPARE(list->currentIndex().row(), 1);
         QTest::keyClick(list, Qt::Key_Space);
-        QVERIFY(p.clock.Alarms().Checked(0));
-        QCOMPARE(p.page->SelectedIndex(), 0);
+        QVERIFY(p.clock.Alarms().Checked(1));
+        QCOMPARE(p.page->SelectedIndex(), 1);
         QVERIFY(p.page->aRemove->isEnabled());
-        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 9:00am on 02 Jun"));
+        QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 10:00am on 02 Jun"));
         QTest::keyClick(list, Qt::Key_Space);
-        QVERIFY(!p.clock.Alarms().Checked(0));
-        QVERIFY(!p.checked(0));
+        QVERIFY(!p.clock.Alarms().Checked(1));
+        QVERIFY(!p.checked(1));
+        QVERIFY(p.checked(0));
     }
 
     // -----------------------------------------------------------------
@@ -631,7 +666,8 @@ private slots:
         QCOMPARE(e.ePicture->text(), QString("nothing-here.png"));
         QCOMPARE(e.ED_Sound->text(), QString("bell.wav"));
 
-        // A start with seconds is kept; days are rebuilt from the boxes.
+        // A start with seconds keeps its whole minute; days are rebuilt from
+        // the boxes.
         e.ED_TimeStart->setTime(QTime(6, 15, 42));
         e.CB_Sunday->setChecked(false);
         e.CB_Saturday->setChecked(false);
@@ -640,7 +676,7 @@ private slots:
         e.BT_SaveClick();
         QVERIFY(!p.onEditor());
         const TAlarmSetting &saved = p.alarm(0);
-        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss", saved.StartTime)), QString("06:15:42"));
+        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss", saved.StartTime)), QString("06:15:00"));
         QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn", saved.EndTime)), QString("09:00"));
         QCOMPARE(saved.Interval, 30);
         QCOMPARE(int(saved.Days), 0);
@@ -1051,6 +1087,29 @@ private slots:
         QCOMPARE(o.spSnooze->Position(), 10);
     }
 
+
+    // The hints over the options name this program and are spelt right.
+    void optionHints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Window") << "rgWindowCaption" << "What is shown in the Zelk Alarm window?";
+        QTest::newRow("Taskbar") << "rgApplicationCaption" << "What is shown on the Taskbar for Zelk Alarm?";
+        QTest::newRow("Alarm In Front") << "CB_AlarmInFront"
+                                        << "Does the Alarm force its way in front of other applications?";
+        QTest::newRow("Aggressive") << "CB_Agressive" << "Does Zelk Alarm aggressively interrupt you?";
+        QTest::newRow("Minimize to Tray")
+            << "CB_MinToTray" << "Should Zelk Alarm minimize to the System Tray instead of the Taskbar?";
+        QTest::newRow("Wait Time") << "ckWaitTime" << "Prevent immediate dismissal of an alarm.";
+    }
+
+    void optionHints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        Prefs &p = openEmpty();
+        QCOMPARE(p.control(control)->toolTip(), hint);
+    }
     void firstRunShowsTheStretchAlarm()
     {
         Prefs &p = open();
@@ -1094,14 +1153,16 @@ private slots:
         QCOMPARE(written.readAll(), expected.readAll());
     }
 
-    void timePickersKeepSeconds_data()
+    // An alarm keeps hours and minutes only: a time with seconds, set by
+    // code, is saved as its whole minute.
+    void timePickersStoreWholeMinutes_data()
     {
         QTest::addColumn<QString>("format");
         QTest::newRow("24-hour with seconds") << "HH:mm:ss";
         QTest::newRow("12-hour without seconds") << "h:mm AP";
     }
 
-    void timePickersKeepSeconds()
+    void timePickersStoreWholeMinutes()
     {
         QFETCH(QString, format);
         Prefs &p = openEmpty();
@@ -1111,7 +1172,66 @@ private slots:
         p.editor->ED_TimeStart->setTime(QTime(6, 15, 42, 250));
         p.editor->BT_SaveClick();
         QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn:ss.zzz", p.alarm(0).StartTime)),
-                 QString("06:15:42.250"));
+                 QString("06:15:00.000"));
+    }
+
+    // The time fields show the locale's time without its seconds.
+    void timeFormatsWithoutSeconds_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("24-hour with seconds") << "HH:mm:ss" << "HH:mm";
+        QTest::newRow("12-hour with seconds") << "h:mm:ss AP" << "h:mm AP";
+        QTest::newRow("12-hour without seconds") << "h:mm AP" << "h:mm AP";
+        QTest::newRow("fractions and a zone") << "H.mm.ss.zzz t" << "H.mm";
+        QTest::newRow("quoted text stays") << "HH 'h' mm" << "HH 'h' mm";
+    }
+
+    void timeFormatsWithoutSeconds()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        QCOMPARE(layout::hoursAndMinutes(locale), shown);
+    }
+
+    // A new alarm's editor opens with the focus in Start, also when the
+    // editor was last left from another control; the time typed there is
+    // the alarm's, in hours and minutes, and Alt+S saves it.
+    void typingATimeIntoANewAlarm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("second"); // a second Insert, after one left from another control
+        QTest::newRow("08:05") << "08:05" << false;
+        QTest::newRow("8:05") << "8:05" << false;
+        QTest::newRow("0805") << "0805" << false;
+        QTest::newRow("08:05 after a second Insert") << "08:05" << true;
+    }
+
+    void typingATimeIntoANewAlarm()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, second);
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        if (second) {
+            QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+            QVERIFY(p.onEditor());
+            p.editor->SB_ChoosePicture->setFocus();
+            QTest::keyClick(p.editor->SB_ChoosePicture, Qt::Key_Escape);
+            QVERIFY(!p.onEditor());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        QVERIFY(p.onEditor());
+        QCOMPARE(QApplication::focusWidget(), p.editor->ED_TimeStart);
+        QTest::keyClicks(p.editor->ED_TimeStart, typed);
+        QCOMPARE(p.editor->ED_TimeStart->time(), QTime(8, 5));
+        // The mnemonic presses the button, which lets go a moment later.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.onEditor(), 5000);
+        QCOMPARE(p.texts(), QStringList{"At 8:05am on 02 Jun 2025"});
+        auto saved = p.saved();
+        QCOMPARE(saved->ReadInteger("Alarm.1", "StartHour", -1), 8);
+        QCOMPARE(saved->ReadInteger("Alarm.1", "StartMinute", -1), 5);
     }
 
     // -----------------------------------------------------------------
@@ -1132,7 +1252,7 @@ private slots:
             QCOMPARE(p.rings.size(), 1);
             QCOMPARE(p.text(0), QString("At 7:00am on 02 Jun 2025")); // held while its dialog is out
             p.time->Pass(20000);
-            p.clock.Closed(p.rings.first().Id);
+            p.clock.Dismiss(p.rings.first().Id);
         };
         QTest::newRow("a ring closed while the dialog is shown") << Script(ringAndClose) << tomorrow << tomorrowLabel;
         QTest::newRow("a ring closed while the dialog is hidden, then shown again")
@@ -1167,7 +1287,7 @@ private slots:
         QTest::newRow("the clock set back a day") << Script([](Prefs &p) {
             p.time->Set(at(0, 7, 0, 1));
             p.clock.Tick();
-            p.clock.Closed(p.rings.first().Id);
+            p.clock.Dismiss(p.rings.first().Id);
             p.time->Set(at(-1, 12, 0));
             p.clock.Tick();
         }) << "At 7:00am on 02 Jun 2025"
@@ -1195,15 +1315,136 @@ private slots:
     // -----------------------------------------------------------------
     // Pictures and sounds
 
+    // Every picture the program shows is offered first, then the usual
+    // kinds one by one.
     void pictureFilter()
     {
         Prefs &p = open();
+        const QString all = "*.gif;*.jpg;*.jpeg;*.png;*.wmf;*.emf;*.ico;*.bmp";
         QCOMPARE(p.editor->DL_SelectPicture.Filter,
-                 QString("JPeg Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png|"
+                 QString("All Pictures (" + all + ")|" + all +
+                         "|JPeg Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png|"
                          "Bitmap Images (*.bmp)|*.bmp"));
         QCOMPARE(p.editor->DL_SelectPicture.QtFilters(),
-                 (QStringList{"JPeg Images (*.jpg *.jpeg)", "PNG Images (*.png)", "Bitmap Images (*.bmp)"}));
+                 (QStringList{"All Pictures (*.gif *.jpg *.jpeg *.png *.wmf *.emf *.ico *.bmp)",
+                              "JPeg Images (*.jpg *.jpeg)", "PNG Images (*.png)", "Bitmap Images (*.bmp)"}));
         QCOMPARE(p.editor->DL_SelectSound.Filter, QString("Wave Files|*.wav"));
+    }
+
+    // The first filter shows every fixture picture the program can show.
+    void allPicturesFilterShowsEveryPicture()
+    {
+        Prefs &p = open();
+        const QString first = p.editor->DL_SelectPicture.QtFilters().first();
+        const QStringList patterns =
+            first.mid(first.indexOf('(') + 1, first.lastIndexOf(')') - first.indexOf('(') - 1).split(' ');
+        const QStringList shown = QDir(DataDir + "/pictures").entryList({"sample.*"}, QDir::Files);
+        QVERIFY(shown.size() >= 7);
+        for (const QString &name : shown)
+            QVERIFY2(QDir::match(patterns, name.toLower()), qPrintable(name + " is not offered by " + first));
+    }
+
+    // The chooser opens in the folder of the picture in the field, or, when
+    // that folder is not there, where the last choice was.
+    void pictureChooserStartsAtTheCurrentPicture_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("startsAt");
+        QTest::newRow("the current picture") << DataDir + "/pictures/sample.png" << DataDir + "/pictures/sample.png";
+        QTest::newRow("a picture not there, in a folder that is")
+            << DataDir + "/pictures/gone.png" << DataDir + "/pictures/gone.png";
+        QTest::newRow("a folder that is not there") << "/no/such/folder/a.png" << DataDir + "/sounds/tone.wav";
+        QTest::newRow("no picture") << "" << DataDir + "/sounds/tone.wav";
+    }
+
+    void pictureChooserStartsAtTheCurrentPicture()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, startsAt);
+        Prefs &p = openEmpty();
+        auto alarm = single(9, 0);
+        alarm->Picture = picture.toStdString();
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        p.page->aEditExecute();
+        p.editor->DL_SelectPicture.FileName = DataDir + "/sounds/tone.wav"; // chosen before
+        QString seen;
+        TOpenDialog::SetChooser([&seen](const TOpenDialog &dialog) {
+            seen = dialog.StartFile();
+            return std::optional<QString>();
+        });
+        p.click("SB_ChoosePicture");
+        QCOMPARE(seen, QFileInfo(startsAt).absoluteFilePath());
+        QCOMPARE(p.editor->ePicture->text(), picture); // cancelled: nothing changes
+    }
+
+    // The real chooser: in the current picture's folder, with the picture
+    // selected and every picture shown.
+    void pictureChooserOpensInThePicturesFolder()
+    {
+        Prefs &p = openEmpty();
+        auto alarm = single(9, 0);
+        alarm->Picture = (DataDir + "/pictures/sample.gif").toStdString();
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        QVERIFY(p.showActive());
+        p.click("bEdit");
+        QString folder;
+        QString filter;
+        QStringList selected;
+        QTimer::singleShot(0, p.dialog.get(), [&] {
+            auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            folder = chooser->directory().absolutePath();
+            filter = chooser->selectedNameFilter();
+            selected = chooser->selectedFiles();
+            chooser->reject();
+        });
+        p.click("SB_ChoosePicture");
+        QCOMPARE(folder, QDir(DataDir + "/pictures").absolutePath());
+        QVERIFY2(filter.startsWith("All Pictures ("), qPrintable(filter));
+        QCOMPARE(selected, QStringList{QDir(DataDir + "/pictures").absoluteFilePath("sample.gif")});
+        QCOMPARE(p.editor->ePicture->text(), DataDir + "/pictures/sample.gif");
+    }
+
+    // A path typed into the picture field is previewed when the field is
+    // left; a field left as it was is not read again.
+    void typedPicturePathIsPreviewedOnLeaving_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("width"); // of the preview; 0: none
+        QTest::addColumn<int>("errors");
+        QTest::newRow("another picture") << DataDir + "/pictures/WIDE.PNG" << 120 << 0;
+        QTest::newRow("a gif") << DataDir + "/pictures/sample.gif" << 64 << 0;
+        QTest::newRow("no file there") << DataDir + "/pictures/gone.png" << 0 << 0;
+        QTest::newRow("a picture that cannot be read") << DataDir + "/pictures/garbage.png" << 0 << 1;
+    }
+
+    void typedPicturePathIsPreviewedOnLeaving()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, width);
+        QFETCH(int, errors);
+        Prefs &p = openEmpty();
+        auto alarm = single(9, 0);
+        alarm->Picture = (DataDir + "/pictures/sample.ico").toStdString(); // 48 x 48
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        QVERIFY(p.showActive());
+        p.click("bEdit");
+        QCOMPARE(p.editor->PreviewPicture().width(), 48);
+        QLineEdit *field = p.editor->ePicture;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(p.editor->PreviewPicture().width(), 48); // not while typing
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(p.editor->PreviewPicture().width(), width);
+        QCOMPARE(p.editor->imPicture->pixmap().isNull(), width == 0);
+        QCOMPARE(m_errors.size(), errors);
+        // Back in and out again without a change: nothing is read again.
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(m_errors.size(), errors);
     }
 
     void picturePreviewFitsTheFrame()
@@ -1223,7 +1464,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("error");
-        QTest::newRow("unknown extension") << "sample.gif" << "Unknown picture file extension (.gif)";
+        QTest::newRow("no extension") << "noextension" << "Unknown picture file extension (.)";
         QTest::newRow("content the reader rejects") << "garbage.png" << "";
     }
 
@@ -1370,11 +1611,11 @@ private slots:
         p.page->SetSelectedIndex(p.add(single(9, 0)));
         p.page->aEditExecute();
         TOpenDialog::SetChooser(
-            [](const TOpenDialog &) { return std::optional<QString>(DataDir + "/pictures/sample.gif"); });
+            [](const TOpenDialog &) { return std::optional<QString>(DataDir + "/pictures/noextension"); });
         p.control<QToolButton>("SB_ChoosePicture")->click();
-        QCOMPARE(m_errors, QStringList{"Unknown picture file extension (.gif)"});
+        QCOMPARE(m_errors, QStringList{"Unknown picture file extension (.)"});
         p.editor->BT_SaveClick();
-        QCOMPARE(p.alarm(0).Picture, (DataDir + "/pictures/sample.gif").toStdString());
+        QCOMPARE(p.alarm(0).Picture, (DataDir + "/pictures/noextension").toStdString());
     }
 
     // An alarm removed while the editor has it (by another client of the
@@ -1631,7 +1872,8 @@ private slots:
                    p.click("BT_Cancel");
                })
             << "Selected Alarm next at 9:00am on 02 Jun";
-        QTest::newRow("Remove leaves no selection") << Script([](Prefs &p) { p.click("bRemove"); }) << "";
+        QTest::newRow("Remove selects the next alarm")
+            << Script([](Prefs &p) { p.click("bRemove"); }) << "Selected Alarm next at 10:00am on 02 Jun";
         QTest::newRow("Save of another time")
             << Script([](Prefs &p) {
                    p.click("bEdit");
@@ -1657,7 +1899,7 @@ private slots:
         p.add(single(9, 0), true);
         p.add(single(10, 0), true);
         p.dialog->show();
-        p.clickItem(1); // 9:00am
+        p.clickItem(0); // 9:00am
         QCOMPARE(p.page->LB_NextAt->text(), QString("Selected Alarm next at 9:00am on 02 Jun"));
         act(p);
         QCOMPARE(p.page->LB_NextAt->text(), label);
@@ -1868,6 +2110,54 @@ private slots:
         QCOMPARE(seen.value(order.size()), first); // round again
     }
 
+    // Tab comes into a radio group at its chosen item, however the choice
+    // was made and wherever the focus was in the group before.
+    void tabEntersARadioGroupAtTheChosenItem_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("before"); // the control Tab leaves
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("visitedOther"); // the focus was on the other item before
+        QTest::newRow("Window, the second item") << "rgWindowCaption" << "lbAlarms" << 1 << false;
+        QTest::newRow("Window, the first item") << "rgWindowCaption" << "lbAlarms" << 0 << false;
+        QTest::newRow("Taskbar, the second item") << "rgApplicationCaption" << "rgWindowCaption" << 1 << false;
+        QTest::newRow("Taskbar, the first item") << "rgApplicationCaption" << "rgWindowCaption" << 0 << false;
+        QTest::newRow("Window, chosen by code after the focus was on the other")
+            << "rgWindowCaption" << "lbAlarms" << 1 << true;
+        QTest::newRow("Taskbar, chosen by code after the focus was on the other")
+            << "rgApplicationCaption" << "rgWindowCaption" << 0 << true;
+        QTest::newRow("Window, nothing chosen: the first item") << "rgWindowCaption" << "lbAlarms" << -1 << false;
+    }
+
+    void tabEntersARadioGroupAtTheChosenItem()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, before);
+        QFETCH(int, chosen);
+        QFETCH(bool, visitedOther);
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        auto *radios = p.control<TRadioGroup>(group);
+        const auto item = [radios](int index) {
+            return radios->findChild<QRadioButton *>(QStringLiteral("item%1").arg(index));
+        };
+        if (visitedOther) {
+            // The user was on the other item, then left the group; the
+            // choice changes from elsewhere meanwhile.
+            radios->SetItemIndex(1 - chosen);
+            item(1 - chosen)->setFocus(Qt::TabFocusReason);
+            p.control("CB_AlarmInFront")->setFocus();
+        }
+        radios->SetItemIndex(chosen);
+        QWidget *from = p.control(before);
+        if (auto *beforeGroup = qobject_cast<TRadioGroup *>(from))
+            from = beforeGroup->findChild<QRadioButton *>(QStringLiteral("item%1").arg(beforeGroup->ItemIndex()));
+        from->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), item(std::max(chosen, 0)));
+    }
+
     // -----------------------------------------------------------------
     // The look
 
@@ -2028,6 +2318,35 @@ private slots:
         platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
         QCOMPARE(title, QString("Zelk Alarm"));
         QCOMPARE(lines, 1);
+    }
+
+    // A report names the program, whatever the status text on the taskbar
+    // reads meanwhile.
+    void errorBoxIsCaptionedWithTheProgramsName_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a countdown") << "13:48:55";
+        QTest::newRow("nothing due") << "None Due";
+        QTest::newRow("the program's name") << "Zelk Alarm";
+    }
+
+    void errorBoxIsCaptionedWithTheProgramsName()
+    {
+        QFETCH(QString, status);
+        const QString before = platform::ApplicationTitle();
+        platform::SetApplicationTitle(status);
+        platform::ErrorReport::SetSink(nullptr);
+        QString title = "no box";
+        QTimer::singleShot(0, this, [&title] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                title = box->windowTitle();
+                box->close();
+            }
+        });
+        platform::ErrorReport::Show(std::string("Cannot open the file"));
+        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
+        platform::SetApplicationTitle(before);
+        QCOMPARE(title, QString("Zelk Alarm"));
     }
 };
 

@@ -60,11 +60,14 @@ TEST_F(AlarmList, KeepsTheOrderOfTheTextsAsItemsAreAdded)
     list.Add(repeating("A"));
     list.Add(single(8, 0));
     list.Add(repeating("c"));
-    // Texts compare character by character without regard to case: "At ..."
-    // sorts before "From ...", and 10:00am before 8:00am.
+    list.Add(single(9, 30));
+    // Texts compare alphabetically without regard to case, numbers by their
+    // value: "At ..." sorts before "From ...", and 8:00am before 9:30am
+    // before 10:00am.
     EXPECT_EQ(texts(list), (std::vector<std::string>{
-                               "At 10:00am on 02 Jun 2025",
                                "At 8:00am on 02 Jun 2025",
+                               "At 9:30am on 02 Jun 2025",
+                               "At 10:00am on 02 Jun 2025",
                                "From 8:00am to 5:00pm on MTWTF, \"A\" every 15 minutes",
                                "From 8:00am to 5:00pm on MTWTF, \"b\" every 15 minutes",
                                "From 8:00am to 5:00pm on MTWTF, \"c\" every 15 minutes",
@@ -164,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"the earlier of two",
                    [](TAlarmList &l) {
                        l.SetChecked(l.Add(single(10, 0)), true);
-                       l.SetChecked(l.Add(single(8, 0)), true);
+                       l.SetChecked(l.Add(repeating("from 8:00am")), true); // "From ..." sorts after "At ..."
                    },
                    1, At(Mon, 8, 0)},
         SelectCase{"a tie goes to the higher item",
@@ -178,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                        l.SetChecked(l.Add(single(10, 0)), true);
                        l.Add(single(7, 30));
                    },
-                   0, At(Mon, 10, 0)},
+                   1, At(Mon, 10, 0)},
         SelectCase{"a next time of exactly now is kept and chosen",
                    [](TAlarmList &l) {
                        const int i = l.Add(single(9, 0));
@@ -186,24 +189,50 @@ INSTANTIATE_TEST_SUITE_P(
                        l.SetNextTime(i, At(Mon, 7, 0));
                    },
                    0, At(Mon, 7, 0)},
-        SelectCase{"one millisecond past is recalculated first",
+        // Choosing moves nothing on: an alarm whose time has passed is due,
+        // and only the clock's tick, which rings it, moves it on.
+        SelectCase{"a time one millisecond past is chosen as it stands",
                    [](TAlarmList &l) {
+                       l.SetChecked(l.Add(single(8, 0)), true);
                        const int i = l.Add(single(9, 0));
                        l.SetChecked(i, true);
                        l.SetNextTime(i, At(Mon, 6, 59, 59, 999));
                    },
-                   0, At(Mon, 9, 0)}));
+                   1, At(Mon, 6, 59, 59, 999)},
+        SelectCase{"an alarm with no weekday is never chosen",
+                   [](TAlarmList &l) {
+                       const int never = l.Add(single(7, 30));
+                       l.Alarm(never)->Days = 0;
+                       l.SetChecked(never, true);
+                       l.SetChecked(l.Add(single(9, 0)), true);
+                   },
+                   1, At(Mon, 9, 0)},
+        SelectCase{"a held alarm and a draft are left out",
+                   [](TAlarmList &l) {
+                       const int held = l.Add(single(7, 10));
+                       l.SetChecked(held, true);
+                       l.SetHeld(held, true);
+                       const int draft = l.Add(single(7, 20));
+                       l.SetChecked(draft, true);
+                       l.SetDraft(draft, true);
+                       l.SetChecked(l.Add(single(9, 0)), true);
+                   },
+                   2, At(Mon, 9, 0)}));
 
-TEST_F(AlarmList, AnUncheckedPastAlarmKeepsItsTimeUntilChecked)
+TEST_F(AlarmList, ChoosingMovesNoAlarmOn)
 {
-    const int i = list.Add(single(9, 0));
-    list.SetNextTime(i, At(Mon, 6, 0));
+    TAlarmSetting *off = list.Alarm(list.Add(single(9, 0)));
+    TAlarmSetting *on = list.Alarm(list.Add(single(10, 0)));
+    list.SetNextTime(list.IndexOf(off), At(Mon, 6, 0));
+    list.SetChecked(list.IndexOf(on), true);
+    list.SetNextTime(list.IndexOf(on), At(Mon, 6, 30));
     list.SelectNextAlarm();
-    EXPECT_EQ(list.Alarm(i)->NextTime, At(Mon, 6, 0));
-    list.SetChecked(i, true);
+    EXPECT_EQ(list.CurrentAlarm, on);
+    list.SetChecked(list.IndexOf(off), true);
     list.SelectNextAlarm();
-    EXPECT_EQ(list.CurrentAlarm, list.Alarm(i));
-    EXPECT_EQ(list.Alarm(i)->NextTime, At(Mon, 9, 0));
+    EXPECT_EQ(list.CurrentAlarm, off);
+    EXPECT_EQ(off->NextTime, At(Mon, 6, 0));
+    EXPECT_EQ(on->NextTime, At(Mon, 6, 30));
 }
 
 TEST_F(AlarmList, RemovingTheCurrentAlarmLetsGoOfItFirst)
@@ -226,22 +255,19 @@ TEST_F(AlarmList, ResetEnabledMovesOnlyTheCheckedAlarms)
     list.SetNextTime(on, At(Tue, 8, 0));
     const int off = list.Add(single(9, 0));
     list.SetNextTime(off, At(Tue, 9, 0));
-    list.ResetEnabled();
+    list.ResetEnabled(Now());
     EXPECT_EQ(list.Alarm(on)->NextTime, At(Mon, 8, 0));
     EXPECT_EQ(list.Alarm(off)->NextTime, At(Tue, 9, 0));
 }
 
 // What a scan of the whole list chooses, without any shortcut.
-const TAlarmSetting *referenceChoice(TAlarmList &list)
+const TAlarmSetting *referenceChoice(const TAlarmList &list)
 {
-    const TDateTime now = Now();
     const TAlarmSetting *chosen = nullptr;
     for (int i = 0; i < list.Count(); ++i) {
-        if (!list.Checked(i))
+        const TAlarmSetting *alarm = list.Alarm(i);
+        if (!list.Checked(i) || list.Held(i) || list.Draft(i) || !alarm->HasDays())
             continue;
-        TAlarmSetting *alarm = list.Alarm(i);
-        if (now > alarm->NextTime)
-            alarm->Recalculate();
         if (!chosen || chosen->NextTime > alarm->NextTime)
             chosen = alarm;
     }
@@ -273,7 +299,7 @@ TEST_F(AlarmList, KeepingTheChoiceBetweenTicksChoosesAsAFullScanDoes)
             break;
         case 2:
             if (list.CurrentAlarm)
-                list.ResetAlarm(list.CurrentAlarm);
+                list.ResetAlarm(list.CurrentAlarm, now);
             break;
         case 3:
             if (list.Count() > 10)
@@ -285,21 +311,19 @@ TEST_F(AlarmList, KeepingTheChoiceBetweenTicksChoosesAsAFullScanDoes)
         default:
             break;
         }
-        // The reference runs on a copy of the times, so that both start alike.
         std::vector<TDateTime> before;
         for (int i = 0; i < list.Count(); ++i)
             before.push_back(list.Alarm(i)->NextTime);
         list.SelectNextAlarm();
-        const TAlarmSetting *chosen = list.CurrentAlarm;
-        std::vector<TDateTime> after;
-        for (int i = 0; i < list.Count(); ++i) {
-            after.push_back(list.Alarm(i)->NextTime);
-            list.Alarm(i)->NextTime = before[std::size_t(i)];
-        }
-        const TAlarmSetting *expected = referenceChoice(list);
-        ASSERT_EQ(chosen, expected) << "at " << Show(now);
+        ASSERT_EQ(list.CurrentAlarm, referenceChoice(list)) << "at " << Show(now);
         for (int i = 0; i < list.Count(); ++i)
-            ASSERT_EQ(list.Alarm(i)->NextTime, after[std::size_t(i)]) << "alarm " << i << " at " << Show(now);
+            ASSERT_EQ(list.Alarm(i)->NextTime, before[std::size_t(i)]) << "alarm " << i << " at " << Show(now);
+        // The clock's tick moves on what rang.
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.Checked(i) && now > list.Alarm(i)->NextTime) {
+                list.Alarm(i)->MoveOnAfterRing(now);
+                list.Changed();
+            }
     }
     EXPECT_LT(list.ScanCount(), ticks * 3 / 4) << "the choice was kept on quiet ticks";
 }

@@ -48,6 +48,54 @@ TEST(AppendWithSeparator, BuildsLists)
     EXPECT_EQ(AppendWithSeparator(AppendWithSeparator("", "Mon", ", "), "Tue", ", "), "Mon, Tue");
 }
 
+// Runs of digits sort by their value, the rest as CompareTextAscii does;
+// each pair is tried both ways round.
+TEST(CompareTextNatural, ReadsRunsOfDigitsAsNumbers)
+{
+    const struct {
+        const char *a, *b;
+        int order;
+    } rows[] = {
+        {"At 7:00am", "At 10:00am", -1},
+        {"At 9:30am", "At 10:00am", -1},
+        {"At 7:00am", "At 9:30am", -1},
+        {"At 10:00am", "At 10:05am", -1},
+        {"At 7:00am on 02 Jun", "At 7:00am on 10 Jun", -1},
+        {"At 7:00am on 09 Jun", "At 7:00am on 10 Jun", -1},
+        {"x2", "x10", -1},
+        {"x 2", "x10", -1},      // a blank sorts before a digit
+        {"x9", "xa", -1},        // a digit before a letter
+        {"x9", "x/", 1},         // and after '/'
+        {"x007", "x7", -1},      // equal numbers: the leading zero first
+        {"x7", "x7a", -1},       // a prefix first
+        {"x8", "x7a", 1},        // the number decides before what follows
+        {"Wake", "wake", 0},     // case is ignored
+        {"WAKE 10", "wake 9", 1},
+        {"", "", 0},
+        {"", "0", -1},
+        {"99999999999999999999999", "100000000000000000000000", -1}, // longer than any integer
+        {"a1b2", "a1b10", -1},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(CompareTextNatural(row.a, row.b), row.order) << '"' << row.a << "\" vs \"" << row.b << '"';
+        EXPECT_EQ(CompareTextNatural(row.b, row.a), -row.order) << '"' << row.b << "\" vs \"" << row.a << '"';
+    }
+}
+
+// A sort needs one consistent order: over texts mixing digits, zeros,
+// letters and the characters around the digits, the order is transitive.
+TEST(CompareTextNatural, IsOneOrder)
+{
+    const std::string texts[] = {"a", "A1", "a01", "a1", "a1/", "a1:", "a10", "a9", "a/", "a:", "b", "0", "00", "",
+                                 "a 1", "a1a", "a1A", "a10b", "a9z"};
+    for (const std::string &x : texts)
+        for (const std::string &y : texts)
+            for (const std::string &z : texts)
+                if (CompareTextNatural(x, y) <= 0 && CompareTextNatural(y, z) <= 0) {
+                    EXPECT_LE(CompareTextNatural(x, z), 0) << x << " <= " << y << " <= " << z;
+                }
+}
+
 // The cases are written with '\\' and run with both separators; the forward
 // slash is an ordinary character when the separator is the backslash.
 class PathJoinCases : public ::testing::TestWithParam<char> {};

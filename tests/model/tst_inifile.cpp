@@ -1018,11 +1018,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Monday to Friday keeps Monday 08:00, where a Reset gives 08:05", "", At(Mon, 8, 0)},
         LoadCase{"Monday only keeps Monday 08:00", "OnTuesday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\n",
                  At(Mon, 8, 0)},
-        LoadCase{"Tuesday only rings Tuesday 08:05, as a Reset would",
-                 "OnMonday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\n", At(Tue, 8, 5)},
-        LoadCase{"weekends only ring Saturday 08:05",
+        LoadCase{"Tuesday only rings at Tuesday's start, as a Reset would",
+                 "OnMonday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\n", At(Tue, 8, 0)},
+        LoadCase{"weekends only ring at Saturday's start",
                  "OnMonday=0\nOnTuesday=0\nOnWednesday=0\nOnThursday=0\nOnFriday=0\nOnSaturday=1\nOnSunday=1\n",
-                 At(Sat, 8, 5)}));
+                 At(Sat, 8, 0)}));
 
 TEST_F(AlarmSection, ResetAfterLoadingStartsAfresh)
 {

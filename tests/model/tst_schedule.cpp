@@ -73,6 +73,7 @@ const auto setInterval5 = [](TAlarmSetting &a) { a.SetInterval(5); };
 const auto recalculate = [](TAlarmSetting &a) { a.Recalculate(); };
 const auto setTuesdayOnly = [](TAlarmSetting &a) { a.SetDays(TDays(1u << 2)); };
 const auto setMondayOnly = [](TAlarmSetting &a) { a.SetDays(TDays(1u << 1)); };
+const auto moveOnAfterRing = [](TAlarmSetting &a) { a.MoveOnAfterRing(Now()); };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Schedule,
@@ -117,12 +118,32 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"a single alarm has no early exit", Single0730, At(Mon, 7, 0), At(Mon, 7, 30), recalculate,
                      At(Mon, 7, 10)},
         // The early exit keeps a pending ring only on a day the alarm has.
-        ScheduleCase{"SetDays dropping the pending ring's day moves it to the next day left", Office, At(Mon, 10, 5),
-                     At(Tue, 10, 20), setTuesdayOnly, At(Mon, 10, 15)},
+        ScheduleCase{"SetDays dropping the pending ring's day moves it to the next day's start", Office,
+                     At(Mon, 10, 5), At(Tue, 8, 0), setTuesdayOnly, At(Mon, 10, 15)},
         ScheduleCase{"SetDays keeping the pending ring's day keeps the ring", Office, At(Mon, 10, 5), At(Mon, 10, 15),
                      setMondayOnly, At(Mon, 10, 15)},
         ScheduleCase{"a pending ring on a day the alarm lacks is recalculated", OfficeTuesdays, At(Mon, 10, 5),
-                     At(Tue, 10, 20), recalculate, At(Mon, 10, 15)},
+                     At(Tue, 8, 0), recalculate, At(Mon, 10, 15)},
+        // A working day's rings begin when its window opens: a next ring
+        // that falls on a later day is that day's start, not the time of day
+        // it was counted to (Monday 14:15 would lose the morning).
+        ScheduleCase{"Sunday 14:00, the working day's first ring is Monday 08:00", Office, At(Sun, 14, 0),
+                     At(NextMon, 8, 0)},
+        ScheduleCase{"Saturday 07:00 rings Monday 08:00", Office, At(Sat, 7, 0), At(NextMon, 8, 0)},
+        ScheduleCase{"Tuesdays only, Monday 10:00 rings Tuesday 08:00", OfficeTuesdays, At(Mon, 10, 0),
+                     At(Tue, 8, 0)},
+        ScheduleCase{"a night window counted onto a later day keeps its time", NightWeekdays, At(Sat, 23, 50),
+                     At(NextMon, 0, 20)},
+        // After a ring nobody had to close (a sound alone) the next one counts
+        // from the time it was due, so the rings keep their step all day.
+        ScheduleCase{"a ring found 0.9 s late counts from its due time", Office, At(Mon, 10, 0, 0, 900),
+                     At(Mon, 10, 15), moveOnAfterRing, At(Mon, 10, 0)},
+        ScheduleCase{"the ring at the window's end moves to the next day's start", Office, At(Mon, 17, 0, 0, 500),
+                     At(Tue, 8, 0), moveOnAfterRing, At(Mon, 17, 0)},
+        ScheduleCase{"a ring found more than an interval late counts from now", Office, At(Mon, 10, 20),
+                     At(Mon, 10, 35), moveOnAfterRing, At(Mon, 10, 0)},
+        ScheduleCase{"a single alarm's ring moves on to its next day", Single0730, At(Fri, 7, 30, 0, 400),
+                     At(NextMon, 7, 30), moveOnAfterRing, At(Fri, 7, 30)},
         ScheduleCase{"a pending ring with no weekday chosen is recalculated", OfficeNoDays, At(Mon, 10, 5),
                      At(NextMon, 10, 20), recalculate, At(Mon, 10, 15)}));
 

@@ -142,6 +142,8 @@ void TestPicture::loadsEachFormat_data()
                          << blue;
     QTest::newRow("ico") << "sample.ico" << QSize(48, 48) << 0 << QPoint(2, 2) << red << QPoint(45, 24)
                          << blue;
+    QTest::newRow("gif") << "sample.gif" << QSize(64, 48) << 0 << QPoint(2, 2) << red << QPoint(61, 24)
+                         << blue;
     QTest::newRow("png, upper-case name") << "WIDE.PNG" << QSize(120, 30) << 0 << QPoint(2, 2)
                                           << QColor(Qt::green) << QPoint(117, 27) << QColor(Qt::green);
     // The metafiles draw a red rectangle with a blue diamond in its middle:
@@ -196,6 +198,7 @@ void TestPicture::extensionIgnoresCase_data()
     QTest::newRow("JpEg") << "sample.jpg" << "mixed.JpEg";
     QTest::newRow("jpeg") << "sample.jpg" << "lower.jpeg";
     QTest::newRow("ICO") << "sample.ico" << "upper.ICO";
+    QTest::newRow("Gif") << "sample.gif" << "mixed.Gif";
     QTest::newRow("WMF") << "sample.wmf" << "upper.WMF";
     QTest::newRow("Emf") << "sample.emf" << "mixed.Emf";
     QTest::newRow("png from upper case") << "WIDE.PNG" << "lower.png";
@@ -237,8 +240,8 @@ void TestPicture::failureKeepsPicture_data()
 
     // The extension is judged before the file is touched: most of these
     // files do not exist.
-    QTest::newRow("gif, which Qt could read") << "sample.gif" << invalid
-                                              << "Unknown picture file extension (.gif)";
+    QTest::newRow("tga, which the program does not show") << "missing.tga" << invalid
+                                                          << "Unknown picture file extension (.tga)";
     QTest::newRow("no extension") << "noextension" << invalid << "Unknown picture file extension (.)";
     QTest::newRow("nothing after the dot") << "missing." << invalid << "Unknown picture file extension (.)";
     QTest::newRow("dot only in a directory") << "folder.png/picture" << invalid

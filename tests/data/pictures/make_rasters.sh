@@ -15,7 +15,6 @@ halves -quality 95 -sampling-factor 1x1 sample.jpg
 convert -size 48x48 xc:red -fill blue -draw "rectangle 24,0 47,47" sample.ico
 # Upper-case extension, and a shape that would show width and height swapped.
 convert -size 120x30 xc:lime WIDE.PNG
-# Qt reads GIF, but the program does not offer it.
 halves sample.gif
 # A PNG with no extension, and a PNG under a BMP name.
 cp sample.png noextension

@@ -1,0 +1,168 @@
+#include "ClockWatch.h"
+
+#include "DateTime.h"
+
+#include <QByteArray>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include <limits.h>
+#include <sys/inotify.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace core {
+
+namespace {
+
+// The file glibc takes the time zone from when TZ is not set. With TZ set,
+// glibc reads the file or rule TZ names once and never again while the
+// process runs, so there is nothing to watch then.
+constexpr char LocalTimeFile[] = "/etc/localtime";
+constexpr char LocalTimeFolder[] = "/etc";
+constexpr char LocalTimeName[] = "localtime";
+
+// Far enough ahead to mean "no wake", near enough for any time_t.
+constexpr int64_t NoWakeMs = INT64_C(400) * 24 * 3600 * 1000;
+
+class LinuxClockWatch final : public ClockWatch {
+public:
+    LinuxClockWatch()
+        : m_second(new QTimer(this))
+    {
+        m_second->setObjectName("TM_Clock");
+        m_second->setInterval(1000);
+        m_second->setTimerType(Qt::PreciseTimer);
+        connect(m_second, &QTimer::timeout, this, &ClockWatch::wake);
+
+        m_timer = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (m_timer >= 0) {
+            auto *notifier = new QSocketNotifier(m_timer, QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, [this] { timerFired(); });
+            arm();
+        }
+        m_zone = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_zone >= 0) {
+            auto *notifier = new QSocketNotifier(m_zone, QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, [this] { zoneChanged(); });
+            watchZone();
+        }
+    }
+
+    ~LinuxClockWatch() override
+    {
+        if (m_timer >= 0)
+            ::close(m_timer);
+        if (m_zone >= 0)
+            ::close(m_zone);
+    }
+
+    void SetEverySecond(bool on) override
+    {
+        if (on && !m_second->isActive())
+            m_second->start();
+        else if (!on)
+            m_second->stop();
+    }
+
+    void WakeAt(std::optional<int64_t> utcMs) override
+    {
+        if (utcMs == m_wakeUtcMs)
+            return;
+        m_wakeUtcMs = utcMs;
+        arm();
+    }
+
+private:
+    // Arms the wall-clock timer for the wake, or far ahead when there is
+    // none: armed, it still tells when the clock is set. The wake is asked
+    // for on the program's clock; the timer runs on the system's, which is
+    // the same clock but in tests.
+    void arm()
+    {
+        if (m_timer < 0)
+            return;
+        timespec system{};
+        ::clock_gettime(CLOCK_REALTIME, &system);
+        const int64_t systemMs = int64_t(system.tv_sec) * 1000 + system.tv_nsec / 1000000;
+        const int64_t delay = m_wakeUtcMs ? *m_wakeUtcMs - zelk::Clock::ReadAll().UtcMs : NoWakeMs;
+        const int64_t at = systemMs + std::max<int64_t>(delay, 1);
+        itimerspec spec{};
+        spec.it_value.tv_sec = time_t(at / 1000);
+        spec.it_value.tv_nsec = long(at % 1000) * 1000000;
+        ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+    }
+
+    void timerFired()
+    {
+        uint64_t expirations = 0;
+        const ssize_t n = ::read(m_timer, &expirations, sizeof expirations);
+        if (n < 0 && errno == ECANCELED) {
+            // Someone set the wall clock (or the computer resumed).
+            arm();
+            emit clockChanged();
+        } else if (n == sizeof expirations) {
+            m_wakeUtcMs.reset();
+            arm();
+            emit wake();
+        }
+    }
+
+    // The folder, for a new file or link put in the place of /etc/localtime
+    // (as a zone is chosen), and the file it leads to, for one rewritten in
+    // place.
+    void watchZone()
+    {
+        if (!qEnvironmentVariableIsEmpty("TZ"))
+            return;
+        if (m_folderWatch < 0)
+            m_folderWatch = ::inotify_add_watch(m_zone, LocalTimeFolder,
+                                                IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_CLOSE_WRITE | IN_ATTRIB);
+        if (m_fileWatch >= 0)
+            ::inotify_rm_watch(m_zone, m_fileWatch);
+        m_fileWatch = ::inotify_add_watch(m_zone, LocalTimeFile, IN_CLOSE_WRITE | IN_MODIFY | IN_DELETE_SELF);
+    }
+
+    void zoneChanged()
+    {
+        alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + NAME_MAX + 1)];
+        bool changed = false;
+        for (;;) {
+            const ssize_t n = ::read(m_zone, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->wd == m_fileWatch || (event->len > 0 && std::string(event->name) == LocalTimeName))
+                    changed = true;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (!changed)
+            return;
+        watchZone(); // the link may lead to another file now
+        emit clockChanged();
+    }
+
+    QTimer *m_second;
+    int m_timer = -1;
+    std::optional<int64_t> m_wakeUtcMs;
+    int m_zone = -1;
+    int m_folderWatch = -1;
+    int m_fileWatch = -1;
+};
+
+} // namespace
+
+std::unique_ptr<ClockWatch> SystemClockWatch()
+{
+    return std::make_unique<LinuxClockWatch>();
+}
+
+} // namespace core

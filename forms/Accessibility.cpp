@@ -1,0 +1,307 @@
+#include "Accessibility.h"
+
+#include "TUpDown.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimeEdit>
+
+#include <algorithm>
+
+namespace forms::accessibility {
+
+namespace {
+
+// The mark a widget carries: which interface it gets, and what that needs.
+constexpr char KindProperty[] = "zelkAccessibleKind";
+constexpr char RoleProperty[] = "zelkAccessibleRole";
+constexpr char SpinnerProperty[] = "zelkAccessibleSpinner";
+
+enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut };
+
+// Every interface made here, told apart from those Qt made before a mark.
+class Made {
+public:
+    virtual ~Made() = default;
+};
+
+class WithRole final : public QAccessibleWidget, public Made {
+public:
+    WithRole(QWidget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {}
+};
+
+// A widget that stands in the tree only as part of another control: no
+// reader shows it, nor anything inside it.
+class LeftOut final : public QAccessibleWidget, public Made {
+public:
+    explicit LeftOut(QWidget *widget)
+        : QAccessibleWidget(widget)
+    {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+// One spin button over a one-line box that holds its text: the value and
+// its range come from what the box stands for.
+class SpinButton : public QAccessibleWidget,
+                   public QAccessibleValueInterface,
+                   public QAccessibleTextInterface,
+                   public Made {
+public:
+    explicit SpinButton(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::SpinBox)
+    {}
+
+    // The text and the arrows are parts of the one control.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const QLineEdit *box = edit()) {
+            state.editable = !box->isReadOnly();
+            state.readOnly = box->isReadOnly();
+            state.selectableText = true;
+        }
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return edit() ? edit()->text() : QString();
+        return QAccessibleWidget::text(t);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::TextInterface)
+            return edit() ? static_cast<QAccessibleTextInterface *>(this) : nullptr;
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+
+    void doAction(const QString &name) override
+    {
+        // A greyed control refuses a reader's steps as it refuses the keys.
+        if (name == increaseAction() || name == decreaseAction()) {
+            if (widget()->isEnabled())
+                step(name == increaseAction() ? +1 : -1);
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+    // The value.
+    QVariant currentValue() const override { return value(); }
+    void setCurrentValue(const QVariant &newValue) override
+    {
+        if (widget()->isEnabled())
+            setValue(newValue.toInt());
+    }
+    QVariant maximumValue() const override { return maximum(); }
+    QVariant minimumValue() const override { return minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // The text, as the box holds it.
+    void selection(int index, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // Where the box draws the character: its text starts at the left of
+        // its contents (a number or a time never scrolls out of its box).
+        const QLineEdit *box = edit();
+        const QString shown = box->text();
+        if (offset < 0 || offset >= shown.size())
+            return QRect();
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        const QRect contents =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
+        const QFontMetrics metrics(box->font());
+        constexpr int SideMargin = 2; // what a line edit keeps free before its text
+        const QRect rect(contents.x() + SideMargin + metrics.horizontalAdvance(shown.left(offset)),
+                         contents.y() + (contents.height() - metrics.height()) / 2,
+                         metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return QRect(box->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+protected:
+    // The box that holds the text.
+    virtual QLineEdit *edit() const = 0;
+    virtual int value() const = 0;
+    virtual int minimum() const = 0;
+    virtual int maximum() const = 0;
+    virtual void setValue(int value) = 0;
+    virtual void step(int delta) = 0;
+};
+
+class NumberSpinButton final : public SpinButton {
+public:
+    NumberSpinButton(QLineEdit *box, TUpDown *spinner)
+        : SpinButton(box)
+        , m_spinner(spinner)
+    {}
+
+protected:
+    QLineEdit *edit() const override { return static_cast<QLineEdit *>(widget()); }
+    int value() const override { return m_spinner ? m_spinner->Position() : 0; }
+    int minimum() const override { return m_spinner ? m_spinner->Min() : 0; }
+    int maximum() const override { return m_spinner ? m_spinner->Max() : 0; }
+    void setValue(int value) override
+    {
+        if (m_spinner)
+            m_spinner->SetPosition(value);
+    }
+    void step(int delta) override
+    {
+        if (m_spinner)
+            m_spinner->SetPosition(m_spinner->Position() + delta);
+    }
+
+private:
+    QPointer<TUpDown> m_spinner;
+};
+
+class TimeSpinButton final : public SpinButton {
+public:
+    explicit TimeSpinButton(QTimeEdit *picker)
+        : SpinButton(picker)
+    {}
+
+protected:
+    QTimeEdit *picker() const { return static_cast<QTimeEdit *>(widget()); }
+    QLineEdit *edit() const override { return picker()->findChild<QLineEdit *>(); }
+    int value() const override
+    {
+        const QTime time = picker()->time();
+        return time.hour() * 60 + time.minute();
+    }
+    int minimum() const override { return 0; }
+    int maximum() const override { return 24 * 60 - 1; }
+    void setValue(int value) override
+    {
+        const int minutes = std::clamp(value, minimum(), maximum());
+        picker()->setTime(QTime(minutes / 60, minutes % 60));
+    }
+    void step(int delta) override { picker()->stepBy(delta); }
+};
+
+QAccessibleInterface *makeInterface(const QString &, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    switch (Kind(widget->property(KindProperty).toInt())) {
+    case Kind::Role:
+        return new WithRole(widget, QAccessible::Role(widget->property(RoleProperty).toInt()));
+    case Kind::NumberSpin:
+        if (auto *box = qobject_cast<QLineEdit *>(widget))
+            return new NumberSpinButton(box,
+                                        qobject_cast<TUpDown *>(widget->property(SpinnerProperty).value<QObject *>()));
+        return nullptr;
+    case Kind::TimeSpin:
+        if (auto *picker = qobject_cast<QTimeEdit *>(widget))
+            return new TimeSpinButton(picker);
+        return nullptr;
+    case Kind::LeftOut:
+        return new LeftOut(widget);
+    }
+    return nullptr;
+}
+
+void mark(QWidget *widget, Kind kind)
+{
+    // Qt asks its factories, the last installed first, before its own.
+    static const bool installed = [] {
+        QAccessible::installFactory(&makeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(KindProperty, int(kind));
+    // An interface Qt made before the mark (a text set while the widget was
+    // built, with a reader listening) gives way to the one made here.
+    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(widget);
+    if (existing && !dynamic_cast<Made *>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+} // namespace
+
+void SetRole(QWidget *widget, QAccessible::Role role)
+{
+    widget->setProperty(RoleProperty, int(role));
+    mark(widget, Kind::Role);
+}
+
+void MakeSpinButton(QLineEdit *box, TUpDown *spinner)
+{
+    box->setProperty(SpinnerProperty, QVariant::fromValue(static_cast<QObject *>(spinner)));
+    mark(box, Kind::NumberSpin);
+    mark(spinner, Kind::LeftOut);
+}
+
+void MakeTimeSpinButton(QTimeEdit *picker)
+{
+    mark(picker, Kind::TimeSpin);
+}
+
+} // namespace forms::accessibility

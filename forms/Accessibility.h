@@ -1,0 +1,42 @@
+#pragma once
+// What a screen reader is told about the program's own kinds of control,
+// where the answer Qt gives by a widget's class would mislead. The clock
+// window is a plain widget, which Qt calls a "filler" that a reader passes
+// by; an alarm dialog must be read out as an alert; a number box beside its
+// spinner would be a text field next to a group of two arrow buttons; a time
+// picker would report no value. A widget marked here gets an accessible
+// interface made for it instead, by one factory, installed with the first
+// mark and kept for the life of the program as Qt keeps every factory.
+//
+// Qt makes a widget's interface once and keeps it, so a widget is marked as
+// it is built, before anything asks for its interface.
+
+#include <QAccessible>
+
+class QLineEdit;
+class QTimeEdit;
+class QWidget;
+
+namespace forms {
+
+class TUpDown;
+
+namespace accessibility {
+
+// The widget reports this role: a window as a frame, a dialog as an alert.
+void SetRole(QWidget *widget, QAccessible::Role role);
+
+// The box and its spinner are one spin button: it has the box's name, the
+// spinner's position as its value within the spinner's range, the digits as
+// its text, and the spinner's steps as its Increase and Decrease actions.
+// The spinner's own arrows are left out of the tree: they only repeat those.
+void MakeSpinButton(QLineEdit *box, TUpDown *spinner);
+
+// The picker reports its time as its value, in minutes from midnight (0 to
+// 1439), beside its text as shown; Increase and Decrease step the section
+// the cursor is in, as the arrow keys do.
+void MakeTimeSpinButton(QTimeEdit *picker);
+
+} // namespace accessibility
+
+} // namespace forms

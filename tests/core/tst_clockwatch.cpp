@@ -1,0 +1,90 @@
+// The system's watch over its clocks, on the real clocks of this machine:
+// the one wake comes at the moment asked for, the tick every second comes
+// only while it is asked for, and setting the wall clock (to the time it
+// already has, which changes nothing else) tells the watch at once.
+
+#include "ClockWatch.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cerrno>
+#include <ctime>
+
+namespace {
+
+int64_t utcNowMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+} // namespace
+
+class tst_ClockWatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneWakeAtTheMomentAskedFor()
+    {
+        const std::unique_ptr<core::ClockWatch> watch = core::SystemClockWatch();
+        QSignalSpy wakes(watch.get(), &core::ClockWatch::wake);
+        const int64_t at = utcNowMs() + 300;
+        watch->WakeAt(at);
+        QVERIFY(wakes.wait(5000));
+        QVERIFY2(utcNowMs() >= at, "woken before its time");
+        // Once only.
+        QVERIFY(!wakes.wait(700));
+        QCOMPARE(wakes.size(), 1);
+    }
+
+    void aNewWakeReplacesTheLastAndNoneMeansNone()
+    {
+        const std::unique_ptr<core::ClockWatch> watch = core::SystemClockWatch();
+        QSignalSpy wakes(watch.get(), &core::ClockWatch::wake);
+        watch->WakeAt(utcNowMs() + 200);
+        watch->WakeAt(std::nullopt);
+        QVERIFY(!wakes.wait(600));
+        watch->WakeAt(utcNowMs() + 5000);
+        watch->WakeAt(utcNowMs() + 100);
+        QVERIFY(wakes.wait(2000));
+    }
+
+    void everySecondOnlyWhileAskedFor()
+    {
+        const std::unique_ptr<core::ClockWatch> watch = core::SystemClockWatch();
+        QSignalSpy wakes(watch.get(), &core::ClockWatch::wake);
+        watch->SetEverySecond(true);
+        QTRY_COMPARE_WITH_TIMEOUT(wakes.size(), 2, 5000);
+        watch->SetEverySecond(false);
+        const qsizetype seen = wakes.size();
+        QTest::qWait(1500);
+        QCOMPARE(wakes.size(), seen);
+    }
+
+    void settingTheWallClockIsToldAtOnce()
+    {
+        const std::unique_ptr<core::ClockWatch> watch = core::SystemClockWatch();
+        watch->WakeAt(utcNowMs() + 3600 * 1000);
+        QSignalSpy changes(watch.get(), &core::ClockWatch::clockChanged);
+        QSignalSpy wakes(watch.get(), &core::ClockWatch::wake);
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        if (::clock_settime(CLOCK_REALTIME, &now) != 0) {
+            if (errno == EPERM)
+                QSKIP("setting the wall clock is not permitted here");
+            QFAIL(qPrintable(qt_error_string(errno)));
+        }
+        // Not the wake an hour ahead: the change itself.
+        QVERIFY(changes.wait(2000));
+        QCOMPARE(wakes.size(), 0);
+        // And it goes on watching.
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        QCOMPARE(::clock_settime(CLOCK_REALTIME, &now), 0);
+        QVERIFY(changes.wait(2000));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ClockWatch)
+#include "tst_clockwatch.moc"

@@ -1,0 +1,252 @@
+"""What a screen reader finds in the running program, read over the AT-SPI bus
+as Orca reads it (run by screen_reader.sh with Debian's /usr/bin/python3 and
+pyatspi, on the test's private buses).
+
+The program was started with one enabled alarm whose message and picture are
+given on the command line, a wait time of WAIT seconds, and the first-run
+default for the rest. This script acts only as a reader's user does, through
+the accessible actions: it opens the preferences from the clock window, opens
+the alarm in the editor and leaves it, lets the alarm ring with Test, and
+closes the alarm dialog with its Close button. It fails, with a message, at
+the first thing a reader would miss:
+
+  - the clock window is a frame named "Zelk Alarm" whose two buttons take
+    the focus;
+  - the number and time fields are spin buttons with their values and ranges;
+  - the alarm dialog announces itself as an alert carrying the message, a
+    control inside it gets the focus (the message during the wait, then
+    Close), and its picture has a name.
+
+usage: screen_reader.py MESSAGE PICTURE_NAME WAIT
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+MESSAGE, PICTURE_NAME, WAIT = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+events = []
+
+
+def fail(text):
+    print("FAIL: " + text, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump(seconds, until=None):
+    """Lets events arrive for up to `seconds`; true once `until` holds."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        if until is not None and until():
+            return True
+        time.sleep(0.05)
+    return until() if until is not None else True
+
+
+def children(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+def describe(node):
+    return "[%s] %r" % (node.getRoleName(), node.name)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app.name == "Zelk Alarm":
+            return app
+    return None
+
+
+def wait_for(what, find, seconds=20):
+    found = []
+
+    def look():
+        try:
+            result = find()
+        except Exception:  # a window going while it is read
+            result = None
+        if result is not None:
+            found.append(result)
+            return True
+        return False
+
+    if not pump(seconds, look):
+        fail(what)
+    return found[0]
+
+
+def window(app, role, name):
+    for node in children(app):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def find(node, role, name):
+    for child in descendants(node):
+        if child.getRole() == role and child.name == name:
+            return child
+    return None
+
+
+def button(parent, name):
+    node = find(parent, pyatspi.ROLE_PUSH_BUTTON, name)
+    if node is None:
+        fail("%s has no button %r" % (describe(parent), name))
+    return node
+
+
+def press(node):
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) == "Press":
+            actions.doAction(i)
+            return
+    fail(describe(node) + " has no Press action")
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source, event.detail1))
+    except Exception:
+        pass
+
+
+def inside(node, ancestor):
+    while node is not None:
+        if node == ancestor:
+            return True
+        node = node.parent
+    return False
+
+
+pyatspi.Registry.registerEventListener(on_event, "window:activate", "object:state-changed:focused")
+
+app = wait_for("the program does not show on the accessibility bus", application)
+
+# The clock window: a named frame with two buttons that take the focus.
+clock = wait_for(
+    "the clock window is not a frame named \"Zelk Alarm\"; the program shows "
+    + ", ".join(describe(n) for n in children(app)),
+    lambda: window(app, pyatspi.ROLE_FRAME, "Zelk Alarm"))
+buttons = [n for n in descendants(clock) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+names = [b.name for b in buttons]
+if names != ["Reset Alarm", "Preferences"]:
+    fail("the clock window's buttons are %r" % names)
+for node in buttons:
+    if not has_state(node, pyatspi.STATE_FOCUSABLE):
+        fail(describe(node) + " in the clock window cannot take the focus")
+
+# The preferences: spin buttons with values and ranges.
+press(buttons[1])
+prefs = wait_for("Preferences did not open the preferences",
+                 lambda: window(app, pyatspi.ROLE_DIALOG, "Zelk Alarm Preferences"))
+
+
+def spin(name):
+    node = find(prefs, pyatspi.ROLE_SPIN_BUTTON, name)
+    if node is None:
+        fail("no spin button %r; the spin buttons are %r" % (
+            name, [n.name for n in descendants(prefs) if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]))
+    value = node.queryValue()
+    return node, value.currentValue, value.minimumValue, value.maximumValue
+
+
+def expect_spin(name, value, minimum, maximum):
+    node, current, low, high = spin(name)
+    if (current, low, high) != (value, minimum, maximum):
+        fail("%s reports %s [%s..%s], not %s [%s..%s]" % (describe(node), current, low, high, value, minimum, maximum))
+    if not has_state(node, pyatspi.STATE_FOCUSABLE):
+        fail(describe(node) + " cannot take the focus")
+
+
+expect_spin("Wait Time in seconds", WAIT, 0, 100)
+expect_spin("Snooze in minutes", 10, 1, 120)
+
+# The alarm in the editor: its times and numbers, then back to the list.
+alarms = find(prefs, pyatspi.ROLE_LIST, "Alarms")
+if alarms is None:
+    fail("the preferences have no list named Alarms")
+# The list has the focus as the preferences open, and with it its first item.
+item = next(children(alarms), None)
+if item is None:
+    fail("the list of alarms is empty")
+wait_for("the alarm in the list is not selected: %s, actions %r" % (
+    ",".join(pyatspi.stateToString(s) for s in item.getState().getStates()),
+    [item.queryAction().getName(i) for i in range(item.queryAction().nActions)]),
+    lambda: True if has_state(item, pyatspi.STATE_SELECTED) else None, 10)
+press(button(prefs, "Edit"))
+wait_for("Edit did not show the alarm's start time",
+         lambda: True if spin("Start")[1] == 8 * 60 else None)
+expect_spin("Start", 8 * 60, 0, 24 * 60 - 1)
+expect_spin("End Time", 17 * 60, 0, 24 * 60 - 1)
+expect_spin("Repeat every so many minutes", 15, 1, 600)
+expect_spin("Auto Dismiss after so many seconds", 0, 0, 3599)
+press(button(prefs, "Cancel"))
+
+# The ring: an alert carrying the message, a control with the focus.
+events.clear()
+press(button(prefs, "Test"))
+
+
+def alert_activated():
+    for kind, source, _ in events:
+        if kind == "window:activate" and source.getRole() == pyatspi.ROLE_ALERT:
+            return source
+    return None
+
+
+alert = wait_for(
+    "no alert was activated when the alarm rang; the windows activated were "
+    + repr([describe(s) for k, s, _ in events if k == "window:activate"]),
+    alert_activated, 30)
+if alert.name != "Zelk Alarm" or alert.description != MESSAGE:
+    fail("the alert is %s with the description %r, not the message %r" % (describe(alert), alert.description, MESSAGE))
+
+
+def focused_inside():
+    for kind, source, detail in events:
+        if kind == "object:state-changed:focused" and detail == 1 and inside(source, alert):
+            return source
+    return None
+
+
+first = wait_for("no control inside the alert got the focus", focused_inside, 10)
+if WAIT > 0 and (first.getRole() != pyatspi.ROLE_LABEL or first.name != MESSAGE):
+    fail("during the wait the focus went to %s, not to the message" % describe(first))
+
+picture = [n for n in descendants(alert) if n.getRole() == pyatspi.ROLE_IMAGE]
+if [p.name for p in picture] != [PICTURE_NAME]:
+    fail("the alert's pictures are %r, not one named %r" % ([describe(p) for p in picture], PICTURE_NAME))
+
+close = wait_for("the alert's Close button did not take the focus once the wait was over",
+                 lambda: next((s for k, s, d in events if k == "object:state-changed:focused" and d == 1
+                               and inside(s, alert) and s.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                               and s.name == "Close"), None),
+                 WAIT + 10)
+press(close)
+wait_for("Close did not close the alarm dialog",
+         lambda: True if window(app, pyatspi.ROLE_ALERT, "Zelk Alarm") is None
+         or not has_state(window(app, pyatspi.ROLE_ALERT, "Zelk Alarm"), pyatspi.STATE_SHOWING) else None)
+print("PASS")
