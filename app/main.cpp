@@ -21,9 +21,11 @@
 
 #include "AlarmClock.h"
 #include "CommandLine.h"
+#include "DesktopNotifications.h"
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "Requests.h"
+#include "RingNotifications.h"
 #include "SessionSignals.h"
 #include "SettingsReader.h"
 #include "SingleInstance.h"
@@ -135,7 +137,8 @@ int main(int argc, char *argv[])
     // The clock window ends the program; a dialog closing while the clock
     // window hides in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(platform::ProgramIcon());
+    // One size decoded now, the others once the first window is up.
+    QApplication::setWindowIcon(platform::StartIcon());
     // Lets the desktop match the windows with the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.corvash.ZelkAlarm"));
     platform::InstallFontSubstitutes();
@@ -165,7 +168,19 @@ int main(int argc, char *argv[])
     if (reading->ContentReady())
         clock.OpenContent(reading->Content());
     forms::TMain_Form mainForm(clock);
+    // The rings reach the desktop's notifications too (when there are any).
+    platform::DesktopNotifications notifications;
+    app::RingNotifications ringNotifications(clock, notifications);
 
+    bool iconComplete = false;
+    const auto completeIcon = [&mainForm, &iconComplete] {
+        if (std::exchange(iconComplete, true))
+            return;
+        const QIcon icon = platform::ProgramIcon();
+        QApplication::setWindowIcon(icon);
+        mainForm.SetIcon(icon);
+    };
+    QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, completeIcon);
     QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
                      [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
     QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
@@ -199,10 +214,13 @@ int main(int argc, char *argv[])
         clock.Start();
         // Started minimised as a shortcut set to "minimised" would start it:
         // to the notification area when that option is on and there is one.
-        if (commandLine.minimized)
+        if (commandLine.minimized) {
             mainForm.ShowMinimizedAtStart();
-        else
+            // No window is painted: the icon is made whole as the loop starts.
+            QTimer::singleShot(0, &mainForm, completeIcon);
+        } else {
             mainForm.show();
+        }
         if (!clock.Opened()) {
             // The window goes out and is drawn while the last alarms are read.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);

@@ -484,8 +484,10 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
         } else {
             // A sound alone plays at once, and the next ring counts from
             // the time this one was due.
-            if (alarm->PlaySound)
+            if (alarm->PlaySound) {
                 emit soundRequested(alarm->SoundFile);
+                emit soundRang(*alarm);
+            }
             alarm->MoveOnAfterRing(now);
             movedOn(index);
         }
@@ -521,6 +523,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
             due.push_back(std::move(delivery));
         } else if (alarm.PlaySound) {
             emit soundRequested(alarm.SoundFile);
+            emit soundRang(alarm);
         }
     }
     if (waiting.size() != m_snoozes.size()) {
@@ -886,6 +889,15 @@ std::optional<NextRing> AlarmClock::Next() const
 void AlarmClock::updateStatus()
 {
     const std::optional<NextRing> next = Next();
+    // Another ring, or the same at another moment (kept to the millisecond,
+    // as a snooze's local time is worked out anew at every reading).
+    const std::optional<std::tuple<uint64_t, bool, int64_t>> nextKey =
+        next ? std::optional(std::tuple(next->AlarmId, next->Snoozed, std::llround(next->At * zelk::MSecsPerDay)))
+             : std::nullopt;
+    if (nextKey != m_lastNext) {
+        m_lastNext = nextKey;
+        emit nextRingChanged();
+    }
     QString windowText = ClockText(m_options.WindowCaption, next);
     QString titleText = ClockText(m_options.ApplicationCaption, next);
     if (windowText != m_windowText || titleText != m_titleText) {

@@ -81,6 +81,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class QTimer;
@@ -301,6 +302,8 @@ public:
 signals:
     // The status texts changed.
     void statusChanged();
+    // The next ring is another one, or at another time (what Next() says).
+    void nextRingChanged();
     // A delivery's window is to be shown; one is out at a time.
     void deliveryReady(const core::Delivery &delivery);
     // The delivery that is out changed: its wait ended (it can be closed
@@ -311,6 +314,8 @@ signals:
     void deliveryEnded(uint64_t deliveryId);
     // A sound is to be played (path as UTF-8 bytes).
     void soundRequested(const std::string &path);
+    // An alarm (or its snooze) with a sound and no dialog rang.
+    void soundRang(const zelk::TAlarmSetting &alarm);
     // The list: around an insertion or a removal, and after an item changed
     // (its text, its check mark) or every text was written again.
     void alarmAboutToBeInserted(int index);
@@ -405,6 +410,7 @@ private:
 
     QString m_windowText;
     QString m_titleText;
+    std::optional<std::tuple<uint64_t, bool, int64_t>> m_lastNext;
 };
 
 } // namespace core

@@ -57,6 +57,9 @@ bool usesBuiltInPicture(const std::string &picture)
     return picture.empty() || (picture == DefaultPicture && !QFileInfo::exists(QString::fromLatin1(DefaultPicture)));
 }
 
+// Sizing rounds for a message that wraps further as the dialog narrows.
+constexpr int MessageRounds = 3;
+
 TDateTime daysFromMs(int64_t ms)
 {
     return static_cast<TDateTime>(static_cast<long double>(ms) / zelk::MSecsPerDay);
@@ -358,13 +361,26 @@ void TAlarm_Form::FormShow()
     const QRect work = platform::Screens::WorkAreaNearest(platform::Screens::CursorPos());
     const int workWidth = work.width();
     const int workHeight = work.height();
-    m_shownPicture = FitPicture(m_picture.size(), QSize(workWidth - ChromeWidth, workHeight - ChromeHeight));
 
     // Never narrower than the bottom row, nor lower than one line of message
-    // above it; the picture then stands centred in its place.
+    // above it; the picture then stands centred in its place. The message's
+    // lines past the first come out of the picture's room; a smaller picture
+    // can make the dialog narrower and the message wrap once more, so a few
+    // rounds settle it, and the last one keeps the width it had.
     const QSize least = MinimumDialogSize();
-    resize(std::max(m_shownPicture.width() + ChromeWidth, least.width()),
-           std::max(m_shownPicture.height() + ChromeHeight, least.height()));
+    int extra = 0;
+    int dialogWidth = 0;
+    for (int round = 0;; ++round) {
+        m_shownPicture = FitPicture(m_picture.size(),
+                                    QSize(workWidth - ChromeWidth, std::max(0, workHeight - ChromeHeight - extra)));
+        if (round < MessageRounds)
+            dialogWidth = std::max(m_shownPicture.width() + ChromeWidth, least.width());
+        const int needed = std::min(MessageExtraHeight(dialogWidth), std::max(0, workHeight - ChromeHeight));
+        if (needed <= extra || round == MessageRounds)
+            break;
+        extra = needed;
+    }
+    setFixedSize(dialogWidth, std::max(m_shownPicture.height() + ChromeHeight + extra, least.height()));
     arrangeControls();
 
     move(work.left() + (workWidth - width()) / 2, work.top() + (workHeight - height()) / 2);

@@ -1,6 +1,6 @@
 #pragma once
 // The alarm dialog: the window an alarm raises when it rings with its dialog
-// on. It shows the alarm's message over its picture, scaled to fit the work
+// on. It shows the alarm's message above its picture, scaled to fit the work
 // area of the monitor under the mouse, says when a repeating alarm rings next,
 // and runs two countdowns on a 250 ms timer: the wait, during which Close
 // (and Snooze) cannot be used, and the auto-dismissal, after which the dialog
@@ -16,9 +16,11 @@
 // of the program ends a showing: a window manager that minimises or hides
 // the dialog sees it come back, its countdowns going on as they were.
 // Every showing sizes the dialog for its picture (the drawn one when the
-// alarm's own cannot be shown) and places it on the monitor under the mouse,
-// the first one after start in the middle of the primary screen. The options
-// are read from the clock at the moment of use.
+// alarm's own cannot be shown) and its message, and places it on the monitor
+// under the mouse, the first one after start in the middle of the primary
+// screen. Its size is fixed for the showing, so that a tiling window manager
+// floats it instead of stretching it over half the screen. The options are
+// read from the clock at the moment of use.
 //
 // The countdowns run on the monotonic clock, so that a wall clock set back
 // or forward cannot hold Close longer or end the wait early; DismissAt and
@@ -86,6 +88,8 @@ public:
     // the texts this showing writes there at their widest, Snooze and Close)
     // side by side, and one line of message above it.
     QSize MinimumDialogSize() const;
+    // How much taller than one line the message is in a dialog this wide.
+    int MessageExtraHeight(int dialogWidth) const;
 
     // The picture imAlarm shows, at its own size.
     const QImage &Picture() const { return m_picture; }

@@ -2,6 +2,8 @@
 // dialog at its designed size, 497 × 451, measured from the inside of the
 // panel's 1-pixel frame; each control keeps the distances to the edges it is
 // anchored to when the dialog changes size, as the picture does on all four.
+// A message of several lines pushes the picture's top down by the lines past
+// the first, so that the message never covers it.
 
 #include "TAlarm_Form.h"
 
@@ -140,7 +142,6 @@ void TAlarm_Form::buildControls()
     imAlarm->setScaledContents(true);
     imAlarm->setAlignment(Qt::AlignCenter);
 
-    // After the picture, so that a message of several lines covers its top.
     MessageLB = new MnemonicLabel("MessageLB", pImage);
     MessageLB->setObjectName("MessageLB");
     MessageLB->setFont(designFont("MS Sans Serif", 16, true));
@@ -201,17 +202,22 @@ void TAlarm_Form::arrangeControls()
     pImage->setGeometry(0, 0, w, h);
 
     const int inside = FrameWidth + PanelMargin;
-    const int messageWidth = w - 2 * inside;
-    MessageLB->setGeometry(inside, inside, messageWidth,
-                           std::max(MessageLineHeight, MessageLB->heightForWidth(messageWidth)));
+    // The lines past the first come out of the picture's room, never more
+    // than the room there is.
+    const int below = std::min(MessageExtraHeight(w), std::max(0, h - ChromeHeight));
+    MessageLB->setGeometry(inside, inside, w - 2 * inside, MessageLineHeight + below);
 
     for (const Place &place : Places) {
         auto *control = pImage->findChild<QWidget *>(QString::fromLatin1(place.name), Qt::FindDirectChildrenOnly);
         const QSize size = place.width < 0 ? control->sizeHint() : QSize(place.width, place.height);
         const auto [x, width] =
             follow(FrameWidth + place.left, size.width(), place.anchors & Left, place.anchors & Right, DesignWidth, w);
-        const auto [y, height] =
+        auto [y, height] =
             follow(FrameWidth + place.top, size.height(), place.anchors & Top, place.anchors & Bottom, DesignHeight, h);
+        if (control == imAlarm) {
+            y += below;
+            height -= below;
+        }
         control->setGeometry(x, y, width, height);
     }
     // The picture at its shown size, in the middle of the room it has.
@@ -219,6 +225,12 @@ void TAlarm_Form::arrangeControls()
     const QSize shown = m_shownPicture.isValid() ? m_shownPicture.boundedTo(room.size()) : room.size();
     imAlarm->setGeometry(room.left() + (room.width() - shown.width()) / 2,
                          room.top() + (room.height() - shown.height()) / 2, shown.width(), shown.height());
+}
+
+int TAlarm_Form::MessageExtraHeight(int dialogWidth) const
+{
+    const int inside = FrameWidth + PanelMargin;
+    return std::max(0, MessageLB->heightForWidth(dialogWidth - 2 * inside) - MessageLineHeight);
 }
 
 QSize TAlarm_Form::MinimumDialogSize() const

@@ -3,14 +3,21 @@
 #include "Accessibility.h"
 #include "ErrorReport.h"
 #include "Foreground.h"
+#include "Screens.h"
 #include "Text.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -26,6 +33,10 @@ QString missedLine(const core::Missed &missed, zelk::TDateTime today)
         line += QStringLiteral(" (snoozed)");
     return line;
 }
+
+// What a window manager adds around a window before it has said so: a title
+// bar and thin borders.
+constexpr QMargins UsualFrame(4, 32, 4, 4);
 
 } // namespace
 
@@ -45,10 +56,21 @@ TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
     heading.setPointSizeF(heading.pointSizeF() * 1.25);
     LB_Heading->setFont(heading);
 
-    LB_Missed = new QLabel(this);
+    SB_Missed = new QScrollArea(this);
+    SB_Missed->setObjectName("SB_Missed");
+    SB_Missed->setAccessibleName("Missed alarms");
+    SB_Missed->setFrameShape(QFrame::NoFrame);
+    SB_Missed->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SB_Missed->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SB_Missed->setWidgetResizable(true);
+    SB_Missed->viewport()->setAutoFillBackground(false);
+
+    LB_Missed = new QLabel;
     LB_Missed->setObjectName("LB_Missed");
     LB_Missed->setTextFormat(Qt::PlainText);
     LB_Missed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LB_Missed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SB_Missed->setWidget(LB_Missed);
 
     auto *buttons = new QDialogButtonBox(this);
     BT_OK = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
@@ -64,7 +86,7 @@ TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(LB_Heading);
-    layout->addWidget(LB_Missed);
+    layout->addWidget(SB_Missed);
     layout->addWidget(buttons);
 
     connect(&m_clock, &core::AlarmClock::deliveryEnded, this, [this](uint64_t id) {
@@ -79,6 +101,33 @@ TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
     });
 }
 
+void TAway_Form::fitToWorkArea()
+{
+    // The list's own size, then as much of it as the work area leaves room
+    // for beside the heading, Close and the window's frame; a scroll bar
+    // takes its width (or height) beside what it scrolls.
+    const QRect work = platform::Screens::WorkAreaNearest(platform::Screens::CursorPos());
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = UsualFrame;
+    const QSize list = LB_Missed->sizeHint();
+    SB_Missed->setFixedSize(list);
+    layout()->activate();
+    const QSize others = layout()->sizeHint() - list;
+    const QSize room(std::max(0, work.width() - frame.left() - frame.right() - others.width()),
+                     std::max(0, work.height() - frame.top() - frame.bottom() - others.height()));
+    QSize shown = list;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SB_Missed);
+    if (shown.height() > room.height())
+        shown = QSize(shown.width() + bar, room.height());
+    if (shown.width() > room.width())
+        shown = QSize(room.width(), std::min(room.height(), shown.height() + bar));
+    SB_Missed->setFixedSize(shown);
+    layout()->activate();
+    const QSize outer = size().grownBy(frame);
+    move(work.left() + (work.width() - outer.width()) / 2, work.top() + (work.height() - outer.height()) / 2);
+}
+
 bool TAway_Form::Present(const core::Delivery &delivery)
 {
     if (m_presenting)
@@ -86,18 +135,26 @@ bool TAway_Form::Present(const core::Delivery &delivery)
     m_deliveryId = delivery.Id;
     m_presenting = true;
     showMissed(delivery);
+    SB_Missed->verticalScrollBar()->setValue(0);
     show();
     return true;
 }
 
-void TAway_Form::showMissed(const core::Delivery &delivery)
+QStringList TAway_Form::MissedLines(const core::Delivery &delivery)
 {
     const zelk::TDateTime today = zelk::Now();
     QStringList lines;
     for (const core::Missed &missed : delivery.Away)
         lines << missedLine(missed, today);
+    return lines;
+}
+
+void TAway_Form::showMissed(const core::Delivery &delivery)
+{
+    const QStringList lines = MissedLines(delivery);
     LB_Missed->setText(lines.join('\n'));
     setAccessibleDescription(LB_Heading->text() + ": " + lines.join("; "));
+    fitToWorkArea();
 }
 
 void TAway_Form::finish()

@@ -5,6 +5,11 @@
 // its message and when it was due. Like an alarm dialog it stays in front
 // and on every desktop, and comes back when a window manager minimises it,
 // until the user closes it.
+//
+// Its size is fixed for each showing, so that a tiling window manager floats
+// it: as large as the list needs, but never past the work area of the
+// monitor under the mouse, where it stands in the middle; a longer list
+// scrolls.
 
 #include "AlarmClock.h"
 
@@ -12,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace forms {
 
@@ -26,7 +32,12 @@ public:
     // Escape: the notice has been read, as with Close.
     void reject() override;
 
+    // The notice's list, a line for each missed alarm ("7:00am   Wake up",
+    // with the day when it was not today).
+    static QStringList MissedLines(const core::Delivery &delivery);
+
     QLabel *LB_Heading;
+    QScrollArea *SB_Missed;
     QLabel *LB_Missed;
     QPushButton *BT_OK;
 
@@ -40,6 +51,8 @@ private:
     void finish();
     void comeBack();
     void showMissed(const core::Delivery &delivery);
+    // Sizes the notice for its list within the work area, and places it.
+    void fitToWorkArea();
 
     core::AlarmClock &m_clock;
     uint64_t m_deliveryId = 0;

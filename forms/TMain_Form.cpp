@@ -22,6 +22,7 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 using platform::Guard;
@@ -37,6 +38,7 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
 
     connect(&m_clock, &core::AlarmClock::statusChanged, this, &TMain_Form::showStatus);
     connect(&m_clock, &core::AlarmClock::snoozesChanged, this, &TMain_Form::showSnoozes);
+    connect(&m_clock, &core::AlarmClock::nextRingChanged, this, &TMain_Form::showTip);
     connect(&m_clock, &core::AlarmClock::deliveryReady, this,
             [this](const core::Delivery &delivery) { Guard([&] { ShowAlarmDialog(delivery); }); });
     connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &TMain_Form::deliveryDone);
@@ -144,7 +146,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
         trayShell = std::make_unique<platform::SystemTrayShell>(this);
     TI_Icon = new qz::TqzTrayIcon(std::move(trayShell), this);
     TI_Icon->setObjectName("TI_Icon");
-    TI_Icon->SetIcon(platform::ProgramIcon());
+    TI_Icon->SetIcon(platform::StartIcon());
     TI_Icon->SetHint("Zelk Alarm");
     TI_Icon->SetPopUpMenu(MN_Main);
 
@@ -216,21 +218,20 @@ void TMain_Form::showStatus()
 
 void TMain_Form::showSnoozes()
 {
-    // The tip names the snooze that rings first.
-    QString hint = QStringLiteral("Zelk Alarm");
-    const core::PendingSnooze *first = nullptr;
-    for (const core::PendingSnooze &snooze : m_clock.Snoozes())
-        if (!first || snooze.DueUtcMs < first->DueUtcMs)
-            first = &snooze;
-    if (first) {
-        const int index = m_clock.Alarms().IndexOfId(first->AlarmId);
-        if (index >= 0)
-            hint = QStringLiteral("Snoozed: %1 at %2")
-                       .arg(toQ(m_clock.Alarms().Alarm(index)->Message),
-                            toQ(zelk::FormatDateTime("h:nnam/pm", m_clock.SnoozeTime(*first))));
-    }
-    TI_Icon->SetHint(hint);
+    showTip();
     updateCommands();
+}
+
+void TMain_Form::showTip()
+{
+    // Under the name, when the next ring is: its time as "Time of next
+    // alarm" shows it, naming a snooze that rings first. It changes only
+    // when the next ring does, so the panel is not woken every second.
+    const std::optional<core::NextRing> next = m_clock.Next();
+    QString when = core::ClockText(0, next);
+    if (next && next->Snoozed)
+        when = QStringLiteral("Snoozed: %1 at %2").arg(toQ(next->Message), when);
+    TI_Icon->SetHint(QStringLiteral("Zelk Alarm\n") + when);
 }
 
 void TMain_Form::updateCommands()
@@ -405,6 +406,18 @@ void TMain_Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     tellTextsShown();
+}
+
+void TMain_Form::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!std::exchange(m_painted, true))
+        QTimer::singleShot(0, this, &TMain_Form::firstPainted);
+}
+
+void TMain_Form::SetIcon(const QIcon &icon)
+{
+    TI_Icon->SetIcon(icon);
 }
 
 void TMain_Form::tellTextsShown()

@@ -97,9 +97,16 @@ public:
     QAction *StartWithSession1;
     QAction *Exit1;
 
+    // The icon in every size, for the notification area, once the window
+    // is up (until then the one size a start needs).
+    void SetIcon(const QIcon &icon);
+
 signals:
     // The window was closed: the program ends.
     void Closed();
+    // The window has been painted once: what a start can do without comes
+    // now.
+    void firstPainted();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -107,12 +114,14 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell);
     void showMenu(const QPoint &globalPos);
     void showStatus();
     void showSnoozes();
+    void showTip();
     // Tells the clock which of its texts are on screen: the button's while
     // the window is shown, the title while there is a taskbar button.
     void tellTextsShown();
@@ -134,6 +143,7 @@ private:
     bool m_minimized = false;
     bool m_closing = false;
     bool m_placed = false;
+    bool m_painted = false;
 };
 
 } // namespace forms

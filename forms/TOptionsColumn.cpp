@@ -26,7 +26,7 @@ TOptionsColumn::TOptionsColumn(core::AlarmClock &clock, QWidget *parent)
     // Every control hands its change to the clock.
     for (TRadioGroup *group : {rgWindowCaption, rgApplicationCaption})
         on(group, &TRadioGroup::itemIndexChanged, &TOptionsColumn::changed);
-    for (QCheckBox *box : {CB_AlarmInFront, CB_Agressive, CB_MinToTray, ckWaitTime})
+    for (QCheckBox *box : {CB_AlarmInFront, CB_Agressive, CB_MinToTray, ckWaitTime, CB_NotifyDesktop})
         on(box, &QCheckBox::toggled, &TOptionsColumn::changed);
     for (TUpDown *spinner : {spWait, spSnooze})
         on(spinner, &TUpDown::positionChanged, &TOptionsColumn::changed);
@@ -51,6 +51,7 @@ zelk::ApplicationOptions TOptionsColumn::Options() const
     options.WaitTime = ckWaitTime->isChecked();
     options.WaitTimeSeconds = spWait->Position();
     options.Snooze = spSnooze->Position();
+    options.NotifyDesktop = CB_NotifyDesktop->isChecked();
     return options;
 }
 
@@ -66,6 +67,7 @@ void TOptionsColumn::LoadSettings()
     ckWaitTime->setChecked(options.WaitTime);
     spWait->SetPosition(options.WaitTimeSeconds);
     spSnooze->SetPosition(options.Snooze);
+    CB_NotifyDesktop->setChecked(options.NotifyDesktop);
 }
 
 void TOptionsColumn::changed()

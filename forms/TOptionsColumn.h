@@ -2,7 +2,8 @@
 // The options column of the preferences dialog's Alarms page: what the
 // clock window and the taskbar show, whether minimising goes to the
 // notification area, how forcefully an alarm comes to the front, how long
-// an alarm dialog holds its Close button, and how long Snooze waits. It
+// an alarm dialog holds its Close button, how long Snooze waits, and
+// whether rings are posted to the desktop's notifications too. It
 // shows the alarm clock's options and hands every change to the clock at
 // once, which keeps and saves them; there is no apply step.
 //
@@ -61,6 +62,7 @@ public:
     QLabel *lSnooze;
     QLineEdit *eSnooze;
     TUpDown *spSnooze;
+    QCheckBox *CB_NotifyDesktop;
 
 private:
     void buildColumn();

@@ -1,6 +1,7 @@
 // Where each control of the options column stands: left, top, width and
 // height in pixels from the column's own top-left corner (the page's 296, 0
-// as designed). The snooze length stands under the wait time.
+// as designed). The snooze length stands under the wait time, and the
+// desktop's notifications under it.
 
 #include "TOptionsColumn.h"
 
@@ -57,6 +58,10 @@ void TOptionsColumn::buildColumn()
     spSnooze->Associate(eSnooze);
     label(this, "lMinSnooze", "min", spSnooze->geometry().right() + 6, 281);
 
+    CB_NotifyDesktop = checkBox(this, "CB_NotifyDesktop", "Notify the Desktop", 8, 306, 113);
+    CB_NotifyDesktop->setToolTip("Post each alarm to the desktop's notifications too.");
+    CB_NotifyDesktop->setChecked(true);
+
     resize(NeededWidth(), 433);
 }
 
@@ -65,7 +70,7 @@ int TOptionsColumn::NeededWidth() const
     int column = DesignWidth;
     for (const TRadioGroup *group : {rgWindowCaption, rgApplicationCaption})
         column = std::max(column, group->minimumSizeHint().width());
-    for (const QCheckBox *box : {CB_AlarmInFront, CB_Agressive, CB_MinToTray, ckWaitTime})
+    for (const QCheckBox *box : {CB_AlarmInFront, CB_Agressive, CB_MinToTray, ckWaitTime, CB_NotifyDesktop})
         column = std::max(column, box->width() + 8);
     for (const QWidget *child : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         column = std::max(column, child->geometry().right() + 1);

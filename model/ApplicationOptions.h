@@ -1,6 +1,7 @@
 #pragma once
 // The application's options as plain values: what the clock window and the
-// taskbar show, how the program minimises, and how an alarm dialog behaves.
+// taskbar show, how the program minimises, how an alarm dialog behaves, and
+// whether rings reach the desktop's notifications.
 // The settings file holds them in its [Application] section (StoredSettings
 // reads and writes them); the preferences show and edit them, and everyone
 // else reads them at the moment of use.
@@ -17,6 +18,8 @@ struct ApplicationOptions {
     bool WaitTime = true;
     int WaitTimeSeconds = 3; // 0..100
     int Snooze = 10;         // minutes, 1..120
+    // Rings are posted to the desktop's notifications too.
+    bool NotifyDesktop = true;
     bool operator==(const ApplicationOptions &) const = default;
 };
 

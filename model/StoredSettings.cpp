@@ -117,6 +117,7 @@ ApplicationOptions LoadOptions(const TMemIniFile &ini)
     options.WaitTimeSeconds = std::clamp(int(static_cast<int16_t>(ini.ReadInteger(Section, "WaitTimeSeconds", 3))),
                                          MinWaitTimeSeconds, MaxWaitTimeSeconds);
     options.Snooze = std::clamp(ini.ReadInteger(Section, "Snooze", DefaultSnooze), MinSnooze, MaxSnooze);
+    options.NotifyDesktop = ini.ReadBool(Section, "NotifyDesktop", true);
     return options;
 }
 
@@ -193,6 +194,8 @@ void SaveSettings(TMemIniFile &ini, const ApplicationOptions &options, const TAl
     ini.WriteInteger(Section, "WaitTimeSeconds", options.WaitTimeSeconds);
     if (options.Snooze != DefaultSnooze || ini.ValueExists(Section, "Snooze"))
         ini.WriteInteger(Section, "Snooze", options.Snooze);
+    if (!options.NotifyDesktop || ini.ValueExists(Section, "NotifyDesktop"))
+        ini.WriteBool(Section, "NotifyDesktop", options.NotifyDesktop);
     // An alarm still being made in the editor is not one yet.
     int count = 0;
     for (int i = 0; i < alarms.Count(); ++i)

@@ -70,9 +70,10 @@ ApplicationOptions LoadOptions(const TMemIniFile &ini);
 
 // Writes the options and every alarm of the list with its check mark,
 // exactly as the preferences dialog's SaveSettings writes them (same keys,
-// same order); a draft (an alarm still being made) is left out. Snooze is
-// written only when it differs from its default or the file holds the key
-// already, so that a file whose snooze was never changed stays as it was.
+// same order); a draft (an alarm still being made) is left out. Snooze and
+// NotifyDesktop are written only when they differ from their defaults (for
+// NotifyDesktop: when it is off) or the file holds the key already, so that
+// a file where they were never changed stays as it was.
 void SaveSettings(TMemIniFile &ini, const ApplicationOptions &options, const TAlarmList &alarms);
 
 // The alarm a first run starts with, to show how alarms work: "Time to

@@ -74,14 +74,29 @@ QString TakeNoteFromLastRun()
     return message;
 }
 
-QIcon ProgramIcon()
+namespace {
+
+QIcon iconOfSizes(std::initializer_list<int> sizes)
 {
     QIcon icon;
-    // The window system is handed every size there is, so the larger ones
-    // stay out: they would cost time and memory at every start.
-    for (int size : {16, 22, 24, 32, 48, 64})
+    for (int size : sizes)
         icon.addFile(QStringLiteral(":/hicolor/%1x%1/apps/zelk-alarm.png").arg(size), QSize(size, size));
     return icon;
+}
+
+} // namespace
+
+QIcon ProgramIcon()
+{
+    // The window system is handed every size there is, so the larger ones
+    // stay out: they would cost time and memory at every start.
+    return iconOfSizes({16, 22, 24, 32, 48, 64});
+}
+
+QIcon StartIcon()
+{
+    // What a taskbar or a notification area shows at first, scaled to fit.
+    return iconOfSizes({32});
 }
 
 } // namespace platform

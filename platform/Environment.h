@@ -17,7 +17,10 @@ void UseLocaleMonthNames();
 // Maps the fonts the windows name onto fonts this system has.
 void InstallFontSubstitutes();
 // The program's icon at the sizes the desktop asks for, from the resources.
+// Each size is decoded as it is added, so a start takes the one size its
+// first window shows (StartIcon) and the others once it is up.
 QIcon ProgramIcon();
+QIcon StartIcon();
 
 // The program's own state, which is not a setting ($XDG_STATE_HOME, else
 // ~/.local/state, then zelk-alarm): the snoozes that are pending, and the

@@ -1,6 +1,7 @@
 #include "PictureMetafile.h"
 
 #include "Errors.h"
+#include "LazyLibrary.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -39,8 +40,32 @@ void checkSize(qint64 width, qint64 height)
 
 // ---------------------------------------------------------------- WMF
 
+// libwmf, opened by the first WMF picture.
+struct Wmf {
+    decltype(&::wmf_api_create) api_create;
+    decltype(&::wmf_api_destroy) api_destroy;
+    decltype(&::wmf_mem_open) mem_open;
+    decltype(&::wmf_mem_close) mem_close;
+    decltype(&::wmf_scan) scan;
+    decltype(&::wmf_display_size) display_size;
+    decltype(&::wmf_play) play;
+    decltype(&::wmf_gd_function) gd_function;
+};
+
+const Wmf &wmf()
+{
+    static LazyLibrary library(ZELK_LIBWMF_SONAME);
+    static const Wmf functions{
+        ZELK_LAZY_SYMBOL(library, wmf_api_create), ZELK_LAZY_SYMBOL(library, wmf_api_destroy),
+        ZELK_LAZY_SYMBOL(library, wmf_mem_open),   ZELK_LAZY_SYMBOL(library, wmf_mem_close),
+        ZELK_LAZY_SYMBOL(library, wmf_scan),       ZELK_LAZY_SYMBOL(library, wmf_display_size),
+        ZELK_LAZY_SYMBOL(library, wmf_play),       ZELK_LAZY_SYMBOL(library, wmf_gd_function),
+    };
+    return functions;
+}
+
 struct WmfApiDeleter {
-    void operator()(wmfAPI *api) const { wmf_api_destroy(api); }
+    void operator()(wmfAPI *api) const { wmf().api_destroy(api); }
 };
 using WmfApi = std::unique_ptr<wmfAPI, WmfApiDeleter>;
 
@@ -138,8 +163,9 @@ QImage DecodeWmf(const QByteArray &content)
     if (content.isEmpty())
         invalid("the file is empty");
 
+    const Wmf &library = wmf();
     wmfAPI_Options options{};
-    options.function = wmf_gd_function;
+    options.function = library.gd_function;
     options.fontdirs = FontDirs;
     options.font.ps = fontMapping();
     // The library would otherwise print its complaints to stderr; the caller
@@ -148,7 +174,7 @@ QImage DecodeWmf(const QByteArray &content)
                                 WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
 
     wmfAPI *created = nullptr;
-    const wmf_error_t createError = wmf_api_create(&created, flags, &options);
+    const wmf_error_t createError = library.api_create(&created, flags, &options);
     WmfApi api(created);
     checkWmf(createError);
     if (!api)
@@ -160,14 +186,14 @@ QImage DecodeWmf(const QByteArray &content)
 
     // The library reads from the buffer while it plays, and wants it writable.
     QByteArray input(content.constData(), content.size());
-    checkWmf(wmf_mem_open(api.get(), reinterpret_cast<unsigned char *>(input.data()), input.size()));
+    checkWmf(library.mem_open(api.get(), reinterpret_cast<unsigned char *>(input.data()), input.size()));
 
     wmfD_Rect bbox{};
-    checkWmf(wmf_scan(api.get(), 0, &bbox));
+    checkWmf(library.scan(api.get(), 0, &bbox));
 
     unsigned int width = 0;
     unsigned int height = 0;
-    checkWmf(wmf_display_size(api.get(), &width, &height, ScreenDpi, ScreenDpi));
+    checkWmf(library.display_size(api.get(), &width, &height, ScreenDpi, ScreenDpi));
     checkSize(width, height);
 
     QByteArray png;
@@ -181,8 +207,8 @@ QImage DecodeWmf(const QByteArray &content)
     device->width = width;
     device->height = height;
     device->bbox = bbox;
-    checkWmf(wmf_play(api.get(), 0, &bbox));
-    wmf_mem_close(api.get());
+    checkWmf(library.play(api.get(), 0, &bbox));
+    library.mem_close(api.get());
     api.reset();
 
     QImage image;
@@ -221,7 +247,10 @@ QImage DecodeEmf(const QByteArray &content)
 
     char *svgText = nullptr;
     size_t svgLength = 0;
-    const int converted = emf2svg(input.data(), size_t(input.size()), &svgText, &svgLength, &options);
+    // libemf2svg, opened by the first EMF picture.
+    static LazyLibrary library(ZELK_EMF2SVG_SONAME);
+    static const auto convert = ZELK_LAZY_SYMBOL(library, emf2svg);
+    const int converted = convert(input.data(), size_t(input.size()), &svgText, &svgLength, &options);
     const std::unique_ptr<char, MallocDeleter> svgOwner(svgText);
     if (!converted || !svgText || svgLength == 0)
         invalid("the file is not an EMF picture, or it is damaged");

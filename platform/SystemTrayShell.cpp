@@ -1,9 +1,11 @@
 #include "SystemTrayShell.h"
 
 #include "ApplicationTitle.h"
+#include "StatusNotifierItem.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -43,6 +45,11 @@ void SystemTrayShell::activated(int reason)
     default:
         return;
     }
+    deliver(mouseEvents);
+}
+
+void SystemTrayShell::deliver(const QList<int> &mouseEvents)
+{
     // A handler may end the component, and this shell with it.
     const QPointer<SystemTrayShell> alive(this);
     for (int mouseEvent : mouseEvents) {
@@ -52,17 +59,43 @@ void SystemTrayShell::activated(int reason)
     }
 }
 
+void SystemTrayShell::showItem(const qz::TrayIconData &data)
+{
+    if (!m_item) {
+        m_item = new StatusNotifierItem(this);
+        connect(m_item, &StatusNotifierItem::activated, this, [this] {
+            deliver({qz::WM_LBUTTONUP, qz::WM_LBUTTONDBLCLK});
+        });
+        connect(m_item, &StatusNotifierItem::contextMenuRequested, this, [this] { deliver({qz::WM_RBUTTONUP}); });
+    }
+    m_item->SetIcon(data.icon);
+    // The tip's first line is the title; the rest is the text under it.
+    const qsizetype lineEnd = data.tip.indexOf(u'\n');
+    m_item->SetToolTip(data.tip.left(lineEnd), lineEnd < 0 ? QString() : data.tip.mid(lineEnd + 1));
+    m_item->SetMenu(m_menu);
+    m_item->Show();
+}
+
 bool SystemTrayShell::NotifyIcon(int message, const qz::TrayIconData &data)
 {
     switch (message) {
     case qz::NIM_ADD:
+        m_overItem = StatusNotifierItem::HostPresent();
+        [[fallthrough]];
     case qz::NIM_MODIFY:
+        if (m_overItem) {
+            showItem(data);
+            return m_item->Shown();
+        }
         m_icon->setIcon(data.icon);
         m_icon->setToolTip(data.tip);
         if (message == qz::NIM_ADD)
             m_icon->show();
         return QSystemTrayIcon::isSystemTrayAvailable();
     case qz::NIM_DELETE:
+        if (m_item)
+            m_item->Hide();
+        m_overItem = false;
         m_icon->hide();
         return true;
     default:
@@ -72,7 +105,7 @@ bool SystemTrayShell::NotifyIcon(int message, const qz::TrayIconData &data)
 
 bool SystemTrayShell::IsAvailable() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return StatusNotifierItem::HostPresent() || QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void SystemTrayShell::ShowTaskbarButton(bool show)
@@ -105,6 +138,13 @@ QString SystemTrayShell::ApplicationTitle() const
 void SystemTrayShell::SetMessageHandler(MessageHandler handler)
 {
     m_handler = std::move(handler);
+}
+
+void SystemTrayShell::SetMenu(QMenu *menu)
+{
+    m_menu = menu;
+    if (m_item)
+        m_item->SetMenu(menu);
 }
 
 } // namespace platform

@@ -5,18 +5,24 @@
 // click, a context request as a right-button release. The taskbar button is
 // the given window's own, so hiding the button hides that window.
 //
-// Qt shows the icon in one of two ways. On an XEmbed notification area
-// (trayer, most X11 panels) the icon is a small window of ours that sees the
-// mouse: a click, and a double click as such. Where a StatusNotifierWatcher
-// with a host is on the session bus (Plasma, GNOME with the AppIndicator
-// extension) the desktop draws the icon itself and only says "activated"
-// over D-Bus, which Qt reports as a click; a double click never comes. There
-// a click is what a double click is on an embedded icon, the gesture that
-// opens the application, so the component hears a click followed by a
-// double click.
+// The icon is shown in one of two ways. Where a StatusNotifierWatcher with a
+// host is on the session bus when the icon is added (Plasma, GNOME with the
+// AppIndicator extension, Wayland panels) it is a StatusNotifierItem of our
+// own: the desktop draws the icon, the tip's first line as its title and the
+// rest as the text under it, and the icon's menu, which the item publishes
+// over D-Bus. Elsewhere, on an XEmbed notification area (trayer, most X11
+// panels), QSystemTrayIcon shows it as a small window of ours that sees the
+// mouse: a click, and a double click as such.
+//
+// A desktop that draws the icon only says "activated", never "double
+// clicked". There a click is what a double click is on an embedded icon, the
+// gesture that opens the application, so the component hears a click
+// followed by a double click. (Qt's own icon can also end up served over
+// D-Bus, when a watcher was there as it was made; the same holds for it.)
 
 #include "TqzTrayShell.h"
 
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 
@@ -24,6 +30,8 @@ class QSystemTrayIcon;
 class QWidget;
 
 namespace platform {
+
+class StatusNotifierItem;
 
 class SystemTrayShell : public QObject, public qz::TqzTrayShell {
     Q_OBJECT
@@ -39,6 +47,10 @@ public:
     void ProcessMessages() override;
     QString ApplicationTitle() const override;
     void SetMessageHandler(MessageHandler handler) override;
+    void SetMenu(QMenu *menu) override;
+
+    // The StatusNotifierItem, while the icon is shown as one.
+    StatusNotifierItem *Item() const { return m_overItem ? m_item : nullptr; }
 
 protected:
     // Whether the desktop draws the icon and reports only activations
@@ -49,9 +61,14 @@ protected:
 
 private:
     void activated(int reason);
+    void deliver(const QList<int> &mouseEvents);
+    void showItem(const qz::TrayIconData &data);
 
     QSystemTrayIcon *m_icon;
+    StatusNotifierItem *m_item = nullptr;
+    bool m_overItem = false;
     QPointer<QWidget> m_window;
+    QPointer<QMenu> m_menu;
     MessageHandler m_handler;
 };
 

@@ -57,6 +57,12 @@ void TqzTrayIcon::SetVisible(bool visible)
     UpdateTrayIcon();
 }
 
+void TqzTrayIcon::SetPopUpMenu(QMenu *menu)
+{
+    m_popUpMenu = menu;
+    m_shell->SetMenu(menu);
+}
+
 void TqzTrayIcon::SetShowDesigning(bool show)
 {
     if (show == m_showDesigning)

@@ -37,7 +37,8 @@ public:
     void SetVisible(bool visible);
     QMenu *PopUpMenu() const { return m_popUpMenu; }
     // Not owned; the reference clears itself when the menu is destroyed.
-    void SetPopUpMenu(QMenu *menu) { m_popUpMenu = menu; }
+    // The shell learns of it too.
+    void SetPopUpMenu(QMenu *menu);
     bool ShowDesigning() const { return m_showDesigning; }
     void SetShowDesigning(bool show);
     bool ShowOnTaskbar() const { return m_showOnTaskbar; }

@@ -2,7 +2,8 @@
 // What the tray icon component asks of the desktop shell: to add, modify or
 // delete its one icon in the notification area, to show or hide the
 // application's taskbar button, where the cursor is, to bring the
-// application's own window to the front and to let pending events run.
+// application's own window to the front and to let pending events run, and
+// which menu belongs to the icon, for a desktop that draws it itself.
 // Mouse events on the icon come back through the message handler as the
 // shell's mouse event numbers. The program's shell sits on QSystemTrayIcon;
 // tests use one that records what was asked of it.
@@ -10,6 +11,8 @@
 #include <QIcon>
 #include <QPoint>
 #include <QString>
+
+class QMenu;
 
 #include <functional>
 
@@ -25,7 +28,8 @@ inline constexpr int WM_RBUTTONUP = 517;
 // The message number the shell calls back with.
 inline constexpr int TrayCallbackMessage = 3024;
 
-// What one shell request carries: the picture and the tip.
+// What one shell request carries: the picture and the tip (its first line a
+// title, where the desktop shows one).
 struct TrayIconData {
     QIcon icon;
     QString tip;
@@ -46,6 +50,10 @@ public:
     virtual void ProcessMessages() = 0;
     // The text the tip shows when the component has no hint of its own.
     virtual QString ApplicationTitle() const = 0;
+    // The icon's menu (none: null), which a desktop that draws the icon
+    // itself shows as its own; elsewhere the component pops it up on a
+    // right-button release.
+    virtual void SetMenu(QMenu *menu) = 0;
 
     // Receives (message number, mouse event) for every message the shell
     // sends to the component.

@@ -52,7 +52,7 @@ cleanup() {
     if [ -n "${PULSE_PID:-}" ]; then
         timeout 10 pulseaudio --kill 2>/dev/null
     fi
-    rm -rf "$WORK"
+    rm -rf "$WORK" ${SWAY_DIR:+"$SWAY_DIR"}
 }
 trap cleanup EXIT
 
@@ -161,6 +161,39 @@ sni_activate() {
         org.kde.StatusNotifierItem.Activate int32:0 int32:0 >>"$WORK/dbus-send.log" 2>&1
 }
 
+# A headless Wayland compositor (sway, on wlroots) with one 1280 x 1024
+# output and no bar. Sway refuses to run as root, so it runs as nobody, in a
+# folder of its own outside $WORK; the program reaches its socket by path
+# (WAYLAND_DISPLAY) and swaymsg its IPC socket (SWAYSOCK).
+start_sway() {
+    need sway swaymsg setpriv jq
+    SWAY_DIR=$(mktemp -d /tmp/zelk-sway.XXXXXX)
+    chown 65534:65534 "$SWAY_DIR"
+    cat >"$SWAY_DIR/config" <<END
+output HEADLESS-1 resolution 1280x1024 position 0 0
+xwayland disable
+END
+    env -i PATH="$PATH" HOME="$SWAY_DIR" XDG_RUNTIME_DIR="$SWAY_DIR" WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        setpriv --reuid=65534 --regid=65534 --clear-groups sway -c "$SWAY_DIR/config" >"$WORK/sway.log" 2>&1 &
+    PIDS+=($!)
+    wait_for 100 sh -c "ls '$SWAY_DIR'/sway-ipc.*.sock && ls '$SWAY_DIR'/wayland-*.lock" || fail "sway did not start"
+    export SWAYSOCK
+    SWAYSOCK=$(ls "$SWAY_DIR"/sway-ipc.*.sock | head -n 1)
+    WAYLAND_DISPLAY=$(ls "$SWAY_DIR"/wayland-*.lock | head -n 1)
+    export WAYLAND_DISPLAY=${WAYLAND_DISPLAY%.lock}
+    wait_for 50 swaymsg -t get_outputs || fail "sway does not answer"
+}
+
+# sway_window TITLE: the window of that exact title as sway's tree has it,
+# one line of JSON (its rect includes the title bar sway draws), with
+# "floating" true or false; nothing when there is none.
+sway_window() {
+    swaymsg -t get_tree | jq -c --arg title "$1" '
+        [recurse(.nodes[]?, .floating_nodes[]?) | select(.type == "floating_con" or .type == "con")
+         | select(.name == $title) | {floating: (.type == "floating_con"), rect, window_rect}] | first // empty'
+}
+
 # True when the window manager manages the window: it is in _NET_CLIENT_LIST,
 # which taskbars show.
 managed() {
@@ -222,9 +255,10 @@ can_fake_time() {
 
 # run_program [ENV=VALUE...] -- [ARGS...]: starts the program in the
 # background (APP holds its PID), under faketime when FAKE_START is set (the
-# monotonic clock too when FAKE_MONOTONIC is set), or when FAKE_OFFSET is
-# (seconds from now to the wanted instant, see fake_offset: the test itself
-# then knows what the program's clock reads).
+# monotonic clock too when FAKE_MONOTONIC is set; read from the file
+# FAKE_FILE when that is set), or when FAKE_OFFSET is (seconds from now to
+# the wanted instant, see fake_offset: the test itself then knows what the
+# program's clock reads).
 run_program() {
     local envs=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do
@@ -239,10 +273,16 @@ run_program() {
         local lib
         lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1)
         [ -n "$lib" ] || skip "libfaketime is not installed"
+        envs+=("LD_PRELOAD=$lib")
         if [ -n "${FAKE_OFFSET:-}" ]; then
-            envs+=("LD_PRELOAD=$lib" "FAKETIME=$FAKE_OFFSET")
+            envs+=("FAKETIME=$FAKE_OFFSET")
+        elif [ -n "${FAKE_FILE:-}" ]; then
+            # Read from the file (at most a second late), so that the test
+            # can move the clock on by writing another "@" time into it.
+            echo "@$FAKE_START" >"$FAKE_FILE"
+            envs+=("FAKETIME_TIMESTAMP_FILE=$FAKE_FILE" "FAKETIME_CACHE_DURATION=1")
         else
-            envs+=("LD_PRELOAD=$lib" "FAKETIME=@$FAKE_START")
+            envs+=("FAKETIME=@$FAKE_START")
         fi
         # The monotonic clock runs on unfaked unless FAKE_MONOTONIC is set (a
         # faster faked wall clock needs it, or every tick looks like a jump).

@@ -21,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -1107,25 +1109,57 @@ private slots:
     // -----------------------------------------------------------------
     // The message
 
-    void messageWrapsOverThePicture()
+    // The message takes the lines it needs above the picture and never
+    // covers it; the dialog grows by those lines within the work area, and a
+    // picture that filled the height is scaled down to leave them room.
+    void messageStandsAboveThePicture_data()
     {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("wraps");
+
+        const QString threeLines = "Take the blue pills with a glass of water, then the white one after lunch";
+        QTest::newRow("one line") << QSize(200, 100) << "Short" << false;
+        QTest::newRow("three lines over a small picture") << QSize(300, 200) << threeLines << true;
+        QTest::newRow("lines over a picture as high as the room")
+            << QSize(1267, 924) << QString(threeLines + ". ").repeated(4) << true;
+        QTest::newRow("a narrow picture: the message wraps further as it shrinks")
+            << QSize(200, 2000) << (threeLines + ", " + threeLines) << true;
+        QTest::newRow("a message longer than the screen is high")
+            << QSize(200, 100) << QString("word ").repeated(3000) << true;
+    }
+
+    void messageStandsAboveThePicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QString, message);
+        QFETCH(bool, wraps);
         pastFirstShowing();
         AlarmFields fields;
-        fields.picture = picturePath(200, 100).toStdString();
-        fields.message = "Short";
+        fields.picture = picturePath(picture.width(), picture.height()).toStdString();
+        fields.message = message.toStdString();
         showAt(at(0, 7, 0), fields);
-        QCOMPARE(form().MessageLB->height(), 20);
-        QVERIFY(form().MessageLB->geometry().bottom() < form().imAlarm->geometry().top());
-        endShowing();
-
-        fields.message = "A message far too long for one line of a dialog this narrow, so it wraps";
-        showAt(at(0, 7, 0), fields);
-        QCOMPARE(form().MessageLB->width(), 213 - 14);
-        QVERIFY(form().MessageLB->height() > 20);
-        QVERIFY(form().MessageLB->geometry().bottom() > form().imAlarm->geometry().top());
-        // Drawn over the picture, not under it.
-        const QWidgetList stack = form().pImage->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        QVERIFY(stack.indexOf(form().MessageLB) > stack.indexOf(form().imAlarm));
+        const QRect text = form().MessageLB->geometry();
+        const QRect shown = form().imAlarm->geometry();
+        QCOMPARE(form().MessageLB->width(), form().width() - 14);
+        QCOMPARE(text.height() > 20, wraps);
+        // The picture starts below the message, and keeps its proportions.
+        QVERIFY2(text.bottom() < shown.top(), qPrintable(QString("message to %1, picture from %2")
+                                                             .arg(text.bottom())
+                                                             .arg(shown.top())));
+        if (shown.height() > 1)
+            QVERIFY(std::abs(double(shown.width()) / shown.height() - double(picture.width()) / picture.height()) <
+                    0.02);
+        // Every line the message needs is in it, unless the work area cannot
+        // hold them.
+        const int needed = form().MessageLB->heightForWidth(text.width());
+        if (needed + form().ChromeHeight - 20 <= PrimaryWork.height())
+            QCOMPARE(text.height(), std::max(20, needed));
+        QVERIFY(PrimaryWork.contains(form().geometry()));
+        QVERIFY(shown.bottom() < form().BT_OK->y());
+        // The size is fixed for the showing.
+        QCOMPARE(form().minimumSize(), form().size());
+        QCOMPARE(form().maximumSize(), form().size());
         endShowing();
     }
 
@@ -1696,6 +1730,54 @@ private slots:
         QVERIFY(!away().isVisible());
         QCOMPARE(m_ended.size(), 1);
         QVERIFY(away().Present(awayNotice(8)));
+    }
+
+    // The notice is as large as its list, but never larger than the work
+    // area (with room for a window manager's frame): a long list scrolls,
+    // and Close stays in sight. Its size is fixed for the showing.
+    void awayNoticeFitsTheWorkArea_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("messageLength");
+        QTest::addColumn<bool>("scrollsDown");
+        QTest::addColumn<bool>("scrollsAcross");
+
+        QTest::newRow("three: the whole list") << 3 << 10 << false << false;
+        QTest::newRow("150: the list scrolls") << 150 << 10 << true << false;
+        QTest::newRow("a message wider than the screen") << 2 << 400 << false << true;
+        QTest::newRow("both") << 150 << 400 << true << true;
+    }
+
+    void awayNoticeFitsTheWorkArea()
+    {
+        QFETCH(int, count);
+        QFETCH(int, messageLength);
+        QFETCH(bool, scrollsDown);
+        QFETCH(bool, scrollsAcross);
+        useMonitors({{PrimaryBounds, PrimaryWork}}, QPoint(600, 500));
+        m_time->Set(at(0, 11, 0));
+        core::Delivery notice;
+        notice.Id = 9;
+        for (int i = 0; i < count; ++i)
+            notice.Away.push_back({std::string(std::size_t(messageLength), 'm'), at(0, 7, 0), false});
+        QVERIFY(away().Present(notice));
+        QCoreApplication::processEvents();
+        QCOMPARE(away().minimumSize(), away().size());
+        QCOMPARE(away().maximumSize(), away().size());
+        // With the window's frame around it.
+        const QRect outer = away().frameGeometry();
+        QVERIFY2(PrimaryWork.contains(outer), qPrintable(QString("%1 x %2 at %3, %4")
+                                                             .arg(outer.width())
+                                                             .arg(outer.height())
+                                                             .arg(outer.x())
+                                                             .arg(outer.y())));
+        QVERIFY(away().rect().contains(away().BT_OK->geometry()));
+        QCOMPARE(away().SB_Missed->verticalScrollBar()->isVisible(), scrollsDown);
+        QCOMPARE(away().SB_Missed->horizontalScrollBar()->isVisible(), scrollsAcross);
+        if (!scrollsDown && !scrollsAcross)
+            QCOMPARE(away().SB_Missed->viewport()->size(), away().LB_Missed->sizeHint());
+        // The first missed alarm is in sight.
+        QCOMPARE(away().SB_Missed->verticalScrollBar()->value(), 0);
     }
 
     void awayNoticeComesBack_data()

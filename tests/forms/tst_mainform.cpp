@@ -147,8 +147,59 @@ private slots:
         m_time->Set(at(0, 6, 56));
         m_clock->Tick();
         QCOMPARE(m_main->windowTitle(), QString("4:01"));
-        QCOMPARE(m_main->TI_Icon->Hint(), QString("Zelk Alarm")); // the tip stays
         QCOMPARE(m_main->bReset->accessibleName(), QString("Reset Alarm"));
+    }
+
+    // The notification area's tip: the name, and under it when the next ring
+    // is, as "Time of next alarm" shows it, whatever the window and the
+    // taskbar show. It changes when the next ring does, never with the
+    // countdown, so that the desktop is not told of a new tip every second.
+    void theTipSaysWhenTheNextRingIs_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("tip");
+
+        QTest::newRow("the time of the next alarm") << OneAlarm << "Zelk Alarm\n7:00am";
+        QTest::newRow("with nothing shown in the window or on the taskbar")
+            << QByteArray(OneAlarm).replace("WindowCaption=0", "WindowCaption=-1").replace("ApplicationCaption=1",
+                                                                                       "ApplicationCaption=-1")
+            << "Zelk Alarm\n7:00am";
+        QTest::newRow("no alarm") << QByteArray("[Application]\r\nAlarmCount=0\r\n") << "Zelk Alarm\nNone Due";
+    }
+
+    void theTipSaysWhenTheNextRingIs()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, tip);
+        start(settings);
+        m_clock->Tick();
+        QCOMPARE(m_main->TI_Icon->Hint(), tip);
+        m_main->TI_Icon->SetVisible(true);
+        m_tray->requests.clear();
+        for (int second = 1; second <= 3; ++second) {
+            m_time->Set(at(0, 6, 55, second));
+            m_clock->Tick();
+        }
+        QCOMPARE(m_tray->requests, QStringList());
+        if (m_clock->Alarms().Count() == 0)
+            return;
+
+        // The alarm rings and moves on to tomorrow's 7:00am.
+        m_time->Set(at(0, 7, 0, 1));
+        m_clock->Tick();
+        m_time->Pass(300);
+        m_main->AlarmForm()->TM_DismissTimerTimer();
+        QTest::mouseClick(m_main->AlarmForm()->BT_OK, Qt::LeftButton);
+        m_clock->Tick();
+        QCOMPARE(m_main->TI_Icon->Hint(), tip);
+        // The alarm moved to 8:00am is named at once, in one new tip.
+        m_tray->requests.clear();
+        TAlarmSetting edited = *m_clock->Alarms().Alarm(0);
+        edited.SetStartTime(EncodeTime(8, 0, 0, 0));
+        m_clock->StoreAlarm(0, edited);
+        m_clock->Tick();
+        QCOMPARE(m_main->TI_Icon->Hint(), QString("Zelk Alarm\n8:00am"));
+        QCOMPARE(m_tray->requests.filter("modify"), QStringList{"modify \"Zelk Alarm\n8:00am\" icon"});
     }
 
     void theDialogsAreMadeOnFirstUse()
@@ -310,11 +361,11 @@ private slots:
         QTest::keyClick(dialog, Qt::Key_S);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(m_clock->Snoozes().size(), std::size_t(1));
-        QCOMPARE(m_main->TI_Icon->Hint(), QString("Snoozed: Wake up at 7:10am"));
+        QCOMPARE(m_main->TI_Icon->Hint(), QString("Zelk Alarm\nSnoozed: Wake up at 7:10am"));
         QVERIFY(m_main->CancelSnooze1->isEnabled());
         m_main->CancelSnooze1->trigger();
         QVERIFY(m_clock->Snoozes().empty());
-        QCOMPARE(m_main->TI_Icon->Hint(), QString("Zelk Alarm"));
+        QCOMPARE(m_main->TI_Icon->Hint(), QString("Zelk Alarm\n7:00am"));
         QVERIFY(!m_main->CancelSnooze1->isEnabled());
     }
 
@@ -338,7 +389,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QVERIFY(!dialog->Presenting());
         QCOMPARE(m_foreground.forced.back(), platform::WindowId(4242));
-        QCOMPARE(m_main->TI_Icon->Hint(), QString("Snoozed: Wake up at 7:05am"));
+        QCOMPARE(m_main->TI_Icon->Hint(), QString("Zelk Alarm\nSnoozed: Wake up at 7:05am"));
         QVERIFY(m_main->Reset1->isEnabled());
     }
 
@@ -384,7 +435,7 @@ private slots:
         QTest::addColumn<QStringList>("onMinimise");
         QTest::addColumn<bool>("restoreEnabled");
         QTest::newRow("to the notification area")
-            << true << true << QStringList{"add \"Zelk Alarm\" icon", "taskbar hide"} << true;
+            << true << true << QStringList{"add \"Zelk Alarm\n7:00am\" icon", "taskbar hide"} << true;
         QTest::newRow("to the taskbar: the option is off") << false << true << QStringList{} << false;
         QTest::newRow("to the taskbar: the desktop has no notification area") << true << false << QStringList{}
                                                                                 << false;

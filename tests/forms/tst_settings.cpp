@@ -963,6 +963,9 @@ private slots:
         o.Snooze = 120;
         o.WaitTimeSeconds = 0;
         QTest::newRow("the longest snooze, no wait") << o;
+        o = {};
+        o.NotifyDesktop = false;
+        QTest::newRow("no desktop notifications") << o;
     }
 
     void optionsShowTheClocksOptions()
@@ -986,6 +989,7 @@ private slots:
             QCOMPARE(o.spWait->isEnabled(), options.WaitTime);
             QCOMPARE(o.eWait->text(), QString::number(options.WaitTimeSeconds));
             QCOMPARE(o.eSnooze->text(), QString::number(options.Snooze));
+            QCOMPARE(o.CB_NotifyDesktop->isChecked(), options.NotifyDesktop);
         }
         // Showing them is no change.
         QCOMPARE(p.clock.Options(), options);
@@ -1024,6 +1028,9 @@ private slots:
         o = {};
         o.WaitTime = false;
         QTest::newRow("Wait Time") << Script([](Prefs &p) { p.click("ckWaitTime"); }) << o;
+        o = {};
+        o.NotifyDesktop = false;
+        QTest::newRow("Notify the Desktop") << Script([](Prefs &p) { p.click("CB_NotifyDesktop"); }) << o;
         o = {};
         o.WaitTimeSeconds = 12;
         QTest::newRow("seconds typed") << Script([](Prefs &p) { p.options->eWait->setText("12"); }) << o;
@@ -1085,6 +1092,11 @@ private slots:
         QCOMPARE(o.spSnooze->Max(), 120);
         QCOMPARE(o.spSnooze->Buddy(), o.eSnooze);
         QCOMPARE(o.spSnooze->Position(), 10);
+        // Notify the Desktop under it, checked unless set otherwise.
+        QCOMPARE(o.CB_NotifyDesktop->text(), QString("Notify the Desktop"));
+        QVERIFY(o.CB_NotifyDesktop->y() > o.eSnooze->geometry().bottom());
+        QVERIFY(o.CB_NotifyDesktop->isChecked());
+        QVERIFY(o.rect().contains(o.CB_NotifyDesktop->geometry()));
     }
 
 
@@ -2068,7 +2080,7 @@ private slots:
             << "lbAlarms"
             << QStringList{"lbAlarms",        "rgWindowCaption", "rgApplicationCaption", "CB_AlarmInFront",
                            "CB_Agressive",    "CB_MinToTray",    "ckWaitTime",           "eWait",
-                           "eSnooze"};
+                           "eSnooze",         "CB_NotifyDesktop"};
         QTest::newRow("editor page")
             << "ED_TimeStart"
             << QStringList{"ED_TimeStart", "CB_Repeating",     "ED_Interval", "ED_TimeEnd",     "CB_Monday",

@@ -109,6 +109,7 @@ TEST_P(OptionsRead, AsThePreferencesControlsTakeThem)
     EXPECT_EQ(read.WaitTime, c.expected.WaitTime);
     EXPECT_EQ(read.WaitTimeSeconds, c.expected.WaitTimeSeconds);
     EXPECT_EQ(read.Snooze, c.expected.Snooze);
+    EXPECT_EQ(read.NotifyDesktop, c.expected.NotifyDesktop);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"snooze is not taken in 16 bits: 65537 is 120", "[Application]\nSnooze=65537\n",
                     options([](ApplicationOptions &o) { o.Snooze = 120; })},
         OptionsCase{"a snooze that is no number keeps its default", "[Application]\nSnooze=soon\n", {}},
+        OptionsCase{"desktop notifications off", "[Application]\nNotifyDesktop=0\n",
+                    options([](ApplicationOptions &o) { o.NotifyDesktop = false; })},
+        OptionsCase{"desktop notifications that are no number stay on", "[Application]\nNotifyDesktop=off\n", {}},
         OptionsCase{"options in another section are not read", "[Clock]\nWaitTimeSeconds=9\nSnooze=20\n", {}}));
 
 // ---------------------------------------------------------------------------
@@ -426,6 +430,37 @@ TEST_F(SavedFile, SnoozeOnlyWhenChangedOrThere)
         ApplicationOptions options = LoadSettings(ini).Options;
         if (row.snooze)
             options.Snooze = row.snooze;
+        const TAlarmList none;
+        SaveSettings(ini, options, none);
+        EXPECT_EQ(ini.Text(), crlf(row.written)) << row.name;
+    }
+}
+
+// NotifyDesktop, like Snooze, is written when it is off, or when the file has
+// the key.
+TEST_F(SavedFile, NotifyDesktopOnlyWhenOffOrThere)
+{
+    const struct {
+        const char *name;
+        const char *text;
+        bool notify;
+        const char *written;
+    } rows[] = {
+        {"on, not in the file", "[Application]\nAlarmCount=0\n", true,
+         "[Application]\nAlarmCount=0\nApplicationCaption=1\nWindowCaption=1\nAlarmInFront=1\nAlarmAgressive=1\n"
+         "MinimizeToTray=1\nWaitTime=1\nWaitTimeSeconds=3\n\n"},
+        {"off, not in the file", "[Application]\nAlarmCount=0\n", false,
+         "[Application]\nAlarmCount=0\nApplicationCaption=1\nWindowCaption=1\nAlarmInFront=1\nAlarmAgressive=1\n"
+         "MinimizeToTray=1\nWaitTime=1\nWaitTimeSeconds=3\nNotifyDesktop=0\n\n"},
+        {"on again, in the file", "[Application]\nnotifydesktop=0\nAlarmCount=0\n", true,
+         "[Application]\nNotifyDesktop=1\nAlarmCount=0\nApplicationCaption=1\nWindowCaption=1\nAlarmInFront=1\n"
+         "AlarmAgressive=1\nMinimizeToTray=1\nWaitTime=1\nWaitTimeSeconds=3\n\n"},
+    };
+    for (const auto &row : rows) {
+        TMemIniFile ini{std::string()};
+        ini.SetText(crlf(row.text));
+        ApplicationOptions options = LoadSettings(ini).Options;
+        options.NotifyDesktop = row.notify;
         const TAlarmList none;
         SaveSettings(ini, options, none);
         EXPECT_EQ(ini.Text(), crlf(row.written)) << row.name;

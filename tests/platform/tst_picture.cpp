@@ -69,6 +69,13 @@ QString Describe(QRgb pixel)
     return QStringLiteral("#%1").arg(pixel, 8, 16, QLatin1Char('0'));
 }
 
+// Whether a library of that name is mapped into this process.
+bool Mapped(const char *library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
 } // namespace
 
 class TestPicture : public QObject {
@@ -82,6 +89,7 @@ private:
 private slots:
     void initTestCase();
 
+    void metafileLibrariesOpenOnFirstUse();
     void startsEmpty();
     void loadsEachFormat_data();
     void loadsEachFormat();
@@ -109,6 +117,20 @@ void TestPicture::initTestCase()
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(qint64(Picture::MaxFileSize) + 1));
     }
+}
+
+// The metafile readers cost every start time and memory; they are opened
+// by the first picture that needs each.
+void TestPicture::metafileLibrariesOpenOnFirstUse()
+{
+    QVERIFY(!Mapped("libwmf"));
+    QVERIFY(!Mapped("libemf2svg"));
+    Picture picture;
+    picture.LoadFromFile((PicturesDir() + QStringLiteral("/sample.wmf")).toStdString());
+    QVERIFY(Mapped("libwmf"));
+    QVERIFY(!Mapped("libemf2svg"));
+    picture.LoadFromFile((PicturesDir() + QStringLiteral("/sample.emf")).toStdString());
+    QVERIFY(Mapped("libemf2svg"));
 }
 
 void TestPicture::startsEmpty()

@@ -46,6 +46,10 @@ public:
     }
     QString ApplicationTitle() const override { return m_state->title; }
     void SetMessageHandler(MessageHandler handler) override { m_state->handler = std::move(handler); }
+    void SetMenu(QMenu *menu) override
+    {
+        m_state->requests << (menu ? QStringLiteral("menu") : QStringLiteral("no menu"));
+    }
 
 private:
     std::shared_ptr<State> m_state;

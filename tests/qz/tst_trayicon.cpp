@@ -157,7 +157,8 @@ private slots:
         // The cursor moves on while the pending events run.
         m_shell->onProcessMessages = [this] { m_shell->cursor = QPoint(300, 300); };
         mouse(qz::WM_RBUTTONUP);
-        QCOMPARE(m_shell->requests, (QStringList{"foreground", "process messages"}));
+        // The shell was told of the menu, for a desktop that draws it.
+        QCOMPARE(m_shell->requests, (QStringList{"menu", "foreground", "process messages"}));
         QVERIFY(menu.isVisible());
         QCOMPARE(menu.pos(), QPoint(40, 50));
         menu.hide();
@@ -171,7 +172,7 @@ private slots:
         menu.reset();
         QCOMPARE(tray->PopUpMenu(), nullptr);
         mouse(qz::WM_RBUTTONUP);
-        QCOMPARE(m_shell->requests, QStringList{});
+        QCOMPARE(m_shell->requests, QStringList{"menu"});
     }
 
     void destroyingAVisibleIconRemovesIt()

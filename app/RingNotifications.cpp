@@ -1,0 +1,154 @@
+#include "RingNotifications.h"
+
+#include "DesktopNotifications.h"
+#include "ErrorReport.h"
+#include "TAway_Form.h"
+#include "Text.h"
+
+using platform::DesktopNotifications;
+
+namespace app {
+
+namespace {
+
+const QString Snooze = QStringLiteral("snooze");
+const QString Close = QStringLiteral("close");
+
+// A message as the dialog shows it: "&&" is one ampersand, and a single one
+// only marks the letter after it.
+QString shownMessage(const std::string &message)
+{
+    const QString text = platform::toQ(message);
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        else if (text.at(i) == u'&')
+            continue;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+DesktopNotifications::Notice ringNotice(const zelk::TAlarmSetting &alarm, const QStringList &actions)
+{
+    DesktopNotifications::Notice notice;
+    notice.summary = QStringLiteral("Zelk Alarm");
+    notice.body = shownMessage(alarm.Message);
+    notice.actions = actions;
+    notice.urgency = DesktopNotifications::Urgency::Critical;
+    notice.timeoutMs = 0;
+    return notice;
+}
+
+DesktopNotifications::Notice awayNotice(const core::Delivery &delivery)
+{
+    DesktopNotifications::Notice notice;
+    notice.summary = QStringLiteral("While you were away");
+    notice.body = forms::TAway_Form::MissedLines(delivery).join(u'\n');
+    notice.urgency = DesktopNotifications::Urgency::Normal;
+    return notice;
+}
+
+} // namespace
+
+RingNotifications::RingNotifications(core::AlarmClock &clock, DesktopNotifications &notifications, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_notifications(notifications)
+{
+    connect(&m_clock, &core::AlarmClock::deliveryReady, this, &RingNotifications::ringOut);
+    connect(&m_clock, &core::AlarmClock::deliveryChanged, this, &RingNotifications::ringChanged);
+    connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &RingNotifications::ringEnded);
+    connect(&m_clock, &core::AlarmClock::soundRang, this, &RingNotifications::soundRang);
+    connect(&m_notifications, &DesktopNotifications::actionInvoked, this, &RingNotifications::acted);
+    connect(&m_notifications, &DesktopNotifications::closed, this, [this](uint64_t handle) { closed(handle); });
+}
+
+RingNotifications::~RingNotifications()
+{
+    if (m_handle && !m_awayNotice)
+        m_notifications.Withdraw(m_handle);
+}
+
+void RingNotifications::ringOut(const core::Delivery &delivery)
+{
+    m_deliveryId = delivery.Id;
+    m_handle = 0;
+    m_awayNotice = delivery.IsAwayNotice();
+    m_withActions = false;
+    if (!m_clock.Options().NotifyDesktop)
+        return;
+    if (m_awayNotice) {
+        m_handle = m_notifications.Post(awayNotice(delivery));
+        return;
+    }
+    m_withActions = m_clock.CanClose();
+    m_handle = m_notifications.Post(
+        ringNotice(delivery.Alarm, m_withActions ? QStringList{Snooze, "Snooze", Close, "Close"} : QStringList()));
+}
+
+void RingNotifications::ringChanged(const core::Delivery &delivery)
+{
+    if (!m_handle || delivery.Id != m_deliveryId)
+        return;
+    if (m_awayNotice) {
+        m_notifications.Replace(m_handle, awayNotice(delivery));
+    } else if (!m_withActions && m_clock.CanClose()) {
+        // The wait is over: the actions come with a new notification in the
+        // old one's place.
+        m_withActions = true;
+        m_notifications.Replace(m_handle, ringNotice(delivery.Alarm, {Snooze, "Snooze", Close, "Close"}));
+    }
+}
+
+void RingNotifications::ringEnded(uint64_t deliveryId)
+{
+    if (deliveryId != m_deliveryId)
+        return;
+    if (m_handle) {
+        // The notice's list stays where the desktop keeps notifications.
+        if (m_awayNotice)
+            m_notifications.Forget(m_handle);
+        else
+            m_notifications.Withdraw(m_handle);
+    }
+    m_deliveryId = 0;
+    m_handle = 0;
+}
+
+void RingNotifications::soundRang(const zelk::TAlarmSetting &alarm)
+{
+    if (m_clock.Options().NotifyDesktop)
+        m_soundOnly.insert(m_notifications.Post(ringNotice(alarm, {Close, "Close"})));
+}
+
+void RingNotifications::acted(uint64_t handle, const QString &actionKey)
+{
+    if (m_soundOnly.contains(handle)) {
+        if (actionKey == Close) {
+            m_soundOnly.remove(handle);
+            m_notifications.Withdraw(handle);
+        }
+        return;
+    }
+    if (!handle || handle != m_handle || m_awayNotice)
+        return;
+    // As the dialog's buttons do; the clock ends the ring, and with it the
+    // dialog and this notification.
+    const uint64_t deliveryId = m_deliveryId;
+    if (actionKey == Snooze)
+        platform::Guard([&] { m_clock.Snooze(deliveryId); });
+    else if (actionKey == Close)
+        platform::Guard([&] { m_clock.Dismiss(deliveryId); });
+}
+
+void RingNotifications::closed(uint64_t handle)
+{
+    m_soundOnly.remove(handle);
+    if (handle == m_handle)
+        m_handle = 0;
+}
+
+} // namespace app

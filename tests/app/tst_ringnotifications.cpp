@@ -1,0 +1,242 @@
+// The rings as desktop notifications, on a bus of the test's own with a
+// stand-in server, the alarm clock's time set by the test: what is posted
+// for a ring, a sound alone and the notice of missed alarms; the actions
+// that come with the wait's end; acting on a notification and closing the
+// ring elsewhere; a notification the user closed, and the option switched
+// off. notifications.sh does the same with a real server.
+
+#include "AlarmClock.h"
+#include "DesktopNotifications.h"
+#include "NotificationServer.h"
+#include "RingNotifications.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zelk;
+
+namespace {
+
+// Monday 2 June 2025.
+TDateTime at(int hour, int minute, int second = 0, int ms = 0)
+{
+    return AddX(EncodeDate(2025, 6, 2), EncodeTime(unsigned(hour), unsigned(minute), unsigned(second), unsigned(ms)));
+}
+
+// One alarm at 7:00 with a wait of one second, and the given lines.
+QByteArray settings(const QByteArray &application = {}, const QByteArray &alarm = {})
+{
+    return "[Application]\r\nWaitTime=1\r\nWaitTimeSeconds=1\r\n" + application +
+           "AlarmCount=1\r\n[Alarm.1]\r\nStartHour=7\r\nRepeating=0\r\nMessage=Salt && pepper\r\n" + alarm;
+}
+
+const QStringList RingActions{"snooze", "Snooze", "close", "Close"};
+
+} // namespace
+
+class tst_RingNotifications : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<NotificationBus> m_bus;
+    FakeNotificationServer *m_server = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestClock> m_time;
+    std::unique_ptr<core::AlarmClock> m_clock;
+    std::unique_ptr<platform::DesktopNotifications> m_notifications;
+    std::unique_ptr<app::RingNotifications> m_rings;
+
+    void start(const QByteArray &text)
+    {
+        QFile file(m_dir->filePath("Settings.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        m_clock = std::make_unique<core::AlarmClock>();
+        m_clock->Open(m_dir->path().toStdString());
+        m_notifications = std::make_unique<platform::DesktopNotifications>(m_bus->Connect());
+        m_rings = std::make_unique<app::RingNotifications>(*m_clock, *m_notifications);
+        QTest::qWait(50); // the server's capabilities
+    }
+
+    void tickAt(TDateTime when)
+    {
+        m_time->Set(when);
+        m_clock->Tick();
+    }
+
+    QList<NotificationCall> notifies() const { return m_server->Named("Notify"); }
+    QList<uint> withdrawn() const
+    {
+        QList<uint> ids;
+        for (const NotificationCall &call : m_server->Named("CloseNotification"))
+            ids << call.arguments.at(0).toUInt();
+        return ids;
+    }
+
+    // The 7:00 ring, out and posted, its wait over.
+    void ringWithActions()
+    {
+        tickAt(at(7, 0, 0, 500));
+        QTRY_COMPARE(notifies().size(), 1);
+        tickAt(at(7, 0, 1, 600));
+        QTRY_COMPARE(notifies().size(), 2);
+        QCOMPARE(notifies().last().arguments.at(5).toStringList(), RingActions);
+        QTest::qWait(50);
+    }
+
+private slots:
+    void init()
+    {
+        m_bus = std::make_unique<NotificationBus>();
+        if (!m_bus->Start())
+            QSKIP("dbus-daemon cannot be started");
+        m_server = m_bus->StartServer();
+        QVERIFY(m_server);
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_STATE_HOME", m_dir->filePath("state").toUtf8());
+        m_time = std::make_unique<TestClock>(at(6, 59, 59));
+    }
+
+    void cleanup()
+    {
+        m_rings.reset();
+        m_notifications.reset();
+        m_clock.reset();
+        m_time.reset();
+        m_dir.reset();
+        m_bus.reset();
+        m_server = nullptr;
+    }
+
+    // Posted at once, critical, until it is closed, with the message as the
+    // dialog shows it; no actions while the wait runs, Snooze and Close in
+    // the same place once it is over.
+    void aRingIsPostedAndGetsItsActionsWhenTheWaitEnds()
+    {
+        start(settings());
+        tickAt(at(7, 0, 0, 500));
+        QTRY_COMPARE(notifies().size(), 1);
+        const QVariantList first = notifies().first().arguments;
+        QCOMPARE(first.at(1).toUInt(), 0u);
+        QCOMPARE(first.at(3).toString(), QString("Zelk Alarm"));
+        QCOMPARE(first.at(4).toString(), QString("Salt &amp; pepper"));
+        QCOMPARE(first.at(5).toStringList(), QStringList());
+        QCOMPARE(first.at(6).toMap().value("urgency").toInt(), 2);
+        QCOMPARE(first.at(7).toInt(), 0);
+        tickAt(at(7, 0, 1, 400));
+        QTest::qWait(100);
+        QCOMPARE(notifies().size(), 1);
+        tickAt(at(7, 0, 1, 600));
+        QTRY_COMPARE(notifies().size(), 2);
+        QCOMPARE(notifies().last().arguments.at(1).toUInt(), 7u);
+        QCOMPARE(notifies().last().arguments.at(5).toStringList(), RingActions);
+        QCOMPARE(m_rings->RingHandle() != 0, true);
+    }
+
+    // Acting on it does what the dialog's buttons do, and the notification
+    // goes with the ring. Another program's claim does nothing.
+    void actingOnTheRing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("fromServer");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<int>("snoozes");
+
+        QTest::newRow("Close") << "close" << true << true << 0;
+        QTest::newRow("Snooze") << "snooze" << true << true << 1;
+        QTest::newRow("Close, claimed by another program") << "close" << false << false << 0;
+        QTest::newRow("an action it does not have") << "default" << true << false << 0;
+    }
+
+    void actingOnTheRing()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, fromServer);
+        QFETCH(bool, ended);
+        QFETCH(int, snoozes);
+        start(settings());
+        ringWithActions();
+        QVERIFY(m_bus->SendSignal("ActionInvoked", {7u, action}, fromServer));
+        QTest::qWait(200);
+        QCOMPARE(m_clock->Showing() == nullptr, ended);
+        QCOMPARE(int(m_clock->Snoozes().size()), snoozes);
+        if (ended)
+            QTRY_COMPARE(withdrawn(), QList<uint>{7u});
+        else
+            QCOMPARE(withdrawn(), QList<uint>());
+    }
+
+    // Closed by the dialog, the command line or by itself: withdrawn.
+    void aRingClosedElsewhereIsWithdrawn()
+    {
+        start(settings());
+        ringWithActions();
+        QCOMPARE(m_clock->Dismiss(m_clock->Showing()->Id), QString());
+        QTRY_COMPARE(withdrawn(), QList<uint>{7u});
+    }
+
+    // The user closed the notification during the wait: it does not come
+    // back when the wait ends, and the ring goes on in its dialog.
+    void aNotificationTheUserClosedStaysClosed()
+    {
+        start(settings());
+        tickAt(at(7, 0, 0, 500));
+        QTRY_COMPARE(notifies().size(), 1);
+        QTest::qWait(50);
+        QVERIFY(m_bus->SendSignal("NotificationClosed", {7u, 2u}));
+        QTRY_COMPARE(m_rings->RingHandle(), uint64_t(0));
+        tickAt(at(7, 0, 1, 600));
+        QTest::qWait(200);
+        QCOMPARE(notifies().size(), 1);
+        QVERIFY(m_clock->Showing());
+        QCOMPARE(m_clock->Dismiss(m_clock->Showing()->Id), QString());
+        QTest::qWait(100);
+        QCOMPARE(withdrawn(), QList<uint>());
+    }
+
+    void aSoundAloneGetsCloseOnly()
+    {
+        start(settings({}, "ShowDialog=0\r\nPlaySound=1\r\nSoundFile=/nonexistent/kettle.wav\r\n"));
+        tickAt(at(7, 0, 0, 500));
+        QTRY_COMPARE(notifies().size(), 1);
+        QCOMPARE(notifies().first().arguments.at(5).toStringList(), (QStringList{"close", "Close"}));
+        QCOMPARE(notifies().first().arguments.at(6).toMap().value("urgency").toInt(), 2);
+        QTest::qWait(50);
+        QVERIFY(m_bus->SendSignal("ActionInvoked", {7u, QStringLiteral("close")}));
+        QTRY_COMPARE(withdrawn(), QList<uint>{7u});
+    }
+
+    // The notice of missed alarms: normal, listing them, and kept in the
+    // server's list when the notice is closed.
+    void theNoticeIsPostedAndStays()
+    {
+        start(settings());
+        tickAt(at(6, 59, 59, 500));
+        m_time->Jump(at(9, 0));
+        m_clock->Tick();
+        QTRY_COMPARE(notifies().size(), 1);
+        const QVariantList notice = notifies().first().arguments;
+        QCOMPARE(notice.at(3).toString(), QString("While you were away"));
+        QVERIFY2(notice.at(4).toString().contains("Salt"), qPrintable(notice.at(4).toString()));
+        QCOMPARE(notice.at(5).toStringList(), QStringList());
+        QCOMPARE(notice.at(6).toMap().value("urgency").toInt(), 1);
+        QCOMPARE(notice.at(7).toInt(), -1);
+        QTest::qWait(50);
+        QCOMPARE(m_clock->Dismiss(m_clock->Showing()->Id), QString());
+        QTest::qWait(100);
+        QCOMPARE(withdrawn(), QList<uint>());
+    }
+
+    void theOptionOffPostsNothing()
+    {
+        start(settings("NotifyDesktop=0\r\n"));
+        tickAt(at(7, 0, 0, 500));
+        QVERIFY(m_clock->Showing());
+        QTest::qWait(200);
+        QCOMPARE(notifies().size(), 0);
+    }
+};
+
+QTEST_MAIN(tst_RingNotifications)
+#include "tst_ringnotifications.moc"
