@@ -119,8 +119,8 @@ QString HelpText()
         "Asking the running clock (or, for --next and --list, the settings file when none runs):\n"
         "  --next              Print the next ring: local date and time (ISO 8601), a tab, the whole seconds\n"
         "                      until it, a tab, its message. Exit status 1, with no output, when nothing is due.\n"
-        "  --list              Print every alarm on a line: its number in the settings file, on or off, a tab,\n"
-        "                      its summary.\n"
+        "  --list              Print every alarm on a line: the number of its section in the settings file as\n"
+        "                      it stands (- for one not saved yet), on or off, a tab, its summary.\n"
         "  --json              With --next or --list: the same as JSON.\n"
         "  --preferences       Show the preferences of the running clock.\n"
         "  --reset             Re-arm the current alarm (Reset Alarm).\n"
@@ -132,8 +132,8 @@ QString HelpText()
         "  -h, --help          Show this help.\n"
         "  -v, --version       Show the version.\n"
         "\n"
-        "Exit status: 0 done; 1 nothing due, or the request was refused; 2 a wrong option; 3 a request for the\n"
-        "running clock, and none runs.\n");
+        "Exit status: 0 done; 1 nothing due, or the request was refused; 2 a wrong option, or the running\n"
+        "clock's answer was cut off; 3 a request for the running clock, and none runs.\n");
 }
 
 QString VersionText()

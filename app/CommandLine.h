@@ -32,7 +32,7 @@ QString VersionText();
 
 // Exit statuses.
 inline constexpr int ExitNothingDue = 1; // --next with nothing due; a refused request
-inline constexpr int ExitUsage = 2;      // an unknown option or argument
+inline constexpr int ExitUsage = 2;      // an unknown option or argument; an answer cut off
 inline constexpr int ExitNotRunning = 3; // a request for the running copy, and none runs
 
 } // namespace app

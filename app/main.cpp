@@ -2,17 +2,22 @@
 // it ends.
 //
 // Start: the command line is read before anything else (and before Qt needs
-// a display); the settings folder is claimed as the one running copy; the
-// alarm clock opens the settings file; the clock window, a view of the
-// clock, is shown; the sources of outside requests (session signals, a
-// second start) are connected.
+// a display); the environment is settled before any thread starts; the
+// settings folder is claimed as the one running copy (a copy that is just
+// ending is waited for); the alarm clock opens the settings file; the clock
+// window, a view of the clock, is shown; the sources of outside requests
+// (session signals, a second start) are connected.
 //
 // End: however the run ends (Exit, the close box, a signal at the end of the
 // session), the event loop returns here and shutdown runs as one explicit
-// sequence: the outside sources are cut, the clock stops and saves, the sound
-// ends, and only then are the windows and the clock destroyed. A save that
-// fails at the end is not shown in a box that would hold up a log-out: it is
-// written to standard error and reported at the next start.
+// sequence: nothing from outside is acted on any more, the clock stops and
+// saves, and only then does the socket close, so that a request that came
+// meanwhile (a status bar's --next) is turned to the saved file and never
+// reads it halfway; the sound ends, and the windows and the clock are
+// destroyed. A save that fails at the end, or that had to keep another
+// program's version of the file beside it, is not shown in a box that would
+// hold up a log-out: it is written to standard error and reported at the
+// next start.
 
 #include "AlarmClock.h"
 #include "CommandLine.h"
@@ -47,6 +52,9 @@ void preferX11UnderWayland()
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
+
+// How long a start waits for a copy that is ending to let go of the lock.
+constexpr int LockWaitMs = 10000;
 
 void nameApplication()
 {
@@ -110,6 +118,9 @@ int main(int argc, char *argv[])
     if (commandLine.action == app::CommandLine::Action::Request)
         return ask(argc, argv, commandLine, folder);
 
+    // The environment is changed only here, before any thread starts: the
+    // reader's thread reads it (the time zone).
+    preferX11UnderWayland();
     // The date and time texts: the separators are fixed by the model; the
     // month names are the user's.
     platform::UseLocaleMonthNames();
@@ -122,8 +133,6 @@ int main(int argc, char *argv[])
     if (first)
         reading.emplace(folder, false);
 
-    preferX11UnderWayland();
-
     QApplication app(argc, argv);
     // The clock window ends the program; a dialog closing while the clock
     // window hides in the notification area must not.
@@ -135,8 +144,18 @@ int main(int argc, char *argv[])
     platform::InstallFontSubstitutes();
 
     if (!first) {
-        instance.AskToComeForward();
-        return 0; // the running copy comes forward instead
+        switch (instance.AwaitTurn(LockWaitMs)) {
+        case platform::SingleInstance::Turn::Forward:
+            return 0; // the running copy comes forward instead
+        case platform::SingleInstance::Turn::Stuck:
+            print(stderr, QStringLiteral("zelk-alarm: another copy of Zelk Alarm holds the settings folder but "
+                                         "does not answer, and did not end within %1 seconds.\n")
+                              .arg(LockWaitMs / 1000));
+            return 1;
+        case platform::SingleInstance::Turn::Ours:
+            reading.emplace(folder, false); // the copy before this one has ended
+            break;
+        }
     }
     instance.Listen();
     platform::SessionSignals sessionSignals;
@@ -184,13 +203,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "zelk-alarm: %s\n", error.what());
         }
     });
-    // A save that failed when the program last ended.
-    const QString lastFailure = platform::TakeSaveFailureNote();
-    if (!lastFailure.isEmpty())
-        QTimer::singleShot(0, &mainForm, [lastFailure] {
-            platform::ErrorReport::Show(
-                platform::fromQ("When Zelk Alarm last ended, it could not save its settings: " + lastFailure));
-        });
+    // What the last run could not tell as it ended.
+    const QString lastEnd = platform::TakeNoteFromLastRun();
+    if (!lastEnd.isEmpty())
+        QTimer::singleShot(0, &mainForm, [lastEnd] { platform::ErrorReport::Show(platform::fromQ(lastEnd)); });
 
     int status = 0;
     // A signal that came during start-up ends the program before it shows.
@@ -213,23 +229,34 @@ int main(int argc, char *argv[])
         status = QApplication::exec();
     }
 
-    // Shutdown, in this order: nothing from outside comes in any more, the
-    // clock stops and writes the file, the sound ends; the windows and the
-    // clock are destroyed when this scope ends.
+    // Shutdown, in this order: nothing from outside is acted on any more,
+    // the clock stops and writes the file, the socket closes (requests that
+    // came meanwhile then read the saved file), the sound ends; the windows
+    // and the clock are destroyed when this scope ends.
     QObject::disconnect(&sessionSignals, nullptr, nullptr, nullptr);
     QObject::disconnect(&instance, nullptr, nullptr, nullptr);
     instance.SetRequestHandler(nullptr);
     QObject::disconnect(&clock, &core::AlarmClock::problemFound, nullptr, nullptr);
-    instance.Release();
     if (!clock.Opened()) // ended before the window showed
         clock.OpenContent(reading->Content());
     clock.Stop();
+    // What the save has to say (its reports are queued) goes to standard
+    // error and to the next start.
+    QString untold;
+    QObject::connect(&clock, &core::AlarmClock::problemFound, &clock, [&untold](const QString &text) {
+        std::fprintf(stderr, "zelk-alarm: %s\n", qPrintable(text));
+        untold = "When Zelk Alarm last ended: " + text;
+    });
     try {
         clock.Save();
+        QCoreApplication::sendPostedEvents(&clock, QEvent::MetaCall);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "zelk-alarm: %s\n", error.what());
-        platform::LeaveSaveFailureNote(platform::toQ(error.what()));
+        untold = "When Zelk Alarm last ended, it could not save its settings: " + platform::toQ(error.what());
     }
+    if (!untold.isEmpty())
+        platform::LeaveNoteForNextStart(untold);
+    instance.Release();
     platform::Sound::Shutdown();
     return status;
 }

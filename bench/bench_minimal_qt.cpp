@@ -31,7 +31,8 @@ int main(int argc, char *argv[])
     if (ticker) {
         tick.setTimerType(Qt::PreciseTimer);
         QObject::connect(&tick, &QTimer::timeout, &window, [&] {
-            const QString left = QTime(0, 0).addSecs(86399 - QTime::currentTime().msecsSinceStartOfDay() / 1000)
+            const QString left = QTime(0, 0)
+                                     .addSecs(86399 - QTime::currentTime().msecsSinceStartOfDay() / 1000)
                                      .toString(QStringLiteral("H:mm:ss"));
             wide->setText(left);
             window.setWindowTitle(left);

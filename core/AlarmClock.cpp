@@ -3,9 +3,11 @@
 #include "ClockWatch.h"
 #include "Errors.h"
 #include "MemIniFile.h"
+#include "SettingsFile.h"
 #include "SettingsReader.h"
 #include "StoredSettings.h"
 #include "qzFILE.h"
+#include "qzText.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,15 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace core {
 
-namespace {
+using qz::toQ;
 
-QString toQ(const std::string &bytes)
-{
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
+namespace {
 
 TDateTime msToDays(int64_t ms)
 {
@@ -84,6 +84,7 @@ AlarmClock::AlarmClock(QObject *parent)
 
 AlarmClock::AlarmClock(std::unique_ptr<ClockWatch> watch, QObject *parent)
     : QObject(parent)
+    , m_file(new SettingsFile(this))
     , m_watch(std::move(watch))
     , m_saveTimer(new QTimer(this))
     , m_showingTimer(new QTimer(this))
@@ -91,6 +92,7 @@ AlarmClock::AlarmClock(std::unique_ptr<ClockWatch> watch, QObject *parent)
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(SaveDelayMs);
     connect(m_saveTimer, &QTimer::timeout, this, &AlarmClock::saveSoon);
+    connect(m_file, &SettingsFile::changedOutside, this, &AlarmClock::fileChangedOutside);
     m_showingTimer->setSingleShot(true);
     m_showingTimer->setTimerType(Qt::PreciseTimer);
     connect(m_showingTimer, &QTimer::timeout, this, [this] {
@@ -136,6 +138,13 @@ std::string unreadableText(const std::string &openError)
                        "so nothing you change now is saved.";
 }
 
+std::string unreadableAgainText(const std::string &openError)
+{
+    return openError + ". The settings file was changed by another program and cannot be read now. Zelk Alarm "
+                       "goes on with the settings it had and leaves that file as it is, so nothing you change now "
+                       "is saved until the file can be read again.";
+}
+
 } // namespace
 
 void AlarmClock::OpenHeader(const StoreHeader &header)
@@ -150,9 +159,16 @@ void AlarmClock::OpenHeader(const StoreHeader &header)
     updateStatus();
 }
 
+bool AlarmClock::Opened() const
+{
+    return m_file->Store() != nullptr;
+}
+
 void AlarmClock::OpenContent(StoreContent content)
 {
-    m_store = std::move(content.Store);
+    m_file->Adopt(m_fileName, std::move(content.Store));
+    if (!m_readOnly)
+        m_file->Watch();
     if (content.Unreadable && !m_unreadable) {
         m_unreadable = true;
         m_problems.push_back(unreadableText(content.OpenError));
@@ -226,17 +242,96 @@ void AlarmClock::SetTextsShown(bool window, bool title)
 
 void AlarmClock::Save()
 {
-    if (!m_store || m_readOnly || m_unreadable)
+    if (!Opened() || m_readOnly || m_unreadable)
         return;
-    zelk::SaveSettings(*m_store, m_options, m_alarms);
-    m_store->WriteInteger(ClockSection, "Left", m_windowLeft);
-    m_store->WriteInteger(ClockSection, "Top", m_windowTop);
+    // Nothing changed: the file stays as it is, also one changed by hand
+    // meanwhile. A file that is gone gets the program's state back.
+    if (!m_unsaved && m_file->OnDisk()) {
+        m_saveTimer->stop();
+        return;
+    }
+    zelk::TMemIniFile &store = *m_file->Store();
+    zelk::SaveSettings(store, m_options, m_alarms);
+    store.WriteInteger(ClockSection, "Left", m_windowLeft);
+    store.WriteInteger(ClockSection, "Top", m_windowTop);
     // A folder removed while the program ran is made again.
-    QDir().mkpath(QFileInfo(toQ(m_fileName)).path());
-    m_store->UpdateFile();
+    QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_fileName))).path());
+    const std::string conflict = m_file->Write();
+    m_alarms.NumberAsSaved();
     m_unsaved = false;
     m_saveFailed = false;
     m_saveTimer->stop();
+    if (!conflict.empty())
+        report(toQ("The settings file \"" + zelk::AbsolutePath(m_fileName) +
+                   "\" was changed by another program while Zelk Alarm had changes of its own to save. Zelk Alarm "
+                   "saved its settings in that file, and kept the other version beside it as \"" +
+                   zelk::AbsolutePath(conflict) + "\"."));
+}
+
+void AlarmClock::fileChangedOutside()
+{
+    if (m_stopped || m_readOnly || !Opened())
+        return;
+    // Removed: the program keeps what it has, and the next save writes it.
+    if (!m_file->OnDisk())
+        return;
+    // Both changed: the save keeps the other version and writes ours. (Over
+    // a file it could not read, the program saves nothing, and takes the
+    // file in as soon as it can.)
+    if (m_unsaved && !m_unreadable) {
+        saveSoon();
+        return;
+    }
+    takeIn();
+}
+
+void AlarmClock::takeIn()
+{
+    zelk::LoadedSettings loaded;
+    int left = m_windowLeft;
+    int top = m_windowTop;
+    try {
+        const zelk::TMemIniFile &store = m_file->Reread();
+        loaded = zelk::LoadSettings(store);
+        left = store.ReadInteger(ClockSection, "Left", left);
+        top = store.ReadInteger(ClockSection, "Top", top);
+    } catch (const zelk::EFOpenError &error) {
+        // As at start: the program goes on with what it has and does not
+        // write over a file it could not read.
+        m_unreadable = true;
+        report(toQ(unreadableAgainText(error.Message())));
+        return;
+    }
+    m_unreadable = false;
+    std::vector<uint64_t> before;
+    before.reserve(std::size_t(m_alarms.Count()));
+    for (int i = 0; i < m_alarms.Count(); ++i)
+        before.push_back(m_alarms.Id(i));
+    emit settingsAboutToBeReloaded();
+    m_alarms.Replace(std::move(loaded.Alarms));
+    const bool newOptions = loaded.Options != m_options;
+    m_options = loaded.Options;
+    PlaceWindow(left, top);
+    // An alarm whose section is gone takes its snooze and its queued rings
+    // with it, as a removal does.
+    std::unordered_set<uint64_t> after;
+    for (int i = 0; i < m_alarms.Count(); ++i)
+        after.insert(m_alarms.Id(i));
+    for (const uint64_t id : before)
+        if (!after.count(id)) {
+            dropSnooze(id);
+            dropQueued(id);
+        }
+    emit settingsReloaded();
+    if (newOptions)
+        emit optionsChanged();
+    if (!loaded.Problems.empty()) {
+        QStringList texts;
+        for (const std::string &problem : loaded.Problems)
+            texts << toQ(problem);
+        report(texts.join('\n'));
+    }
+    Tick();
 }
 
 void AlarmClock::SaveIfChanged()

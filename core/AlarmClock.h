@@ -55,8 +55,14 @@
 // Saving. Every change that the file holds (an alarm stored, added, removed,
 // enabled or disabled, an option, the window's place) is written within
 // about a second, atomically, by the same sequence the exit save runs;
-// nothing is written while nothing changes. A file that could not be read
-// at start is never written.
+// nothing is written while nothing changes, the exit save included. A file
+// that could not be read at start is never written.
+//
+// The file changed by someone else while the program runs (SettingsFile
+// watches it): with nothing unsaved, the new file is taken in as a start
+// would read it, and the views follow (settingsReloaded); with changes of
+// its own unsaved, the program's state wins the file and the other version
+// is kept beside it, with one report naming that copy.
 //
 // Reports (problemFound) are queued: a box opened for one never stands
 // inside the tick or a save.
@@ -88,6 +94,7 @@ class TMemIniFile;
 namespace core {
 
 class ClockWatch;
+class SettingsFile;
 
 using zelk::ApplicationOptions;
 using zelk::TAlarmList;
@@ -177,7 +184,7 @@ public:
     void OpenHeader(const StoreHeader &header);
     void OpenContent(StoreContent content);
     // The alarms are there (OpenContent has run).
-    bool Opened() const { return m_store != nullptr; }
+    bool Opened() const;
     // Reads the settings file of the folder and never writes it: no folder
     // is made and no first-run alarm is added (the command line uses this
     // when no copy of the program runs). Raises EFOpenError when the file
@@ -197,9 +204,10 @@ public:
     bool TicksEverySecond() const { return m_everySecond; }
 
     // Writes every option, alarm and the window's place into the store and
-    // the store to its file: the exit save. Does nothing over a file that
-    // could not be read at start, or one opened read-only. Raises
-    // EFCreateError when the file cannot be written.
+    // the store to its file: the exit save. Writes nothing when nothing
+    // changed and the file is there, over a file that could not be read at
+    // start, or one opened read-only. Raises EFCreateError when the file
+    // cannot be written.
     void Save();
     // Saves at once if anything changed since the last save.
     void SaveIfChanged();
@@ -316,6 +324,11 @@ signals:
     void alarmRemoved(int index);
     void alarmChanged(int index);
     void textsRefreshed();
+    // Around the settings file read again (changed by someone else): every
+    // alarm, the options and the window's place may have changed. An alarm
+    // that kept its section in the file keeps its id.
+    void settingsAboutToBeReloaded();
+    void settingsReloaded();
     void optionsChanged();
     void snoozesChanged();
     // Something went wrong that nobody asked about: an error for the report.
@@ -324,6 +337,8 @@ signals:
 private:
     void markChanged();
     void saveSoon();
+    void fileChangedOutside();
+    void takeIn();
     // Queued, so that no report's box opens inside the tick or a save.
     void report(const QString &text);
     // An alarm was moved on: its item's text is written again (a single
@@ -355,7 +370,7 @@ private:
     void writeSnoozes() const;
     void readSnoozes(TDateTime now, int64_t utcMs);
 
-    std::unique_ptr<zelk::TMemIniFile> m_store;
+    SettingsFile *m_file;
     std::string m_fileName;
     std::string m_snoozeFile;
     bool m_unreadable = false;

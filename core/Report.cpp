@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "AlarmClock.h"
+#include "qzText.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -12,12 +13,9 @@
 
 namespace core {
 
-namespace {
+using qz::toQ;
 
-QString toQ(const std::string &bytes)
-{
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
+namespace {
 
 QDateTime localDateTime(TDateTime value)
 {
@@ -67,25 +65,27 @@ Report AlarmListReport(const AlarmClock &clock, bool json)
     const zelk::TAlarmList &alarms = clock.Alarms();
     QByteArray text;
     QJsonArray list;
-    int number = 0;
     for (int i = 0; i < alarms.Count(); ++i) {
         if (alarms.Draft(i))
-            continue; // not in the file yet
-        ++number;
+            continue; // an alarm still being made
+        // The number of its section in the file as it stands, so that the
+        // user who edits "[Alarm.N]" edits this alarm; none for an alarm the
+        // file does not hold yet.
+        const int64_t number = alarms.FileNumber(i);
         const zelk::TAlarmSetting &alarm = *alarms.Alarm(i);
         const bool on = alarms.Checked(i);
         const QString summary = toQ(alarm.Summary());
         if (json) {
             list.append(QJsonObject{
-                {"number", number},
+                {"number", number > 0 ? QJsonValue(qint64(number)) : QJsonValue()},
                 {"on", on},
                 {"summary", summary},
                 {"message", toQ(alarm.Message)},
                 {"next", on && alarm.HasDays() ? QJsonValue(isoTime(alarm.NextTime, true)) : QJsonValue()}});
         } else {
-            text +=
-                (QString::number(number) + (on ? QStringLiteral(" on\t") : QStringLiteral(" off\t")) + summary + u'\n')
-                    .toUtf8();
+            text += ((number > 0 ? QString::number(number) : QStringLiteral("-")) +
+                     (on ? QStringLiteral(" on\t") : QStringLiteral(" off\t")) + summary + u'\n')
+                        .toUtf8();
         }
     }
     if (json)

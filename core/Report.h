@@ -16,7 +16,10 @@ struct Report {
 
 // "2025-06-02T08:00:00<tab>3600<tab>Wake up", or nothing (status 1).
 Report NextRingReport(const AlarmClock &clock, bool json);
-// One line per alarm, in the order of the settings file: "1 on<tab>summary".
+// One line per alarm, in the list's order: "1 on<tab>summary", with the
+// number of the alarm's section in the settings file as it stands ("-" for
+// an alarm it does not hold yet). The next save numbers the sections in the
+// list's order.
 Report AlarmListReport(const AlarmClock &clock, bool json);
 
 } // namespace core

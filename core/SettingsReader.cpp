@@ -5,11 +5,32 @@
 #include "qzFILE.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <chrono>
+#include <new>
 
 namespace core {
+
+namespace {
+
+// Older than this, a save's temporary file beside the settings file is one
+// that was killed halfway; a younger one may be the save of a copy that is
+// just ending.
+constexpr int64_t StaleSaveSeconds = 3600;
+
+// Why the file could not be read, as the start-up report says it.
+std::string readFailure(const std::string &fileName, const std::exception &error)
+{
+    if (const auto *open = dynamic_cast<const zelk::EFOpenError *>(&error))
+        return open->Message();
+    return zelk::FileOpenMessage(fileName, dynamic_cast<const std::bad_alloc *>(&error)
+                                               ? std::string("There is not enough memory to read it")
+                                               : std::string(error.what()));
+}
+
+} // namespace
 
 SettingsReader::SettingsReader(std::string folder, bool readOnly)
     : m_headerReady(m_header.get_future())
@@ -45,8 +66,12 @@ void SettingsReader::read(const std::string &folder, bool readOnly)
         StoreContent content;
         header.FileName = qz::PathJoin(folder, "Settings.ini");
         m_fileName = header.FileName;
-        if (!readOnly)
-            QDir().mkpath(QString::fromUtf8(folder.data(), qsizetype(folder.size()))); // a failure shows at the save
+        if (!readOnly) {
+            QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(folder))); // a failure shows at the save
+            // Only the one running copy writes the file, so only it clears
+            // what saves killed halfway left beside it.
+            zelk::TMemIniFile::RemoveStaleSaves(header.FileName, StaleSaveSeconds);
+        }
         // First a look at the two sections the window needs, which costs
         // next to nothing however many alarms the file holds.
         try {
@@ -54,13 +79,14 @@ void SettingsReader::read(const std::string &folder, bool readOnly)
             header.Options = zelk::LoadOptions(glance);
             header.Left = glance.ReadInteger(ClockSection, "Left", header.Left);
             header.Top = glance.ReadInteger(ClockSection, "Top", header.Top);
-        } catch (const zelk::EFOpenError &error) {
+        } catch (const std::exception &error) {
             if (readOnly)
                 throw;
             // The user's alarms must not be replaced by defaults: the
             // program runs on an empty store and never writes that file.
+            // Any failure of the reading counts so (memory, for one).
             header.Unreadable = true;
-            header.OpenError = error.Message();
+            header.OpenError = readFailure(header.FileName, error);
         }
         const bool unreadable = header.Unreadable;
         m_header.set_value(std::move(header));
@@ -68,15 +94,16 @@ void SettingsReader::read(const std::string &folder, bool readOnly)
 
         try {
             content.Store = std::make_unique<zelk::TMemIniFile>(unreadable ? std::string() : m_fileName);
-        } catch (const zelk::EFOpenError &error) {
+            content.Loaded = zelk::LoadSettings(*content.Store);
+        } catch (const std::exception &error) {
             if (readOnly)
                 throw;
             // Read a moment ago, and not now (changed meanwhile): as above.
             content.Unreadable = true;
-            content.OpenError = error.Message();
+            content.OpenError = readFailure(m_fileName, error);
             content.Store = std::make_unique<zelk::TMemIniFile>(std::string());
+            content.Loaded = zelk::LoadSettings(*content.Store);
         }
-        content.Loaded = zelk::LoadSettings(*content.Store);
         m_content.set_value(std::move(content));
     } catch (...) {
         if (!headerGiven)

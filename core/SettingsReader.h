@@ -48,14 +48,17 @@ struct StoreContent {
 class SettingsReader {
 public:
     // Starts reading Settings.ini of the folder; with readOnly the folder is
-    // not made (and nothing beside the file is cleared up).
+    // not made (and nothing beside the file is cleared up). Without it, what
+    // old saves killed halfway left beside the file is removed.
     SettingsReader(std::string folder, bool readOnly);
     ~SettingsReader();
     SettingsReader(const SettingsReader &) = delete;
     SettingsReader &operator=(const SettingsReader &) = delete;
 
-    // Each waits for its step and may be taken once, the header first. An
-    // error other than an unreadable file is raised here.
+    // Each waits for its step and may be taken once, the header first. A
+    // file that cannot be read (for whatever reason: its permissions, its
+    // size, the memory it needs) makes the step Unreadable; only a reader
+    // with readOnly raises the error here.
     StoreHeader Header();
     StoreContent Content();
     // The second step is done (Content will not wait).

@@ -21,6 +21,8 @@ TAlarmListModel::TAlarmListModel(core::AlarmClock &clock, QObject *parent)
         const QModelIndex changed = index(row);
         emit dataChanged(changed, changed);
     });
+    connect(&clock, &AlarmClock::settingsAboutToBeReloaded, this, [this] { beginResetModel(); });
+    connect(&clock, &AlarmClock::settingsReloaded, this, [this] { endResetModel(); });
     connect(&clock, &AlarmClock::textsRefreshed, this, [this] {
         if (rowCount() > 0)
             emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});

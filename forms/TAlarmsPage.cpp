@@ -54,6 +54,13 @@ TAlarmsPage::TAlarmsPage(core::AlarmClock &clock, QWidget *parent)
             UpdateNextAt();
     });
     connect(&clock, &core::AlarmClock::textsRefreshed, this, &TAlarmsPage::UpdateNextAt);
+    // The file read again: the alarm that was selected stays selected.
+    connect(&clock, &core::AlarmClock::settingsAboutToBeReloaded, this,
+            [this] { m_selectedBeforeReload = SelectedId(); });
+    connect(&clock, &core::AlarmClock::settingsReloaded, this, [this] {
+        SetSelectedIndex(m_clock.Alarms().IndexOfId(m_selectedBeforeReload));
+        lbAlarmsClick();
+    });
 }
 
 bool TAlarmsPage::eventFilter(QObject *watched, QEvent *event)

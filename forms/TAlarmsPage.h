@@ -83,6 +83,7 @@ private:
     bool m_removingRows = false;
     // The alarm selected when Add was last used.
     uint64_t m_selectedBeforeAdd = 0;
+    uint64_t m_selectedBeforeReload = 0;
 };
 
 } // namespace forms

@@ -42,6 +42,12 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
     connect(&m_clock, &core::AlarmClock::deliveryReady, this,
             [this](const core::Delivery &delivery) { Guard([&] { ShowAlarmDialog(delivery); }); });
     connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &TMain_Form::deliveryDone);
+    // The settings file read again may place the window elsewhere.
+    connect(&m_clock, &core::AlarmClock::settingsReloaded, this, [this] {
+        const QPoint place(m_clock.WindowLeft(), m_clock.WindowTop());
+        if (place != pos())
+            move(platform::Screens::PlaceOnScreens(QRect(place, frameSize())));
+    });
     showStatus();
     showSnoozes();
     tellTextsShown();

@@ -5,11 +5,14 @@
 #include "qzSTRING.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,19 +68,44 @@ std::string saveTarget(const std::string &fileName)
     return fileName;
 }
 
-// The one name a save writes under before its text takes the file's place.
-// It is fixed rather than fresh for every save, so that a save killed halfway
-// leaves at most one such file, and the next start or save knows what to
-// remove.
-std::string savingName(const std::string &target)
+// What a save's temporary files are called: the file's name and this, then a
+// part of their own. A save killed halfway leaves one behind.
+constexpr std::string_view SavingSuffix = ".saving";
+
+// A name for a save's temporary file that no other writer uses: two saves
+// that ran at once (a second copy of the program, say) must never write into
+// one file, or one of them would rename the other's half-written text over
+// the settings file.
+std::string freshSavingName(const std::string &target)
 {
-    return target + ".saving";
+    static std::atomic<uint64_t> counter{0};
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    // splitmix64 over the process, the moment and a count.
+    uint64_t x = (uint64_t(::getpid()) << 40) ^ uint64_t(now.tv_nsec) ^ (uint64_t(now.tv_sec) << 20) ^
+                 (++counter * 0x9E3779B97F4A7C15u);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    x ^= x >> 31;
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string name = target + std::string(SavingSuffix) + "-";
+    for (int i = 0; i < 12; ++i, x >>= 4)
+        name += Digits[x & 15];
+    return name;
 }
 
 std::string folderOf(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// The stamp of a file just written with this text, from its descriptor.
+FileStamp stampOf(const qz::FileDescriptor &file, const std::string &text)
+{
+    FileStamp stamp = LookAt(file.get());
+    stamp.Hash = HashOf(text);
+    return stamp;
 }
 
 // Writes the whole text and makes it durable; 0, or the errno of the failure.
@@ -193,26 +221,25 @@ struct TMemIniFile::Section {
 };
 
 TMemIniFile::TMemIniFile(std::string fileName)
-    : m_fileName(std::move(fileName))
-{
-    if (m_fileName.empty())
-        return; // a store of its own, over no file
-    // A save that was killed halfway left its text under the fixed name; the
-    // settings file itself is still the old one, whole.
-    ::unlink(savingName(saveTarget(m_fileName)).c_str());
-    // No file: the store starts empty.
-    if (const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName, MaxFileSize))
-        SetText(*bytes);
-}
+    : TMemIniFile(std::move(fileName), {})
+{}
 
 TMemIniFile::TMemIniFile(std::string fileName, const std::vector<std::string> &onlySections)
     : m_fileName(std::move(fileName))
 {
     if (m_fileName.empty())
+        return; // a store of its own, over no file
+    // Looked at first: a change made while the file is read then differs
+    // from the stamp, and shows at the next look.
+    m_stamp = LookAt(m_fileName);
+    // No file: the store starts empty.
+    const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName, MaxFileSize);
+    if (!bytes) {
+        m_stamp = FileStamp();
         return;
-    ::unlink(savingName(saveTarget(m_fileName)).c_str());
-    if (const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName, MaxFileSize))
-        SetText(*bytes, onlySections);
+    }
+    m_stamp.Hash = HashOf(*bytes);
+    SetText(*bytes, onlySections);
 }
 
 TMemIniFile::~TMemIniFile() = default;
@@ -391,7 +418,7 @@ std::vector<std::string> TMemIniFile::SectionNames() const
     return names;
 }
 
-void TMemIniFile::UpdateFile() const
+void TMemIniFile::UpdateFile()
 {
     auto fail = [this](int error) { throw EFCreateError(FileCreateMessage(m_fileName, SystemReason(error))); };
 
@@ -400,18 +427,25 @@ void TMemIniFile::UpdateFile() const
     const bool exists = ::stat(target.c_str(), &old) == 0;
     // Replacing the file by a rename asks only the folder's permission. A file
     // the user has made read-only must stay as it is, as it would for any
-    // writer that opens it, so the file's own permission is asked first.
-    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-        fail(errno);
+    // writer that opens it, so the file's own permission is asked first. Root
+    // passes that check whatever the mode says, so a mode that lets nobody
+    // write counts as read-only too.
+    if (exists && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0))
+        fail((old.st_mode & 0222) == 0 ? EACCES : errno);
 
     const std::string text = Text();
-    const std::string saving = savingName(target);
-    ::unlink(saving.c_str()); // what a save killed halfway left behind
     // The kernel applies the umask to a new file's mode; an old file's mode
     // is then copied. Setting the umask here instead would change it for the
     // whole process, and a file another thread made in that moment would
     // get the wrong mode.
-    qz::FileDescriptor temporary(::open(saving.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    std::string saving;
+    qz::FileDescriptor temporary;
+    for (int attempt = 0; attempt < 100 && !temporary.valid(); ++attempt) {
+        saving = freshSavingName(target);
+        temporary = qz::FileDescriptor(::open(saving.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!temporary.valid() && errno != EEXIST)
+            break;
+    }
     if (!temporary.valid()) {
         const int error = errno;
         if (!exists || (error != EACCES && error != EPERM))
@@ -426,8 +460,10 @@ void TMemIniFile::UpdateFile() const
             fail(errno);
         if (const int writeError = writeAndSync(file, text))
             fail(writeError);
+        const FileStamp written = stampOf(file, text);
         if (file.close() != 0)
             fail(errno);
+        m_stamp = written;
         return;
     }
 
@@ -440,14 +476,48 @@ void TMemIniFile::UpdateFile() const
         abandon(errno);
     if (const int error = writeAndSync(temporary, text))
         abandon(error);
+    const FileStamp ours = stampOf(temporary, text);
     if (temporary.close() != 0)
         abandon(errno);
     if (::rename(saving.c_str(), target.c_str()) != 0)
         abandon(errno);
+    // The rename changes the file's own change time: the stamp is taken
+    // again, of the file that now stands there if that is still ours. If
+    // another writer got in between, our own stamp stays, and the next look
+    // sees theirs.
+    FileStamp now = LookAt(target);
+    now.Hash = ours.Hash;
+    m_stamp = now.Exists && now.Device == ours.Device && now.Inode == ours.Inode ? now : ours;
     // Make the rename itself durable.
     const qz::FileDescriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid())
         ::fsync(folder.get());
+}
+
+void TMemIniFile::RemoveStaleSaves(const std::string &fileName, int64_t olderThanSeconds)
+{
+    if (fileName.empty())
+        return;
+    const std::string target = saveTarget(fileName);
+    const std::string folder = folderOf(target);
+    const std::size_t slash = target.rfind('/');
+    const std::string prefix =
+        (slash == std::string::npos ? target : target.substr(slash + 1)) + std::string(SavingSuffix);
+    DIR *entries = ::opendir(folder.c_str());
+    if (!entries)
+        return;
+    const std::time_t limit = std::time(nullptr) - olderThanSeconds;
+    while (const dirent *entry = ::readdir(entries)) {
+        const std::string_view name(entry->d_name);
+        // "<name>.saving" as older versions wrote it, and "<name>.saving-..."
+        if (!name.starts_with(prefix) || (name.size() > prefix.size() && name[prefix.size()] != '-'))
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_mtime < limit)
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 } // namespace zelk

@@ -12,9 +12,15 @@
 // byte-order mark at the very start of the file (editors add one) is passed
 // over and not written back.
 //
+// The store remembers what the file held when it was read or last written
+// (Stamp), so that its owner can tell whether someone else has changed it
+// since. Reading never removes or changes a file.
+//
 // Lookups do not walk the section list: an index from upper-cased name to the
 // last section of that name is kept, and large sections (the application
 // section holds one key per alarm) get a key index of their own.
+
+#include "FileStamp.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,8 +45,7 @@ public:
 
     // Reads the file when it exists; a missing file gives an empty store. A
     // file that exists but cannot be read, or holds more than MaxFileSize,
-    // raises EFOpenError. What a save killed halfway left beside the file is
-    // removed. An empty name gives an empty store over no file.
+    // raises EFOpenError. An empty name gives an empty store over no file.
     explicit TMemIniFile(std::string fileName);
     // Reads only the named sections of the file (names compare as
     // everywhere, without regard to letter case): a quick look at a large
@@ -51,6 +56,10 @@ public:
     TMemIniFile &operator=(const TMemIniFile &) = delete;
 
     const std::string &FileName() const { return m_fileName; }
+    // The file as it was when this store read it, or when UpdateFile last
+    // wrote it: looked at before the reading, so that a change made while
+    // it was read shows at the next look.
+    const FileStamp &Stamp() const { return m_stamp; }
 
     std::string ReadString(const std::string &section, const std::string &key, const std::string &defaultValue) const;
     int32_t ReadInteger(const std::string &section, const std::string &key, int32_t defaultValue) const;
@@ -64,13 +73,21 @@ public:
     void WriteInteger(const std::string &section, const std::string &key, int32_t value);
     void WriteBool(const std::string &section, const std::string &key, bool value);
 
-    // Writes the whole store to the file. The new text goes to a file of a
-    // fixed name beside it ("<name>.saving"), which then replaces the old file
-    // in one step, so an interrupted or failed write leaves the old file
-    // whole. A file that may not be written is left alone; a writable file in
-    // a folder that takes no new file is written in place. Failure raises
+    // Writes the whole store to the file. The new text goes to a file of its
+    // own beside it ("<name>.saving-" and a name no other writer has), which
+    // then replaces the old file in one step, so an interrupted or failed
+    // write leaves the old file whole. A file that may not be written, by
+    // its permissions or because its mode gives nobody the right to write
+    // it (which root would otherwise ignore), is left alone; a writable file
+    // in a folder that takes no new file is written in place. Failure raises
     // EFCreateError ("Cannot create file "<absolute path>". <reason>").
-    void UpdateFile() const;
+    void UpdateFile();
+
+    // Removes what saves killed halfway left beside the file (its
+    // "<name>.saving" files), when they are older than the given number of
+    // seconds: a younger one may be a save still under way. Only the one
+    // program that writes the file may call this; failures are ignored.
+    static void RemoveStaleSaves(const std::string &fileName, int64_t olderThanSeconds);
 
     // The text UpdateFile writes.
     std::string Text() const;
@@ -91,6 +108,7 @@ private:
     void clear();
 
     std::string m_fileName;
+    FileStamp m_stamp;
     std::vector<std::unique_ptr<Section>> m_sections;
     std::unordered_map<std::string, Section *> m_sectionIndex;
 };

@@ -173,7 +173,9 @@ LoadedSettings LoadSettings(const TMemIniFile &ini)
             timeProblem = error;
         if (dismissProblem.empty() && alarm->AutoDismiss && (alarm->Dismiss < 0 || alarm->Dismiss > MaxDismiss))
             dismissProblem = dismissText(section, alarm->Dismiss);
-        loaded.Alarms.push_back({std::move(alarm), ini.ReadBool(Section, checkKey(number), true)});
+        // A number too long for 64 bits names no section a save writes.
+        loaded.Alarms.push_back({std::move(alarm), ini.ReadBool(Section, checkKey(number), true),
+                                 number.size() <= 18 ? std::stoll(number) : 0});
     }
     for (std::string *problem : {&timeProblem, &dismissProblem})
         if (!problem->empty())

@@ -46,7 +46,7 @@ inline constexpr int MaxSnooze = 120;
 
 struct LoadedSettings {
     ApplicationOptions Options;
-    // In the file's order, each with its check mark.
+    // In the file's order, each with its check mark and its section's number.
     std::vector<TAlarmList::Loaded> Alarms;
     // The caller then adds FirstRunAlarm(), checked.
     bool FirstRun = false;

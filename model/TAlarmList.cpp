@@ -3,6 +3,7 @@
 #include "qzSTRING.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zelk {
 
@@ -25,9 +26,9 @@ int TAlarmList::IndexOfId(uint64_t id) const
     return -1;
 }
 
-TAlarmList::Item TAlarmList::makeItem(std::unique_ptr<TAlarmSetting> alarm, std::string text, bool checked)
+TAlarmList::Item TAlarmList::makeItem(std::unique_ptr<TAlarmSetting> alarm, std::string text, bool checked, uint64_t id)
 {
-    return Item{std::move(alarm), std::move(text), checked, ++m_lastId, false, false};
+    return Item{std::move(alarm), std::move(text), checked, id ? id : ++m_lastId, false, false, 0};
 }
 
 int TAlarmList::InsertionIndex(const std::string &text) const
@@ -65,8 +66,11 @@ void TAlarmList::Insert(int index, std::unique_ptr<TAlarmSetting> alarm, std::st
 void TAlarmList::AddAll(std::vector<Loaded> alarms)
 {
     if (!m_items.empty()) {
-        for (Loaded &loaded : alarms)
-            SetChecked(Add(std::move(loaded.alarm)), loaded.checked);
+        for (Loaded &loaded : alarms) {
+            const int index = Add(std::move(loaded.alarm));
+            SetChecked(index, loaded.checked);
+            m_items[std::size_t(index)].fileNumber = loaded.fileNumber;
+        }
         return;
     }
     // Into an empty list, adding one by one in order keeps the list sorted
@@ -75,11 +79,51 @@ void TAlarmList::AddAll(std::vector<Loaded> alarms)
     m_items.reserve(alarms.size());
     for (Loaded &loaded : alarms) {
         std::string text = loaded.alarm->Summary();
-        m_items.push_back(makeItem(std::move(loaded.alarm), std::move(text), loaded.checked));
+        m_items.push_back(makeItem(std::move(loaded.alarm), std::move(text), loaded.checked, loaded.keepId));
+        m_items.back().fileNumber = loaded.fileNumber;
     }
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const Item &a, const Item &b) { return qz::CompareTextNatural(a.text, b.text) < 0; });
     ++m_generation;
+}
+
+void TAlarmList::Replace(std::vector<Loaded> alarms)
+{
+    std::vector<Item> drafts;
+    std::unordered_map<int64_t, const Item *> bySection;
+    for (Item &item : m_items) {
+        if (item.draft)
+            drafts.push_back(std::move(item));
+        else if (item.fileNumber > 0)
+            bySection.emplace(item.fileNumber, &item);
+    }
+    std::vector<uint64_t> held;
+    for (Loaded &loaded : alarms) {
+        const auto it = bySection.find(loaded.fileNumber);
+        if (loaded.fileNumber > 0 && it != bySection.end()) {
+            loaded.keepId = it->second->id;
+            if (it->second->held)
+                held.push_back(loaded.keepId);
+        }
+    }
+    m_items.clear();
+    CurrentAlarm = nullptr;
+    AddAll(std::move(alarms));
+    for (const uint64_t id : held)
+        if (const int index = IndexOfId(id); index >= 0)
+            m_items[std::size_t(index)].held = true;
+    for (Item &draft : drafts) {
+        const int index = InsertionIndex(draft.text);
+        m_items.insert(m_items.begin() + index, std::move(draft));
+    }
+    ++m_generation;
+}
+
+void TAlarmList::NumberAsSaved()
+{
+    int64_t number = 0;
+    for (Item &item : m_items)
+        item.fileNumber = item.draft ? 0 : ++number;
 }
 
 void TAlarmList::Remove(int index)

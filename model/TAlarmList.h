@@ -46,6 +46,10 @@ public:
     uint64_t Id(int index) const { return m_items[std::size_t(index)].id; }
     bool Held(int index) const { return m_items[std::size_t(index)].held; }
     bool Draft(int index) const { return m_items[std::size_t(index)].draft; }
+    // The number N of the alarm's section in the settings file as it stands
+    // ("Alarm.N"), or 0 while the file holds none for it (a new alarm before
+    // its save). A save numbers the sections in the list's order.
+    int64_t FileNumber(int index) const { return m_items[std::size_t(index)].fileNumber; }
     // The index of an alarm of the list, or -1.
     int IndexOf(const TAlarmSetting *alarm) const;
     // The index of the item with an id, or -1.
@@ -64,8 +68,20 @@ public:
     struct Loaded {
         std::unique_ptr<TAlarmSetting> alarm;
         bool checked;
+        // The number of its section in the file.
+        int64_t fileNumber = 0;
+        // Set by Replace: the id of the item whose section it was read from.
+        uint64_t keepId = 0;
     };
     void AddAll(std::vector<Loaded> alarms);
+    // The settings file was read again: its alarms replace every item, as
+    // AddAll adds them to an empty list. An alarm read from the section of
+    // an item keeps that item's id and hold, so that what refers to the item
+    // (a ring that is out, a snooze, the editor) finds it again; drafts stay.
+    void Replace(std::vector<Loaded> alarms);
+    // The file was saved: every item but a draft takes its place among them
+    // as its file number, from 1.
+    void NumberAsSaved();
     // Removes an item and frees its alarm; CurrentAlarm is cleared first
     // when it is that alarm.
     void Remove(int index);
@@ -107,9 +123,10 @@ private:
         uint64_t id = 0;
         bool held = false;
         bool draft = false;
+        int64_t fileNumber = 0;
     };
 
-    Item makeItem(std::unique_ptr<TAlarmSetting> alarm, std::string text, bool checked);
+    Item makeItem(std::unique_ptr<TAlarmSetting> alarm, std::string text, bool checked, uint64_t id = 0);
 
     std::vector<Item> m_items;
     uint64_t m_lastId = 0;

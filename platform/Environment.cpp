@@ -17,11 +17,6 @@ std::string AppDataFolder()
     return fromQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-void ForceDirectories(const std::string &folder)
-{
-    QDir().mkpath(toQ(folder));
-}
-
 void UseLocaleMonthNames()
 {
     const QLocale locale;
@@ -59,16 +54,16 @@ QString saveFailureNote()
 
 } // namespace
 
-void LeaveSaveFailureNote(const QString &message)
+void LeaveNoteForNextStart(const QString &text)
 {
     const QString path = saveFailureNote();
     QDir().mkpath(QFileInfo(path).path());
     QFile note(path);
     if (note.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        note.write(message.toUtf8());
+        note.write(text.toUtf8());
 }
 
-QString TakeSaveFailureNote()
+QString TakeNoteFromLastRun()
 {
     QFile note(saveFailureNote());
     if (!note.open(QIODevice::ReadOnly))

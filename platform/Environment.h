@@ -12,8 +12,6 @@ namespace platform {
 // The user's application-data folder ($XDG_CONFIG_HOME, else ~/.config), or
 // an empty text when there is none.
 std::string AppDataFolder();
-// Creates a folder and every missing parent; failure is left to later use.
-void ForceDirectories(const std::string &folder);
 // Month names for date texts from the user's locale (UTF-8).
 void UseLocaleMonthNames();
 // Maps the fonts the windows name onto fonts this system has.
@@ -29,12 +27,13 @@ QIcon StartIcon();
 // note below.
 QString StateFolder();
 
-// A save that failed as the program ended is told again at the next start:
-// a note in the user's state folder ($XDG_STATE_HOME, else ~/.local/state)
-// holds its message until then. Leaving one is best effort.
-void LeaveSaveFailureNote(const QString &message);
-// The message of a note left by the last run, which is removed; empty when
+// What the program could not tell the user as it ended (a save that failed,
+// or one that kept another program's version of the file) is told at the
+// next start: a note in the state folder holds the text until then. Leaving
+// one is best effort.
+void LeaveNoteForNextStart(const QString &text);
+// The text of a note left by the last run, which is removed; empty when
 // there is none.
-QString TakeSaveFailureNote();
+QString TakeNoteFromLastRun();
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,8 +109,14 @@ SingleInstance::~SingleInstance()
 
 void SingleInstance::Release()
 {
-    if (m_server)
-        m_server->close();
+    if (!m_server)
+        return;
+    m_server->close();
+    // A client whose request came while the program was ending gets no
+    // answer now: it learns so at once, and reads the saved file itself.
+    for (QLocalSocket *socket : m_server->findChildren<QLocalSocket *>())
+        if (!socket->property("answered").toBool())
+            socket->abort();
 }
 
 QString SingleInstance::LockFile() const
@@ -162,12 +169,45 @@ bool SingleInstance::Lock()
 
 void SingleInstance::AskToComeForward()
 {
+    askedToComeForward(RequestTimeoutMs);
+}
+
+bool SingleInstance::askedToComeForward(int timeoutMs)
+{
     QLocalSocket socket;
     socket.connectToServer(m_base + QStringLiteral(".socket"));
-    if (socket.waitForConnected(2000)) {
-        socket.write("activate\n");
-        socket.waitForBytesWritten(2000);
-        socket.disconnectFromServer();
+    if (!socket.waitForConnected(std::min(timeoutMs, RequestTimeoutMs)))
+        return false;
+    socket.write("activate\n");
+    socket.waitForBytesWritten(timeoutMs);
+    QByteArray reply;
+    QElapsedTimer waited;
+    waited.start();
+    while (socket.state() != QLocalSocket::UnconnectedState && waited.elapsed() < timeoutMs && !ReadAnswer(reply)) {
+        socket.waitForReadyRead(50);
+        reply += socket.readAll();
+    }
+    reply += socket.readAll();
+    return ReadAnswer(reply).has_value();
+}
+
+SingleInstance::Turn SingleInstance::AwaitTurn(int waitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const int left = int(std::max<qint64>(0, waitMs - waited.elapsed()));
+        if (askedToComeForward(std::max(left, 100)))
+            return Turn::Forward;
+        if (m_lock->tryLock(0))
+            return Turn::Ours;
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            runUnguarded(QStringLiteral("%1.lock cannot be made").arg(m_base));
+            return Turn::Ours;
+        }
+        if (waited.elapsed() >= waitMs)
+            return Turn::Stuck;
+        QThread::msleep(50);
     }
 }
 
@@ -212,23 +252,17 @@ void SingleInstance::serve(QLocalSocket *socket)
             answer(socket, {2, "zelk-alarm: the request is too long\n"});
             return;
         }
-        const QByteArray text = line.chopped(1);
-        if (text == "activate") { // a second start
+        const Request request = ParseRequestLine(line.chopped(1));
+        if (request.kind == Request::Kind::Activate) { // a second start
             emit activationRequested();
             answer(socket, {0, {}});
             return;
         }
-        // "request VERB[ ARGUMENT]", printable UTF-8 only.
-        const QString request = QString::fromUtf8(text);
-        const bool printable =
-            request.toUtf8() == text && std::none_of(request.begin(), request.end(), [](QChar c) { return c < u' '; });
-        const QStringList words = request.split(u' ');
-        if (!printable || words.size() < 2 || words.size() > 3 || words[0] != QLatin1String("request") ||
-            words[1].isEmpty() || !m_handler) {
+        if (request.kind != Request::Kind::Ask || !m_handler) {
             answer(socket, {2, "zelk-alarm: the request was not understood\n"});
             return;
         }
-        answer(socket, m_handler(words[1], words.value(2)));
+        answer(socket, m_handler(request.verb, request.argument));
     });
 }
 
@@ -237,7 +271,7 @@ void SingleInstance::answer(QLocalSocket *socket, const Answer &reply)
     if (socket->property("answered").toBool())
         return;
     socket->setProperty("answered", true);
-    socket->write(QByteArray::number(reply.status) + '\n' + reply.output);
+    socket->write(FrameAnswer(reply));
     // As much as the other side takes now (a short answer all of it, even
     // when the program ends next); the rest as it reads, then closed.
     socket->flush();
@@ -259,10 +293,7 @@ std::optional<SingleInstance::Answer> SingleInstance::Ask(const QString &setting
     socket.connectToServer(folder + QStringLiteral("/zelk-alarm-") + name + QStringLiteral(".socket"));
     if (!socket.waitForConnected(RequestTimeoutMs))
         return std::nullopt;
-    QString request = QStringLiteral("request ") + verb;
-    if (!argument.isEmpty())
-        request += u' ' + argument;
-    socket.write(request.toUtf8() + '\n');
+    socket.write(RequestLine(verb, argument));
     socket.waitForBytesWritten(RequestTimeoutMs);
     QByteArray reply;
     QElapsedTimer waited;
@@ -272,12 +303,14 @@ std::optional<SingleInstance::Answer> SingleInstance::Ask(const QString &setting
         reply += socket.readAll();
     }
     reply += socket.readAll();
-    const qsizetype end = reply.indexOf('\n');
-    bool number = false;
-    const int status = end > 0 ? reply.left(end).toInt(&number) : 0;
-    if (!number)
-        return Answer{1, "zelk-alarm: the running copy did not answer\n"};
-    return Answer{status, reply.mid(end + 1)};
+    const bool closed = socket.state() == QLocalSocket::UnconnectedState;
+    if (reply.isEmpty())
+        return closed ? std::nullopt
+                      : std::optional<Answer>(Answer{1, "zelk-alarm: the running copy did not answer\n"});
+    if (const std::optional<Answer> answer = ReadAnswer(reply))
+        return answer;
+    return Answer{2, closed ? QByteArray("zelk-alarm: the running copy's answer was cut off\n")
+                            : QByteArray("zelk-alarm: the running copy did not finish its answer in time\n")};
 }
 
 } // namespace platform

@@ -19,10 +19,18 @@
 //
 // The socket also carries requests from the command line ("when does the
 // next alarm ring", "snooze the alarm that is out"): one line of at most
-// MaxRequest bytes, "request VERB[ ARGUMENT]", answered with a line holding
-// an exit status and then the text to print. Anything else (a longer line,
-// no line within a moment, another form) gets an error and changes nothing.
-// Answers are written without waiting for the other side to read them.
+// MaxRequest bytes, "request VERB[ ARGUMENT]", answered with the exit status,
+// the text to print and a mark that ends the answer (InstanceProtocol), so
+// that a client knows a cut answer. Anything else (a longer line, no line
+// within a moment, another form) gets an error and changes nothing. Answers
+// are written without waiting for the other side to read them.
+//
+// A copy that is ending keeps the socket open while it saves, answering
+// nothing, and closes it after: a client that then finds no answer knows
+// the file is saved and reads it itself, and a second start waits for the
+// lock and runs in its place.
+
+#include "InstanceProtocol.h"
 
 #include <QByteArray>
 #include <QLockFile>
@@ -54,9 +62,19 @@ public:
     bool Lock();
     void AskToComeForward();
     void Listen();
-    // Stops listening for other copies (the program is ending); the claim
+    // Stops listening for other copies (the program is ending, and has
+    // saved), and lets go of the requests that were not answered; the claim
     // holds until this object goes.
     void Release();
+
+    // A second start, after Lock said another copy holds the lock: that copy
+    // is asked to come forward, and Forward says it did. A copy that holds
+    // the lock but does not answer is starting or going away; this one then
+    // waits for the lock, asking again meanwhile, for up to waitMs: Ours
+    // when it got the lock (and runs as the one copy, not yet listening),
+    // Stuck when the time ran out.
+    enum class Turn { Forward, Ours, Stuck };
+    Turn AwaitTurn(int waitMs);
 
     // The lock file this copy holds; empty when it runs unguarded.
     QString LockFile() const;
@@ -66,18 +84,17 @@ public:
 
     // A request's answer: the exit status of the asking copy, and what it
     // prints (on standard output for status 0 and 1, else standard error).
-    struct Answer {
-        int status = 0;
-        QByteArray output;
-    };
-    static constexpr int MaxRequest = 1024;
+    using Answer = platform::Answer;
+    static constexpr int MaxRequest = MaxRequestLine;
     // Answers a request of the running copy; the verb and argument are as
     // sent, unchecked.
     using RequestHandler = std::function<Answer(const QString &verb, const QString &argument)>;
     void SetRequestHandler(RequestHandler handler) { m_handler = std::move(handler); }
 
     // Sends a request to the copy running for the settings folder and
-    // returns its answer; none when no copy runs.
+    // returns its answer; none when no copy runs, or when the copy went away
+    // without answering (it was ending, and has saved). An answer cut off
+    // on its way is status 2 with a message.
     static std::optional<Answer> Ask(const QString &settingsFolder, const QString &verb,
                                      const QString &argument = QString());
 
@@ -87,6 +104,8 @@ signals:
 
 private:
     bool runUnguarded(const QString &reason);
+    // Whether the copy holding the lock answered "activate" within the time.
+    bool askedToComeForward(int timeoutMs);
     void serve(QLocalSocket *socket);
     void answer(QLocalSocket *socket, const Answer &reply);
 

@@ -215,9 +215,27 @@ void SoundPlayer::play(const QString &file)
     if (m_ending || !m_loop)
         return;
     m_pending = file;
-    if (!m_thread.joinable())
+    if (!m_running) {
+        // Not started yet, or its loop failed and it ended (or is just
+        // returning, having seen no request): a thread again, on a fresh loop.
+        if (m_thread.joinable()) {
+            m_thread.join();
+            pa_mainloop_free(m_loop);
+            m_loop = pa_mainloop_new();
+            if (!m_loop)
+                return;
+        }
+        m_running = true;
         m_thread = std::thread([this] { run(); });
+    }
     pa_mainloop_wakeup(m_loop);
+}
+
+void SoundPlayer::simulateBrokenLoop()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_loop)
+        pa_mainloop_quit(m_loop, 1);
 }
 
 void SoundPlayer::shutdown()
@@ -312,7 +330,18 @@ void SoundPlayer::run()
         if (!waitForWork()) {
             if (playing)
                 end(Event::NoOutput);
-            return;
+            const std::lock_guard lock(m_mutex);
+            if (!m_pending || m_ending) {
+                m_running = false;
+                return;
+            }
+            // A request came as the loop failed: a fresh loop takes it up.
+            pa_mainloop_free(m_loop);
+            m_loop = pa_mainloop_new();
+            if (!m_loop) {
+                m_running = false;
+                return;
+            }
         }
     }
 }

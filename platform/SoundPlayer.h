@@ -8,6 +8,10 @@
 // The thread runs the server connection's event loop itself and is woken by
 // every request, so it never sits in a call it cannot leave: a newer sound
 // or the end of the player is acted on at once, whatever the server does.
+// Should that loop ever fail, the thread ends, and the next request starts a
+// thread again on a fresh loop (a request that comes as it fails is taken up
+// by a fresh loop at once), so that one failure does not silence every later
+// sound.
 // A sound is handed to the server in full, or as much of it as the server
 // queues, before the server starts it, so that a server still rendering
 // ahead (or waking from suspend) cannot run dry and lose its beginning.
@@ -61,6 +65,8 @@ public:
     // Tests see what the player did. Once this returns, the old listener is
     // no longer being called.
     void setListener(Listener listener);
+    // Tests: the loop fails at its next wait, as a broken poll would make it.
+    void simulateBrokenLoop();
 
 private:
     class Playback;
@@ -72,13 +78,15 @@ private:
     void tell(Event::Kind kind, const QString &file, const QString &format = {});
 
     // Guards everything below but the listener, m_loop's contents (the
-    // thread's own) and m_thread (only shutdown() joins it).
+    // thread's own) and m_thread (joined by play() once it has ended, and by
+    // shutdown()).
     mutable std::mutex m_mutex;
     std::optional<QString> m_pending;
     bool m_ending = false;
     bool m_shutDown = false;
-    pa_mainloop *m_loop = nullptr; // made with the player, freed after the join
-    std::thread m_thread;          // started by the first sound
+    bool m_running = false;        // the thread runs its loop
+    pa_mainloop *m_loop = nullptr; // replaced after a failure, freed after the join
+    std::thread m_thread;          // started by the first sound, again after a failure
 
     std::mutex m_listenerMutex;
     Listener m_listener;

@@ -46,9 +46,9 @@ out=$("$PROGRAM" --next) || fail "--next of the running copy failed"
 # A request of another form, and one too long: an error, and nothing changes.
 socket=$(ls "$XDG_RUNTIME_DIR"/zelk-alarm-*.socket | head -n 1)
 before=$(stat -c %y "$SETTINGS")
-reply=$(printf 'request delete everything\n' | "$RAW" "$socket")
+reply=$(printf 'request delete everything\n' | "$RAW" "$socket" | tr -d '\0')
 [ "${reply%%$'\n'*}" = 2 ] || fail "a request of another form was answered \"$reply\""
-reply=$(head -c 100000 /dev/zero | "$RAW" "$socket")
+reply=$(head -c 100000 /dev/zero | "$RAW" "$socket" | tr -d '\0')
 [ "${reply%%$'\n'*}" = 2 ] || fail "an oversized request was answered \"$reply\""
 kill -0 "$APP" || fail "a bad request ended the program"
 [ "$(stat -c %y "$SETTINGS")" = "$before" ] || fail "a bad request changed the settings file"
@@ -62,7 +62,10 @@ sleep 5
 out=$("$PROGRAM" --next) || fail "--next after the snooze failed"
 [[ $out =~ ^2025-06-02T08:10:..$'\t'[0-9]+$'\t'Wake\ up$ ]] || fail "--next after the snooze printed \"$out\""
 
-# --quit ends the program the way Exit does: the file is written.
+# --quit ends the program the way Exit does: what changed (the window was
+# moved) is written.
+xdotool windowmove "$main" 300 200
+sleep 0.3
 "$PROGRAM" --quit || fail "--quit failed"
 wait_gone "$APP" 100 || fail "--quit did not end the program"
 grep -q $'^\\[Clock\\]\r$' "$SETTINGS" || fail "--quit did not save"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The end of the session (SIGTERM, SIGINT, SIGHUP) saves the settings like
-# the Exit command, also while the preferences dialog or an alarm dialog is
-# open; the windows' titles are exactly their own texts.
+# the Exit command (what changed, or the whole state on a first run), also
+# while the preferences dialog or an alarm dialog is open; the windows'
+# titles are exactly their own texts.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -38,6 +39,9 @@ INI
     FAKE_START="2025-06-02 07:59:52" run_program
     main=$(main_window) || fail "no window appeared"
     find_alarm_dialog "$main" >/dev/null || fail "the alarm dialog did not appear"
+    # Something to save: the clock window moved just before the end.
+    xdotool windowmove "$main" 300 200
+    sleep 0.3
     end_program INT
     saved_clock || fail "SIGINT with the alarm dialog open saved nothing"
     grep -q $'^Message=Wake up\r$' "$SETTINGS" || fail "the alarm was not saved"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program starts from a settings file at a fixed wall-clock time, shows
 # the time left until its alarm as its title (the taskbar text), and on
-# SIGTERM writes the file as at a normal exit. (The sanitized build starts it
-# at the real time and checks the file only.)
+# SIGTERM leaves the file as it is when nothing changed; after the window
+# moved, SIGTERM writes the file as at a normal exit. (The sanitized build
+# starts it at the real time and checks the file only.)
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -31,7 +32,21 @@ else
 fi
 [ "$(xprop -id "$w" WM_CLASS | grep -c zelk-alarm)" = 1 ] || fail "the window is not the program's"
 
+written=$(cat "$SETTINGS")
 end_program TERM
+[ "$(cat "$SETTINGS")" = "$written" ] || fail "SIGTERM with nothing changed wrote the file"
+
+run_program
+w=$(main_window) || fail "no window appeared at the second start"
+xdotool windowmove "$w" 300 200
+sleep 0.3
+end_program TERM
+# Where the window stood, frame and all: near where it was moved.
+left=$(tr -d '\r' <"$SETTINGS" | awk -F= '$1 == "Left" { print $2 }')
+top=$(tr -d '\r' <"$SETTINGS" | awk -F= '$1 == "Top" { print $2 }')
+[ -n "$left" ] && [ "$left" -ge 280 ] && [ "$left" -le 300 ] && [ "$top" -ge 170 ] && [ "$top" -le 200 ] ||
+    fail "the moved window was saved at $left,$top"
+sed -i 's/^Left=.*\r$/Left=LEFT\r/; s/^Top=.*\r$/Top=TOP\r/' "$SETTINGS"
 settings_are <<'INI'
 [Application]
 WindowCaption=0
@@ -67,8 +82,8 @@ PlaySound=0
 SoundFile=
 
 [Clock]
-Left=551
-Top=459
+Left=LEFT
+Top=TOP
 
 INI
 echo "PASS"

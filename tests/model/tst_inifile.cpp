@@ -3,18 +3,23 @@
 
 #include "ClockFixture.h"
 #include "Errors.h"
+#include "FileStamp.h"
 #include "MemIniFile.h"
 #include "TAlarmSetting.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -621,27 +626,193 @@ INSTANTIATE_TEST_SUITE_P(
         PermissionCase{"writable file in a writable folder is replaced", 0755, 0644, Outcome::Replaced},
         PermissionCase{"no file in a read-only folder cannot be made", 0555, std::nullopt, Outcome::Refused}));
 
-// A save killed halfway leaves its text under one fixed name beside the
-// file; the next start and the next save remove it.
-TEST_F(TempFolder, LeftoversOfAKilledSaveAreRemoved)
+// Reading never removes or changes a file: a --next that reads the file
+// while the running copy saves must not take the half-written text from
+// under that save. The store over the whole file and the quick look at some
+// sections alike.
+TEST_F(TempFolder, ReadingLeavesEveryFileAsItIs)
 {
     const fs::path file = folder / "Settings.ini";
-    const fs::path leftover = folder / "Settings.ini.saving";
     writeBytes(file, "[A]\r\nk=1\r\n");
-    writeBytes(leftover, "[A]\r\nk=half");
+    const std::vector<fs::path> beside = {folder / "Settings.ini.saving", folder / "Settings.ini.saving-3f9a0c"};
+    for (const fs::path &path : beside)
+        writeBytes(path, "[A]\r\nk=ha");
 
-    TMemIniFile ini(file.string());
-    EXPECT_FALSE(fs::exists(leftover)) << "the start kept the leftover";
-    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
-
-    // Left by another run while this one was going: a save gets rid of it.
-    writeBytes(leftover, "[A]\r\nk=half");
-    ::chmod(leftover.c_str(), 0);
-    ini.WriteInteger("A", "k", 2);
-    ini.UpdateFile();
-    EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
-    EXPECT_EQ(entriesIn(folder), 1u);
+    const TMemIniFile whole(file.string());
+    const TMemIniFile some(file.string(), {"A"});
+    EXPECT_EQ(whole.ReadInteger("A", "k", 0), 1);
+    EXPECT_EQ(some.ReadInteger("A", "k", 0), 1);
+    for (const fs::path &path : beside) {
+        EXPECT_TRUE(fs::exists(path)) << path << " was removed by a reading";
+        EXPECT_EQ(readBytes(path), "[A]\r\nk=ha");
+    }
+    EXPECT_EQ(readBytes(file), "[A]\r\nk=1\r\n");
 }
+
+// A save writes to a temporary file of its own: a file another writer has
+// under way beside it (under the old fixed name or a name like ours) is
+// neither written into, nor removed, nor renamed over the settings file.
+TEST_F(TempFolder, ASaveWritesToATemporaryFileOfItsOwn)
+{
+    const fs::path file = folder / "Settings.ini";
+    writeBytes(file, "[A]\r\nk=1\r\n");
+    const std::vector<fs::path> others = {folder / "Settings.ini.saving", folder / "Settings.ini.saving-000000000000"};
+    TMemIniFile first(file.string());
+    TMemIniFile second(file.string());
+    for (const fs::path &path : others)
+        writeBytes(path, "[A]\r\nk=other");
+    first.WriteInteger("A", "k", 2);
+    first.UpdateFile();
+    EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
+    second.WriteInteger("A", "k", 3);
+    second.UpdateFile();
+    EXPECT_EQ(readBytes(file), "[A]\r\nk=3\r\n\r\n");
+    for (const fs::path &path : others)
+        EXPECT_EQ(readBytes(path), "[A]\r\nk=other") << path;
+    EXPECT_EQ(entriesIn(folder), 1u + others.size()) << "a save left its temporary file";
+}
+
+// What saves killed halfway left is cleared by the one running copy, and
+// only once it is old: a young one may be a save still under way.
+struct LeftoverCase {
+    const char *name;
+    const char *entry;
+    int ageSeconds;
+    bool folder; // a folder of that name rather than a file
+    bool removed;
+};
+
+void PrintTo(const LeftoverCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class StaleSaves : public TempFolderWithParam<LeftoverCase> {};
+
+TEST_P(StaleSaves, AreRemovedOnlyWhenOld)
+{
+    const LeftoverCase &c = GetParam();
+    const fs::path file = folder / "Settings.ini";
+    writeBytes(file, "[A]\r\nk=1\r\n");
+    const fs::path entry = folder / c.entry;
+    if (c.folder)
+        fs::create_directory(entry);
+    else
+        writeBytes(entry, "[A]\r\nk=ha");
+    const timespec times[2] = {{std::time(nullptr) - c.ageSeconds, 0}, {std::time(nullptr) - c.ageSeconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, entry.c_str(), times, 0), 0);
+
+    TMemIniFile::RemoveStaleSaves(file.string(), 3600);
+    EXPECT_EQ(!fs::exists(entry), c.removed);
+    EXPECT_EQ(readBytes(file), "[A]\r\nk=1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, StaleSaves,
+    ::testing::Values(LeftoverCase{"an old save of an older version goes", "Settings.ini.saving", 7200, false, true},
+                      LeftoverCase{"an old save goes", "Settings.ini.saving-5d1c0e2b7a44", 7200, false, true},
+                      LeftoverCase{"a save of a minute ago stays", "Settings.ini.saving-5d1c0e2b7a44", 60, false,
+                                   false},
+                      LeftoverCase{"a file that only begins like one stays", "Settings.ini.savings", 7200, false,
+                                   false},
+                      LeftoverCase{"another file's save stays", "Other.ini.saving-5d1c0e2b7a44", 7200, false, false},
+                      LeftoverCase{"a folder of that name stays", "Settings.ini.saving-old", 7200, true, false}));
+
+// A file whose mode lets nobody write it is left alone and the save fails,
+// whoever runs the program: root may write anywhere, so asking the system
+// whether the file may be written is not enough.
+TEST_F(TempFolder, AReadOnlyModeIsHonouredEvenByRoot)
+{
+    const fs::path file = folder / "Settings.ini";
+    for (const mode_t mode : {mode_t(0444), mode_t(0400), mode_t(0555)}) {
+        writeBytes(file, "[A]\r\nk=1\r\n");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        TMemIniFile ini(file.string());
+        ini.WriteInteger("A", "k", 2);
+        try {
+            ini.UpdateFile();
+            ADD_FAILURE() << "a file of mode " << std::oct << mode << " was written";
+        } catch (const EFCreateError &error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot create file \"" + file.string() + "\". Permission denied");
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "mode " << std::oct << mode;
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(readBytes(file), "[A]\r\nk=1\r\n");
+        EXPECT_EQ(entriesIn(folder), 1u);
+        ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    }
+}
+
+// The stamp a store keeps tells its owner whether the file is still what it
+// read or wrote: a look (stat) first, the hash of the bytes where the look
+// differs. Each row does something to the file after the store read it and
+// after it wrote it.
+struct StampCase {
+    const char *name;
+    std::function<void(const fs::path &)> change;
+    bool looksSame;
+    bool sameBytes;
+};
+
+void PrintTo(const StampCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Stamp : public TempFolderWithParam<StampCase> {};
+
+TEST_P(Stamp, TellsAChangedFile)
+{
+    const StampCase &c = GetParam();
+    const fs::path file = folder / "Settings.ini";
+    const std::string text = "[A]\r\nk=1\r\n\r\n";
+    writeBytes(file, text);
+    TMemIniFile ini(file.string());
+    ASSERT_TRUE(ini.Stamp().Exists);
+    EXPECT_TRUE(LookAt(file.string()).LooksSame(ini.Stamp())) << "after the reading";
+    EXPECT_EQ(ini.Stamp().Hash, HashOf(text));
+
+    for (const char *moment : {"after the reading", "after a save"}) {
+        if (std::string_view(moment) == "after a save") {
+            ini.WriteInteger("A", "k", 1); // the same text again
+            ini.UpdateFile();
+            ASSERT_TRUE(LookAt(file.string()).LooksSame(ini.Stamp())) << "the save's own stamp";
+        }
+        const FileStamp before = ini.Stamp();
+        // Time stamps have a fine grain, but not an infinitely fine one.
+        ::usleep(20000);
+        c.change(file);
+        const FileStamp now = LookAt(file.string());
+        EXPECT_EQ(now.LooksSame(before), c.looksSame) << moment;
+        const std::optional<std::string> bytes = fs::exists(file) ? std::optional(readBytes(file)) : std::nullopt;
+        EXPECT_EQ(bytes && HashOf(*bytes) == before.Hash, c.sameBytes) << moment;
+        writeBytes(file, text);
+        ini.WriteInteger("A", "k", 1);
+        ini.UpdateFile();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, Stamp,
+    ::testing::Values(
+        StampCase{"left alone", [](const fs::path &) {}, true, true},
+        StampCase{"touched", [](const fs::path &f) { ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), nullptr, 0), 0); },
+                  false, true},
+        StampCase{"written in place", [](const fs::path &f) { writeBytes(f, "[A]\r\nk=2\r\n\r\n"); }, false,
+                  false},
+        StampCase{"written in place, same size and text",
+                  [](const fs::path &f) { writeBytes(f, "[A]\r\nk=1\r\n\r\n"); }, false, true},
+        StampCase{"replaced, as editors save",
+                  [](const fs::path &f) {
+                      writeBytes(f.string() + ".new", "[A]\r\nk=3\r\n\r\n");
+                      fs::rename(f.string() + ".new", f);
+                  },
+                  false, false},
+        StampCase{"removed", [](const fs::path &f) { fs::remove(f); }, false, false}));
 
 // The file has no quoting: a line break in a value would start a new line
 // at the next reading, a zero byte would end the text there. Such a value

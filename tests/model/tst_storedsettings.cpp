@@ -503,3 +503,61 @@ TEST_F(SavedFile, FirstRunAlarmIsResetFromNow)
 }
 
 } // namespace
+
+// The file read again while the program runs: the list takes the new alarms,
+// and an alarm read from the section of an item keeps that item's id and its
+// hold (a ring of it is out), so that what refers to it finds it again; an
+// alarm from a section no item had is new, an item whose section is gone
+// goes, and an alarm being made (a draft) stays. A save numbers the sections
+// in the list's order.
+TEST(ReadAgain, AlarmsKeepTheirIdsBySection)
+{
+    const TestClock clock(EncodeDateTime(SystemTime{2025, 6, 2, 6, 0, 0, 0}));
+    TMemIniFile first("");
+    first.SetText(crlf("[Application]\nAlarmCount=3\n"
+                       "[Alarm.1]\nMessage=Wake up\n[Alarm.2]\nMessage=Bus\n[Alarm.3]\nMessage=Gone\n"));
+    TAlarmList list;
+    list.AddAll(LoadSettings(first).Alarms);
+    auto idOf = [&list](const std::string &message) {
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.Alarm(i)->Message == message)
+                return list.Id(i);
+        return uint64_t(0);
+    };
+    auto numberOf = [&list](const std::string &message) {
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.Alarm(i)->Message == message)
+                return list.FileNumber(i);
+        return int64_t(-1);
+    };
+    EXPECT_EQ(numberOf("Bus"), 2);
+    const uint64_t wakeUp = idOf("Wake up");
+    const uint64_t bus = idOf("Bus");
+    list.SetHeld(list.IndexOfId(bus), true);
+    const int draft = list.Add(std::make_unique<TAlarmSetting>());
+    list.SetDraft(draft, true);
+    const uint64_t draftId = list.Id(draft);
+
+    TMemIniFile again("");
+    again.SetText(crlf("[Application]\nAlarmCount=4\n"
+                       "[Alarm.1]\nMessage=Wake up later\n[Alarm.2]\nMessage=Bus\n[Alarm.4]\nMessage=New\n"));
+    LoadedSettings loaded = LoadSettings(again);
+    ASSERT_EQ(loaded.Alarms.size(), 3u); // Alarm.3 is missing now
+    list.Replace(std::move(loaded.Alarms));
+
+    EXPECT_EQ(idOf("Wake up later"), wakeUp);
+    EXPECT_EQ(idOf("Bus"), bus);
+    EXPECT_TRUE(list.Held(list.IndexOfId(bus)));
+    EXPECT_FALSE(list.Held(list.IndexOfId(wakeUp)));
+    EXPECT_EQ(idOf("Gone"), 0u);
+    EXPECT_NE(idOf("New"), 0u);
+    EXPECT_NE(idOf("New"), draftId);
+    EXPECT_EQ(numberOf("New"), 4);
+    ASSERT_GE(list.IndexOfId(draftId), 0);
+    EXPECT_TRUE(list.Draft(list.IndexOfId(draftId)));
+    EXPECT_EQ(list.Count(), 4);
+
+    list.NumberAsSaved();
+    for (int i = 0, expected = 0; i < list.Count(); ++i)
+        EXPECT_EQ(list.FileNumber(i), list.Draft(i) ? 0 : ++expected) << describe(*list.Alarm(i), true);
+}

@@ -13,11 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -250,7 +253,7 @@ private slots:
 
     // What comes in over the running copy's socket: a request in its form
     // reaches the handler and its answer goes back; anything else gets an
-    // error and reaches nothing.
+    // error and reaches nothing. Every answer ends with its zero byte.
     void requests_data()
     {
         QTest::addColumn<QByteArray>("sent");
@@ -305,7 +308,7 @@ private slots:
                                   client.state() == QLocalSocket::UnconnectedState),
                                  5000);
         received += client.readAll();
-        QCOMPARE(received, answer);
+        QCOMPARE(received, answer + QByteArray(1, '\0'));
         QCOMPARE(calls, handled.isEmpty() ? QStringList() : QStringList{handled});
     }
 
@@ -335,6 +338,118 @@ private slots:
         QVERIFY(answer.has_value());
         QCOMPARE(answer->status, 1);
         QCOMPARE(answer->output, QByteArray("snooze/15"));
+    }
+
+    // What Ask makes of what comes back: a whole answer is the answer; one
+    // cut off on its way (the other side ended, or gave up on a slow
+    // reader) says so, and is never taken for a whole one; a copy that
+    // closes without a word is ending, and the caller reads the file.
+    void askTellsACutAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("output");
+
+        const QByteArray cut = "zelk-alarm: the running copy's answer was cut off\n";
+        QTest::newRow("a whole answer") << QByteArray("0\nhello\n\0", 9) << true << 0 << QByteArray("hello\n");
+        QTest::newRow("a whole answer with nothing to print") << QByteArray("1\n\0", 3) << true << 1 << QByteArray();
+        QTest::newRow("cut off in its text") << QByteArray("0\n2025-06-02T08:00:00\t36") << true << 2 << cut;
+        QTest::newRow("cut off after its status") << QByteArray("0\n") << true << 2 << cut;
+        QTest::newRow("a large answer cut off")
+            << "0\n" + QByteArray(1 << 20, 'a') << true << 2 << cut;
+        QTest::newRow("not an answer") << QByteArray("hello\0", 6) << true << 2 << cut;
+        QTest::newRow("closed without a word: the copy is ending") << QByteArray() << false << 0 << QByteArray();
+    }
+
+    void askTellsACutAnswer()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, answered);
+        QFETCH(int, status);
+        QFETCH(QByteArray, output);
+
+        QTemporaryDir base;
+        const QString runtime = base.filePath(QStringLiteral("runtime"));
+        QVERIFY(makeFolder(runtime, 0700));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const QString settings = base.filePath(QStringLiteral("config"));
+        // The lock is this test's; in place of the program, a server that
+        // sends what the row says and closes.
+        SingleInstance holder(settings);
+        QVERIFY(holder.Lock());
+        QLocalServer server;
+        QVERIFY(server.listen(holder.LockFile().replace(QStringLiteral(".lock"), QStringLiteral(".socket"))));
+        QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, sent] {
+            QLocalSocket *socket = server.nextPendingConnection();
+            socket->waitForReadyRead(2000);
+            socket->write(sent);
+            socket->flush();
+            while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(2000)) {
+            }
+            socket->abort();
+        });
+        std::optional<SingleInstance::Answer> answer;
+        std::atomic<bool> done = false;
+        std::thread asking([&] {
+            answer = SingleInstance::Ask(settings, QStringLiteral("next"));
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        asking.join();
+        QCOMPARE(answer.has_value(), answered);
+        if (answer) {
+            QCOMPARE(answer->status, status);
+            QCOMPARE(answer->output, output);
+        }
+    }
+
+    // A second start: a running copy that answers comes forward; a copy
+    // that holds the lock but is going away (it saves, answering nothing,
+    // then closes its socket and ends) is waited for, and the start runs in
+    // its place; a copy that neither answers nor ends is given up on.
+    void aSecondStartWaitsForACopyThatIsEnding_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<int>("turn");
+        QTest::newRow("the running copy answers") << "answers" << int(SingleInstance::Turn::Forward);
+        QTest::newRow("the copy is saving and then ends") << "ending" << int(SingleInstance::Turn::Ours);
+        QTest::newRow("the copy has closed its socket and then ends") << "closed" << int(SingleInstance::Turn::Ours);
+        QTest::newRow("the copy neither answers nor ends") << "stuck" << int(SingleInstance::Turn::Stuck);
+    }
+
+    void aSecondStartWaitsForACopyThatIsEnding()
+    {
+        QFETCH(QString, holder);
+        QFETCH(int, turn);
+
+        QTemporaryDir base;
+        const QString runtime = base.filePath(QStringLiteral("runtime"));
+        QVERIFY(makeFolder(runtime, 0700));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const QString settings = base.filePath(QStringLiteral("config"));
+        auto running = std::make_unique<SingleInstance>(settings);
+        QVERIFY(running->Lock());
+        if (holder != "stuck")
+            running->Listen();
+        if (holder == "closed")
+            running->Release();
+
+        SingleInstance second(settings);
+        QVERIFY(!second.Lock());
+        std::atomic<int> result = -1;
+        std::thread starting([&] { result = int(second.AwaitTurn(holder == "stuck" ? 600 : 10000)); });
+        if (holder == "ending" || holder == "closed") {
+            // The save: the event loop does not run, the socket stays open.
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            running->Release();
+            running.reset();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(result != -1, 15000);
+        starting.join();
+        QCOMPARE(result.load(), turn);
+        if (turn == int(SingleInstance::Turn::Ours))
+            QVERIFY(!second.LockFile().isEmpty());
     }
 };
 

@@ -324,6 +324,7 @@ private slots:
     void playedPaths();
     void sameFileAgain();
     void aRequestAsASoundEndsIsTakenUp();
+    void aPlayerWhoseLoopFailedPlaysAgain();
     void unplayableFilesStayQuiet_data();
     void unplayableFilesStayQuiet();
 
@@ -556,6 +557,31 @@ void TestSound::aRequestAsASoundEndsIsTakenUp()
     });
     player.play(file);
     QTRY_VERIFY_WITH_TIMEOUT(ended.load() == 2, kPatience);
+}
+
+void TestSound::aPlayerWhoseLoopFailedPlaysAgain()
+{
+    // The player's loop fails (a broken poll): its thread ends. The next
+    // sound must start it again, or every later sound would be silent. Each
+    // round breaks the loop at another moment: idle, and just before the
+    // next request.
+    SoundPlayer player;
+    const QString file = Fixture("tone.wav");
+    std::atomic<int> ended = 0;
+    player.setListener([&](const Event &event) {
+        if (event.kind != Event::Sounding)
+            ++ended;
+    });
+    player.play(file);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.load(), 1, kPatience);
+    for (const bool idle : {true, false}) {
+        const int before = ended.load();
+        player.simulateBrokenLoop();
+        if (idle)
+            QTest::qWait(200);
+        Watched("SoundPlayer::play after a failure", [&] { player.play(file); });
+        QTRY_COMPARE_WITH_TIMEOUT(ended.load(), before + 1, kPatience);
+    }
 }
 
 void TestSound::unplayableFilesStayQuiet_data()
