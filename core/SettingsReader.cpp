@@ -72,10 +72,13 @@ void SettingsReader::read(const std::string &folder, bool readOnly)
             // what saves killed halfway left beside it.
             zelk::TMemIniFile::RemoveStaleSaves(header.FileName, StaleSaveSeconds);
         }
-        // First a look at the two sections the window needs, which costs
-        // next to nothing however many alarms the file holds.
+        // The file is read once: first a look at the two sections the window
+        // needs, which costs little however many alarms it holds, then the
+        // whole store from the same bytes.
+        zelk::TMemIniFile::FileContent file;
         try {
-            const zelk::TMemIniFile glance(header.FileName, {"Application", ClockSection});
+            file = zelk::TMemIniFile::ReadContent(header.FileName);
+            const zelk::TMemIniFile glance(file, header.FileName, {"Application", ClockSection});
             header.Options = zelk::LoadOptions(glance);
             header.Left = glance.ReadInteger(ClockSection, "Left", header.Left);
             header.Top = glance.ReadInteger(ClockSection, "Top", header.Top);
@@ -93,12 +96,14 @@ void SettingsReader::read(const std::string &folder, bool readOnly)
         headerGiven = true;
 
         try {
-            content.Store = std::make_unique<zelk::TMemIniFile>(unreadable ? std::string() : m_fileName);
+            content.Store = unreadable ? std::make_unique<zelk::TMemIniFile>(std::string())
+                                       : std::make_unique<zelk::TMemIniFile>(file, m_fileName);
+            file = {};
             content.Loaded = zelk::LoadSettings(*content.Store);
         } catch (const std::exception &error) {
             if (readOnly)
                 throw;
-            // Read a moment ago, and not now (changed meanwhile): as above.
+            // Read, but not made into alarms (memory, for one): as above.
             content.Unreadable = true;
             content.OpenError = readFailure(m_fileName, error);
             content.Store = std::make_unique<zelk::TMemIniFile>(std::string());

@@ -225,21 +225,31 @@ TMemIniFile::TMemIniFile(std::string fileName)
 {}
 
 TMemIniFile::TMemIniFile(std::string fileName, const std::vector<std::string> &onlySections)
-    : m_fileName(std::move(fileName))
+    : TMemIniFile(ReadContent(fileName), fileName, onlySections)
+{}
+
+TMemIniFile::FileContent TMemIniFile::ReadContent(const std::string &fileName)
 {
-    if (m_fileName.empty())
-        return; // a store of its own, over no file
+    FileContent content;
+    if (fileName.empty())
+        return content; // a store of its own, over no file
     // Looked at first: a change made while the file is read then differs
     // from the stamp, and shows at the next look.
-    m_stamp = LookAt(m_fileName);
-    // No file: the store starts empty.
-    const std::optional<std::string> bytes = qz::ReadFileIfExists(m_fileName, MaxFileSize);
-    if (!bytes) {
-        m_stamp = FileStamp();
-        return;
-    }
-    m_stamp.Hash = HashOf(*bytes);
-    SetText(*bytes, onlySections);
+    content.Stamp = LookAt(fileName);
+    content.Bytes = qz::ReadFileIfExists(fileName, MaxFileSize);
+    if (content.Bytes)
+        content.Stamp.Hash = HashOf(*content.Bytes);
+    else
+        content.Stamp = FileStamp(); // no file: the store starts empty
+    return content;
+}
+
+TMemIniFile::TMemIniFile(const FileContent &content, std::string fileName, const std::vector<std::string> &onlySections)
+    : m_fileName(std::move(fileName))
+    , m_stamp(content.Stamp)
+{
+    if (content.Bytes)
+        SetText(*content.Bytes, onlySections);
 }
 
 TMemIniFile::~TMemIniFile() = default;

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,15 @@ public:
     // memory a desktop can spare for the moment of reading.
     static constexpr std::uint64_t MaxFileSize = std::uint64_t(256) * 1024 * 1024;
 
+    // What one reading of a file found: its bytes (none when there is no
+    // file) and its stamp, looked at before the bytes were read.
+    struct FileContent {
+        std::optional<std::string> Bytes;
+        FileStamp Stamp;
+    };
+    // Reads a file once, for stores to be made from it; errors as below.
+    static FileContent ReadContent(const std::string &fileName);
+
     // Reads the file when it exists; a missing file gives an empty store. A
     // file that exists but cannot be read, or holds more than MaxFileSize,
     // raises EFOpenError. An empty name gives an empty store over no file.
@@ -51,6 +61,10 @@ public:
     // everywhere, without regard to letter case): a quick look at a large
     // file before it is read whole. Errors as above.
     TMemIniFile(std::string fileName, const std::vector<std::string> &onlySections);
+    // A store over the file made from what a reading of it found, whole or
+    // only the named sections: a quick look and then the whole store from
+    // one reading.
+    TMemIniFile(const FileContent &content, std::string fileName, const std::vector<std::string> &onlySections = {});
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile &) = delete;
     TMemIniFile &operator=(const TMemIniFile &) = delete;
