@@ -1,5 +1,6 @@
 #include "SoundPlayer.h"
 
+#include "LazyLibrary.h"
 #include "WaveFile.h"
 
 #include <pulse/channelmap.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,6 +21,89 @@
 namespace platform {
 
 namespace {
+
+// libpulse, opened when the first sound plays: a run that plays none does
+// not load it, nor the dozen libraries it brings with it.
+struct Pulse {
+    decltype(&::pa_channel_map_init_extend) pa_channel_map_init_extend;
+    decltype(&::pa_context_connect) pa_context_connect;
+    decltype(&::pa_context_disconnect) pa_context_disconnect;
+    decltype(&::pa_context_get_state) pa_context_get_state;
+    decltype(&::pa_context_new) pa_context_new;
+    decltype(&::pa_context_unref) pa_context_unref;
+    decltype(&::pa_mainloop_dispatch) pa_mainloop_dispatch;
+    decltype(&::pa_mainloop_free) pa_mainloop_free;
+    decltype(&::pa_mainloop_get_api) pa_mainloop_get_api;
+    decltype(&::pa_mainloop_new) pa_mainloop_new;
+    decltype(&::pa_mainloop_poll) pa_mainloop_poll;
+    decltype(&::pa_mainloop_prepare) pa_mainloop_prepare;
+    decltype(&::pa_mainloop_quit) pa_mainloop_quit;
+    decltype(&::pa_mainloop_wakeup) pa_mainloop_wakeup;
+    decltype(&::pa_operation_cancel) pa_operation_cancel;
+    decltype(&::pa_operation_get_state) pa_operation_get_state;
+    decltype(&::pa_operation_unref) pa_operation_unref;
+    decltype(&::pa_sample_spec_valid) pa_sample_spec_valid;
+    decltype(&::pa_stream_connect_playback) pa_stream_connect_playback;
+    decltype(&::pa_stream_disconnect) pa_stream_disconnect;
+    decltype(&::pa_stream_drain) pa_stream_drain;
+    decltype(&::pa_stream_get_state) pa_stream_get_state;
+    decltype(&::pa_stream_new) pa_stream_new;
+    decltype(&::pa_stream_set_started_callback) pa_stream_set_started_callback;
+    decltype(&::pa_stream_unref) pa_stream_unref;
+    decltype(&::pa_stream_writable_size) pa_stream_writable_size;
+    decltype(&::pa_stream_write) pa_stream_write;
+    decltype(&::pa_usec_to_bytes) pa_usec_to_bytes;
+};
+
+const Pulse &pulse()
+{
+    static LazyLibrary library(ZELK_PULSE_SONAME);
+    static const Pulse functions{
+        ZELK_LAZY_SYMBOL(library, pa_channel_map_init_extend),
+        ZELK_LAZY_SYMBOL(library, pa_context_connect),
+        ZELK_LAZY_SYMBOL(library, pa_context_disconnect),
+        ZELK_LAZY_SYMBOL(library, pa_context_get_state),
+        ZELK_LAZY_SYMBOL(library, pa_context_new),
+        ZELK_LAZY_SYMBOL(library, pa_context_unref),
+        ZELK_LAZY_SYMBOL(library, pa_mainloop_dispatch),
+        ZELK_LAZY_SYMBOL(library, pa_mainloop_free),
+        ZELK_LAZY_SYMBOL(library, pa_mainloop_get_api),
+        ZELK_LAZY_SYMBOL(library, pa_mainloop_new),
+        ZELK_LAZY_SYMBOL(library, pa_mainloop_poll),
+        ZELK_LAZY_SYMBOL(library, pa_mainloop_prepare),
+        ZELK_LAZY_SYMBOL(library, pa_mainloop_quit),
+        ZELK_LAZY_SYMBOL(library, pa_mainloop_wakeup),
+        ZELK_LAZY_SYMBOL(library, pa_operation_cancel),
+        ZELK_LAZY_SYMBOL(library, pa_operation_get_state),
+        ZELK_LAZY_SYMBOL(library, pa_operation_unref),
+        ZELK_LAZY_SYMBOL(library, pa_sample_spec_valid),
+        ZELK_LAZY_SYMBOL(library, pa_stream_connect_playback),
+        ZELK_LAZY_SYMBOL(library, pa_stream_disconnect),
+        ZELK_LAZY_SYMBOL(library, pa_stream_drain),
+        ZELK_LAZY_SYMBOL(library, pa_stream_get_state),
+        ZELK_LAZY_SYMBOL(library, pa_stream_new),
+        ZELK_LAZY_SYMBOL(library, pa_stream_set_started_callback),
+        ZELK_LAZY_SYMBOL(library, pa_stream_unref),
+        ZELK_LAZY_SYMBOL(library, pa_stream_writable_size),
+        ZELK_LAZY_SYMBOL(library, pa_stream_write),
+        ZELK_LAZY_SYMBOL(library, pa_usec_to_bytes),
+    };
+    return functions;
+}
+
+// A loop for the player's thread, or none when the sound library cannot be
+// had (said once on standard error: an alarm must not fail for it).
+pa_mainloop *newLoop()
+{
+    try {
+        return pulse().pa_mainloop_new();
+    } catch (const std::exception &error) {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            std::fprintf(stderr, "zelk-alarm: no sound: %s\n", error.what());
+        return nullptr;
+    }
+}
 
 // The server keeps this much queued, and starts a sound only once it holds
 // this much of it, or all of a shorter one. A stream started with less runs
@@ -70,18 +155,18 @@ public:
     ~Playback()
     {
         if (m_drain) {
-            if (pa_operation_get_state(m_drain) == PA_OPERATION_RUNNING)
-                pa_operation_cancel(m_drain);
-            pa_operation_unref(m_drain);
+            if (pulse().pa_operation_get_state(m_drain) == PA_OPERATION_RUNNING)
+                pulse().pa_operation_cancel(m_drain);
+            pulse().pa_operation_unref(m_drain);
         }
         if (m_stream) {
-            pa_stream_set_started_callback(m_stream, nullptr, nullptr);
-            pa_stream_disconnect(m_stream);
-            pa_stream_unref(m_stream);
+            pulse().pa_stream_set_started_callback(m_stream, nullptr, nullptr);
+            pulse().pa_stream_disconnect(m_stream);
+            pulse().pa_stream_unref(m_stream);
         }
         if (m_context) {
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
+            pulse().pa_context_disconnect(m_context);
+            pulse().pa_context_unref(m_context);
         }
     }
 
@@ -95,12 +180,12 @@ public:
             return State::Unplayable;
         const WaveFile::Format &format = m_wave.format();
         m_spec = {sampleFormat(format), format.rate, std::uint8_t(format.channels)};
-        if (format.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&m_spec) ||
-            !pa_channel_map_init_extend(&m_channels, unsigned(format.channels), PA_CHANNEL_MAP_WAVEEX))
+        if (format.channels > int(PA_CHANNELS_MAX) || !pulse().pa_sample_spec_valid(&m_spec) ||
+            !pulse().pa_channel_map_init_extend(&m_channels, unsigned(format.channels), PA_CHANNEL_MAP_WAVEEX))
             return State::Unplayable;
         m_format = m_wave.describe();
-        m_context = pa_context_new(api, "Zelk Alarm");
-        if (!m_context || pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        m_context = pulse().pa_context_new(api, "Zelk Alarm");
+        if (!m_context || pulse().pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
             return State::NoOutput;
         return State::Going;
     }
@@ -108,7 +193,7 @@ public:
     // Takes the next step that the server's answers so far allow.
     State advance()
     {
-        switch (pa_context_get_state(m_context)) {
+        switch (pulse().pa_context_get_state(m_context)) {
         case PA_CONTEXT_READY:
             break;
         case PA_CONTEXT_FAILED:
@@ -119,7 +204,7 @@ public:
         }
         if (!m_stream)
             return openStream();
-        switch (pa_stream_get_state(m_stream)) {
+        switch (pulse().pa_stream_get_state(m_stream)) {
         case PA_STREAM_READY:
             break;
         case PA_STREAM_FAILED:
@@ -139,18 +224,18 @@ public:
 private:
     State openStream()
     {
-        m_stream = pa_stream_new(m_context, "Alarm", &m_spec, &m_channels);
+        m_stream = pulse().pa_stream_new(m_context, "Alarm", &m_spec, &m_channels);
         if (!m_stream)
             return State::NoOutput;
-        pa_stream_set_started_callback(
+        pulse().pa_stream_set_started_callback(
             m_stream, [](pa_stream *, void *self) { static_cast<Playback *>(self)->m_started = true; }, this);
         pa_buffer_attr queue{};
         queue.maxlength = std::uint32_t(-1);
-        queue.tlength = std::uint32_t(pa_usec_to_bytes(kQueued, &m_spec));
+        queue.tlength = std::uint32_t(pulse().pa_usec_to_bytes(kQueued, &m_spec));
         queue.prebuf = std::uint32_t(-1); // the whole queue, see kQueued
         queue.minreq = std::uint32_t(-1);
         queue.fragsize = std::uint32_t(-1);
-        if (pa_stream_connect_playback(m_stream, nullptr, &queue, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+        if (pulse().pa_stream_connect_playback(m_stream, nullptr, &queue, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
             return State::NoOutput;
         return State::Going;
     }
@@ -162,7 +247,7 @@ private:
     {
         const std::size_t frame = std::size_t(m_wave.format().frameBytes);
         for (;;) {
-            const std::size_t room = pa_stream_writable_size(m_stream);
+            const std::size_t room = pulse().pa_stream_writable_size(m_stream);
             if (room == std::size_t(-1))
                 return State::NoOutput;
             if (room < frame)
@@ -171,10 +256,10 @@ private:
             const qint64 got = m_wave.read(m_buffer.data(), qint64(std::min(room, m_buffer.size())));
             if (got == 0)
                 break;
-            if (pa_stream_write(m_stream, m_buffer.data(), std::size_t(got), nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            if (pulse().pa_stream_write(m_stream, m_buffer.data(), std::size_t(got), nullptr, 0, PA_SEEK_RELATIVE) < 0)
                 return State::NoOutput;
         }
-        m_drain = pa_stream_drain(
+        m_drain = pulse().pa_stream_drain(
             m_stream,
             [](pa_stream *, int success, void *self) { static_cast<Playback *>(self)->m_drained = success != 0; },
             this);
@@ -200,9 +285,8 @@ SoundPlayer &SoundPlayer::instance()
     return *player;
 }
 
-SoundPlayer::SoundPlayer()
-    : m_loop(pa_mainloop_new())
-{}
+// The loop is made by the first sound.
+SoundPlayer::SoundPlayer() = default;
 
 SoundPlayer::~SoundPlayer()
 {
@@ -212,7 +296,9 @@ SoundPlayer::~SoundPlayer()
 void SoundPlayer::play(const QString &file)
 {
     const std::lock_guard lock(m_mutex);
-    if (m_ending || !m_loop)
+    if (m_ending)
+        return;
+    if (!m_loop && !(m_loop = newLoop()))
         return;
     m_pending = file;
     if (!m_running) {
@@ -220,22 +306,22 @@ void SoundPlayer::play(const QString &file)
         // returning, having seen no request): a thread again, on a fresh loop.
         if (m_thread.joinable()) {
             m_thread.join();
-            pa_mainloop_free(m_loop);
-            m_loop = pa_mainloop_new();
+            pulse().pa_mainloop_free(m_loop);
+            m_loop = newLoop();
             if (!m_loop)
                 return;
         }
         m_running = true;
         m_thread = std::thread([this] { run(); });
     }
-    pa_mainloop_wakeup(m_loop);
+    pulse().pa_mainloop_wakeup(m_loop);
 }
 
 void SoundPlayer::simulateBrokenLoop()
 {
     const std::lock_guard lock(m_mutex);
     if (m_loop)
-        pa_mainloop_quit(m_loop, 1);
+        pulse().pa_mainloop_quit(m_loop, 1);
 }
 
 void SoundPlayer::shutdown()
@@ -246,13 +332,13 @@ void SoundPlayer::shutdown()
             return;
         m_ending = true;
         if (m_loop)
-            pa_mainloop_wakeup(m_loop);
+            pulse().pa_mainloop_wakeup(m_loop);
     }
     if (m_thread.joinable())
         m_thread.join();
     const std::lock_guard lock(m_mutex);
     if (m_loop)
-        pa_mainloop_free(std::exchange(m_loop, nullptr));
+        pulse().pa_mainloop_free(std::exchange(m_loop, nullptr));
 }
 
 bool SoundPlayer::isShutDown() const
@@ -281,14 +367,14 @@ bool SoundPlayer::waitForWork()
     // have come since the requests were last looked at (while the thread
     // told how a sound ended, say): they are looked at again once it is
     // prepared, and anything there wakes it at once.
-    if (pa_mainloop_prepare(m_loop, -1) < 0)
+    if (pulse().pa_mainloop_prepare(m_loop, -1) < 0)
         return false;
     {
         const std::lock_guard lock(m_mutex);
         if (m_pending || m_ending)
-            pa_mainloop_wakeup(m_loop);
+            pulse().pa_mainloop_wakeup(m_loop);
     }
-    return pa_mainloop_poll(m_loop) >= 0 && pa_mainloop_dispatch(m_loop) >= 0;
+    return pulse().pa_mainloop_poll(m_loop) >= 0 && pulse().pa_mainloop_dispatch(m_loop) >= 0;
 }
 
 void SoundPlayer::run()
@@ -312,7 +398,7 @@ void SoundPlayer::run()
             return;
         if (next) {
             playing = std::make_unique<Playback>(*next);
-            const Playback::State state = playing->start(pa_mainloop_get_api(m_loop));
+            const Playback::State state = playing->start(pulse().pa_mainloop_get_api(m_loop));
             if (state == Playback::State::Unplayable)
                 end(Event::Unplayable);
             else if (state == Playback::State::NoOutput)
@@ -336,8 +422,8 @@ void SoundPlayer::run()
                 return;
             }
             // A request came as the loop failed: a fresh loop takes it up.
-            pa_mainloop_free(m_loop);
-            m_loop = pa_mainloop_new();
+            pulse().pa_mainloop_free(m_loop);
+            m_loop = pulse().pa_mainloop_new();
             if (!m_loop) {
                 m_running = false;
                 return;

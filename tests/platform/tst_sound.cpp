@@ -51,6 +51,13 @@ using Event = SoundPlayer::Event;
 
 namespace {
 
+// Whether a library of that name is mapped into this process.
+bool MappedLibrary(const char *library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
 // Long enough for any machine to take up a file, or to play and record a
 // one-second one; the tests only ever wait this long when something is wrong.
 constexpr int kPatience = 5000;
@@ -317,6 +324,7 @@ private slots:
     void cleanupTestCase();
 
     void heardAtStart();
+    void theSoundLibraryOpensWithTheFirstSound();
 
     void refusedPaths_data();
     void refusedPaths();
@@ -405,6 +413,8 @@ void TestSound::initTestCase()
         m_events << event;
     });
     platform::ErrorReport::SetSink([this](const QString &text) { m_reports << text; });
+    // Nothing has played: the sound library is not loaded yet.
+    QVERIFY(!MappedLibrary("libpulse.so"));
 }
 
 void TestSound::init()
@@ -440,6 +450,15 @@ void TestSound::heardAtStart()
     // All of the one-second tone, give or take the edges.
     QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, 0).value_or(Heard()).longestTone > 0.9, kPatience);
     qInfo("tone heard for %.2f s", HeardSince(recording, 0)->tone);
+}
+
+// libpulse and what it brings cost every start time and memory; the first
+// sound opens it.
+void TestSound::theSoundLibraryOpensWithTheFirstSound()
+{
+    Play(Utf8(Fixture("tone.wav")));
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(Fixture("tone.wav")), kPatience);
+    QVERIFY(MappedLibrary("libpulse.so"));
 }
 
 void TestSound::refusedPaths_data()
