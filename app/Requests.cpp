@@ -1,6 +1,7 @@
 #include "Requests.h"
 
 #include "AlarmClock.h"
+#include "Environment.h"
 #include "Report.h"
 #include "TMain_Form.h"
 
@@ -94,6 +95,8 @@ Answer ServeFromFile(const std::string &folder, const QString &verb, const QStri
         return {3, "zelk-alarm: Zelk Alarm is not running.\n"};
     try {
         core::AlarmClock clock;
+        // A pending snooze is the next ring for --next too.
+        clock.SetSnoozeFile(platform::SnoozeFile());
         clock.OpenReadOnly(folder);
         return report(clock, verb, argument);
     } catch (const std::exception &error) {

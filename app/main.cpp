@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
     // The clock and its one window: what the window needs first, and the
     // alarms as soon as they are read, at the latest once the window shows.
     core::AlarmClock clock;
-    clock.SetSnoozeFile(platform::fromQ(platform::StateFolder() + QStringLiteral("/snoozes.ini")));
+    clock.SetSnoozeFile(platform::SnoozeFile());
     clock.OpenHeader(reading->Header());
     if (reading->ContentReady())
         clock.OpenContent(reading->Content());

@@ -776,8 +776,8 @@ void AlarmClock::writeSnoozes() const
         QFile::remove(toQ(m_snoozeFile));
         return;
     }
-    zelk::TMemIniFile file{m_snoozeFile};
-    file.SetText(std::string());
+    // Made anew: nothing of the old file is read.
+    zelk::TMemIniFile file(zelk::TMemIniFile::FileContent(), m_snoozeFile);
     int number = 0;
     for (const PendingSnooze &snooze : m_snoozes) {
         const int index = m_alarms.IndexOfId(snooze.AlarmId);

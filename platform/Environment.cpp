@@ -45,6 +45,11 @@ QString StateFolder()
     return state + QStringLiteral("/zelk-alarm");
 }
 
+std::string SnoozeFile()
+{
+    return fromQ(StateFolder() + QStringLiteral("/snoozes.ini"));
+}
+
 namespace {
 
 QString saveFailureNote()

@@ -26,6 +26,8 @@ QIcon StartIcon();
 // ~/.local/state, then zelk-alarm): the snoozes that are pending, and the
 // note below.
 QString StateFolder();
+// Where the pending snoozes are kept, in that folder.
+std::string SnoozeFile();
 
 // What the program could not tell the user as it ended (a save that failed,
 // or one that kept another program's version of the file) is told at the

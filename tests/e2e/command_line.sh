@@ -69,4 +69,8 @@ sleep 0.3
 "$PROGRAM" --quit || fail "--quit failed"
 wait_gone "$APP" 100 || fail "--quit did not end the program"
 grep -q $'^\\[Clock\\]\r$' "$SETTINGS" || fail "--quit did not save"
+
+# The snooze outlives the program: --next from the file names it.
+out=$(at_time "2025-06-02 08:05:00" --next) || fail "--next from the file after --quit failed"
+[[ $out =~ ^2025-06-02T08:10:..$'\t'[0-9]+$'\t'Wake\ up$ ]] || fail "the snooze was not kept over --quit (--next: \"$out\")"
 echo "PASS"
