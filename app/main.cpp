@@ -137,8 +137,9 @@ int main(int argc, char *argv[])
     // The clock window ends the program; a dialog closing while the clock
     // window hides in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    // One size decoded now, the others once the first window is up.
-    QApplication::setWindowIcon(platform::StartIcon());
+    // The windows' icon waits for the first paint (setWindowIcon): the
+    // window system is handed every size, and decoding them would hold up
+    // the first window, which itself shows none.
     // Lets the desktop match the windows with the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.corvash.ZelkAlarm"));
     platform::InstallFontSubstitutes();
@@ -172,15 +173,12 @@ int main(int argc, char *argv[])
     platform::DesktopNotifications notifications;
     app::RingNotifications ringNotifications(clock, notifications);
 
-    bool iconComplete = false;
-    const auto completeIcon = [&mainForm, &iconComplete] {
-        if (std::exchange(iconComplete, true))
-            return;
-        const QIcon icon = platform::ProgramIcon();
-        QApplication::setWindowIcon(icon);
-        mainForm.SetIcon(icon);
+    bool iconGiven = false;
+    const auto giveIcon = [&iconGiven] {
+        if (!std::exchange(iconGiven, true))
+            QApplication::setWindowIcon(platform::ProgramIcon());
     };
-    QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, completeIcon);
+    QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, giveIcon);
     QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
                      [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
     QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
@@ -216,8 +214,8 @@ int main(int argc, char *argv[])
         // to the notification area when that option is on and there is one.
         if (commandLine.minimized) {
             mainForm.ShowMinimizedAtStart();
-            // No window is painted: the icon is made whole as the loop starts.
-            QTimer::singleShot(0, &mainForm, completeIcon);
+            // No window is painted: the icon comes as the loop starts.
+            QTimer::singleShot(0, &mainForm, giveIcon);
         } else {
             mainForm.show();
         }

@@ -204,7 +204,12 @@ void AlarmClock::Start()
         }
     };
     connect(m_watch.get(), &ClockWatch::wake, this, tick);
-    connect(m_watch.get(), &ClockWatch::clockChanged, this, tick);
+    connect(m_watch.get(), &ClockWatch::clockChanged, this, [this, tick] {
+        // A new zone shows in the very next reading, and in its rules.
+        zelk::Clock::ZoneChanged();
+        m_utcOf.reset();
+        tick();
+    });
     m_started = true;
     m_stopped = false;
     // The clocks as they read now, for the first tick to tell a jump or a
@@ -867,7 +872,7 @@ std::optional<NextRing> AlarmClock::Next() const
     std::optional<NextRing> next;
     if (const TAlarmSetting *current = m_alarms.CurrentAlarm)
         next = NextRing{current->NextTime,
-                        zelk::Clock::UtcMsOf(current->NextTime) - reading.UtcMs,
+                        utcMsOf(current->NextTime) - reading.UtcMs,
                         m_alarms.Id(m_alarms.IndexOf(current)),
                         current->Message,
                         false,
@@ -919,7 +924,18 @@ void AlarmClock::schedule(const std::optional<NextRing> &next)
     const bool everySecond = countdown && next && !next->Ringing;
     if (everySecond != std::exchange(m_everySecond, everySecond))
         m_watch->SetEverySecond(everySecond);
-    m_watch->WakeAt(nextWakeUtcMs(zelk::Clock::ReadAll().UtcMs));
+    // Ticking every second, the clock finds each ring within a second, as
+    // the countdown shows it; the one wake is for a clock that sleeps.
+    m_watch->WakeAt(everySecond ? std::nullopt : nextWakeUtcMs(zelk::Clock::ReadAll().UtcMs));
+}
+
+int64_t AlarmClock::utcMsOf(TDateTime local) const
+{
+    // Looked up in the time zone's rules once for each ring (a countdown
+    // asks every second), and again when the offset changed meanwhile.
+    if (!m_utcOf || m_utcOf->Local != local || m_utcOf->OffsetMs != m_lastOffsetMs)
+        m_utcOf = UtcOf{local, m_lastOffsetMs, zelk::Clock::UtcMsOf(local)};
+    return m_utcOf->UtcMs;
 }
 
 std::optional<int64_t> AlarmClock::nextWakeUtcMs(int64_t nowUtcMs) const
@@ -931,7 +947,7 @@ std::optional<int64_t> AlarmClock::nextWakeUtcMs(int64_t nowUtcMs) const
     };
     // Strictly past the ring's time, as the tick takes it.
     if (const TAlarmSetting *current = m_alarms.CurrentAlarm)
-        consider(zelk::Clock::UtcMsOf(current->NextTime) + 1);
+        consider(utcMsOf(current->NextTime) + 1);
     for (const PendingSnooze &snooze : m_snoozes)
         consider(snooze.DueUtcMs);
     // A ring waiting for the window: handed over a moment after the last

@@ -365,6 +365,8 @@ private:
     // Tells the watch when to wake the clock next.
     void schedule(const std::optional<NextRing> &next);
     std::optional<int64_t> nextWakeUtcMs(int64_t nowUtcMs) const;
+    // Clock::UtcMsOf, kept for the one local time asked for again and again.
+    int64_t utcMsOf(TDateTime local) const;
     // Snoozes: kept in their file as they change, and read at start.
     void snoozesChangedHere();
     void writeSnoozes() const;
@@ -410,6 +412,12 @@ private:
 
     QString m_windowText;
     QString m_titleText;
+    struct UtcOf {
+        TDateTime Local;
+        int64_t OffsetMs;
+        int64_t UtcMs;
+    };
+    mutable std::optional<UtcOf> m_utcOf;
     std::optional<std::tuple<uint64_t, bool, int64_t>> m_lastNext;
 };
 

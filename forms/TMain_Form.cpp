@@ -146,7 +146,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
         trayShell = std::make_unique<platform::SystemTrayShell>(this);
     TI_Icon = new qz::TqzTrayIcon(std::move(trayShell), this);
     TI_Icon->setObjectName("TI_Icon");
-    TI_Icon->SetIcon(platform::StartIcon());
+    TI_Icon->SetIcon(platform::ProgramIcon());
     TI_Icon->SetHint("Zelk Alarm");
     TI_Icon->SetPopUpMenu(MN_Main);
 
@@ -413,11 +413,6 @@ void TMain_Form::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (!std::exchange(m_painted, true))
         QTimer::singleShot(0, this, &TMain_Form::firstPainted);
-}
-
-void TMain_Form::SetIcon(const QIcon &icon)
-{
-    TI_Icon->SetIcon(icon);
 }
 
 void TMain_Form::tellTextsShown()

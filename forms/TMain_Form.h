@@ -97,10 +97,6 @@ public:
     QAction *StartWithSession1;
     QAction *Exit1;
 
-    // The icon in every size, for the notification area, once the window
-    // is up (until then the one size a start needs).
-    void SetIcon(const QIcon &icon);
-
 signals:
     // The window was closed: the program ends.
     void Closed();

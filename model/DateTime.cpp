@@ -4,6 +4,7 @@
 #include "qzSTRING.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -104,6 +105,22 @@ std::size_t runLength(const std::string &pattern, std::size_t at)
 
 } // namespace
 
+namespace {
+
+// Counts the changes of the time zone that someone told the clock of.
+std::atomic<unsigned> &zoneGeneration()
+{
+    static std::atomic<unsigned> generation{0};
+    return generation;
+}
+
+} // namespace
+
+void Clock::ZoneChanged()
+{
+    zoneGeneration().fetch_add(1, std::memory_order_relaxed);
+}
+
 SystemTime Clock::LocalTime(std::chrono::system_clock::time_point instant)
 {
     using namespace std::chrono;
@@ -113,8 +130,10 @@ SystemTime Clock::LocalTime(std::chrono::system_clock::time_point instant)
     // loading many alarms reads it many times within one second.
     thread_local bool cached = false;
     thread_local std::time_t cachedSeconds = 0;
+    thread_local unsigned cachedZone = 0;
     thread_local std::tm local{};
-    if (!cached || seconds != cachedSeconds) {
+    const unsigned zone = zoneGeneration().load(std::memory_order_relaxed);
+    if (!cached || seconds != cachedSeconds || zone != cachedZone) {
         // localtime_r need not look at the time zone again, and glibc's does
         // not: without tzset() a change of the system's zone would show only
         // after a restart. glibc's tzset() does nothing when TZ is set and
@@ -123,6 +142,7 @@ SystemTime Clock::LocalTime(std::chrono::system_clock::time_point instant)
         ::tzset();
         localtime_r(&seconds, &local);
         cachedSeconds = seconds;
+        cachedZone = zone;
         cached = true;
     }
     SystemTime t;

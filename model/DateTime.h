@@ -56,8 +56,11 @@ public:
     static ClockReading ReadAll();
     // The local wall time of an instant, in the time zone as it is now (TZ,
     // else the system's zone). The conversion of the last second is kept, so
-    // a change of zone shows from the next second on.
+    // a change of zone shows from the next second on, or at once after
+    // ZoneChanged.
     static SystemTime LocalTime(std::chrono::system_clock::time_point instant);
+    // The time zone may have changed: the next reading looks at it afresh.
+    static void ZoneChanged();
     // The UTC instant (milliseconds since 1970) at which the wall clock reads
     // a local date-time, by the rules of the time zone: what a countdown to
     // that time must count, when summer time begins or ends before it.

@@ -7,8 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QIconEngine>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace platform {
 
@@ -81,27 +88,64 @@ QString TakeNoteFromLastRun()
 
 namespace {
 
-QIcon iconOfSizes(std::initializer_list<int> sizes)
-{
-    QIcon icon;
-    for (int size : sizes)
-        icon.addFile(QStringLiteral(":/hicolor/%1x%1/apps/zelk-alarm.png").arg(size), QSize(size, size));
-    return icon;
-}
+// The program's icon, each size decoded the first time it is drawn: a
+// QIcon of files decodes every file as it is added, and the first picture
+// of a run makes Qt look through all its picture plugins.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("zelk-alarm"); }
+
+    QList<QSize> availableSizes(QIcon::Mode = QIcon::Normal, QIcon::State = QIcon::Off) override
+    {
+        QList<QSize> sizes;
+        for (int side : Sides)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // The smallest drawn size that covers the one asked for, else the
+        // largest; scaled to fit.
+        const int wanted = std::min(size.width(), size.height());
+        int side = Sides[std::size(Sides) - 1];
+        for (int s : Sides)
+            if (s >= wanted) {
+                side = s;
+                break;
+            }
+        QPixmap &drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn.load(QStringLiteral(":/hicolor/%1x%1/apps/zelk-alarm.png").arg(side), "PNG");
+        return side == wanted || drawn.isNull()
+                   ? drawn
+                   : drawn.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+private:
+    // The window system is handed every size there is, so the larger ones
+    // stay out: they would cost time and memory.
+    static constexpr int Sides[] = {16, 22, 24, 32, 48, 64};
+    std::map<int, QPixmap> m_drawn;
+};
 
 } // namespace
 
 QIcon ProgramIcon()
 {
-    // The window system is handed every size there is, so the larger ones
-    // stay out: they would cost time and memory at every start.
-    return iconOfSizes({16, 22, 24, 32, 48, 64});
-}
-
-QIcon StartIcon()
-{
-    // What a taskbar or a notification area shows at first, scaled to fit.
-    return iconOfSizes({32});
+    return QIcon(new ProgramIconEngine);
 }
 
 } // namespace platform

@@ -16,11 +16,9 @@ std::string AppDataFolder();
 void UseLocaleMonthNames();
 // Maps the fonts the windows name onto fonts this system has.
 void InstallFontSubstitutes();
-// The program's icon at the sizes the desktop asks for, from the resources.
-// Each size is decoded as it is added, so a start takes the one size its
-// first window shows (StartIcon) and the others once it is up.
+// The program's icon at the sizes the desktop asks for, from the resources,
+// each size decoded when it is first drawn.
 QIcon ProgramIcon();
-QIcon StartIcon();
 
 // The program's own state, which is not a setting ($XDG_STATE_HOME, else
 // ~/.local/state, then zelk-alarm): the snoozes that are pending, and the

@@ -249,7 +249,8 @@ public:
     //   offset MINUTES          a new UTC offset (summer time), then a tick
     //   at [+D] HH:MM...        time passes to that moment, and no tick runs
     //   zone [+D] HH:MM MINUTES the offset becomes MINUTES when the wall clock
-    //                           reaches that moment (time passing makes it)
+    //                           reaches that moment (time passing makes it);
+    //                           the clock hears of it as of a new zone
     //   close                   the ring that is out is closed (Close)
     //   snooze MINUTES          it is closed with Snooze
     //   try close, try snooze   the same, logging a refusal
@@ -301,7 +302,9 @@ public:
             log << "new zone " + localTime();
             watch->changed();
         } else if (verb == "zone") {
+            // The zone's rules, told to the clock as a new zone would be.
             m_time.ChangeUtcOffsetAt(instant(words.mid(1, words.size() - 2)), words.last().toInt());
+            watch->changed();
         } else if (verb == "store") {
             const int index = indexOf(words.mid(1).join(' '));
             clock.StoreAlarm(index, *clock.Alarms().Alarm(index));
