@@ -2,6 +2,7 @@
 
 #include "DesktopNotifications.h"
 #include "ErrorReport.h"
+#include "TAlarm_Form.h"
 #include "TAway_Form.h"
 #include "Text.h"
 
@@ -14,28 +15,11 @@ namespace {
 const QString Snooze = QStringLiteral("snooze");
 const QString Close = QStringLiteral("close");
 
-// A message as the dialog shows it: "&&" is one ampersand, and a single one
-// only marks the letter after it.
-QString shownMessage(const std::string &message)
-{
-    const QString text = platform::toQ(message);
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'&' && i + 1 < text.size())
-            ++i;
-        else if (text.at(i) == u'&')
-            continue;
-        shown += text.at(i);
-    }
-    return shown;
-}
-
 DesktopNotifications::Notice ringNotice(const zelk::TAlarmSetting &alarm, const QStringList &actions)
 {
     DesktopNotifications::Notice notice;
     notice.summary = QStringLiteral("Zelk Alarm");
-    notice.body = shownMessage(alarm.Message);
+    notice.body = forms::TAlarm_Form::ShownText(platform::toQ(alarm.Message));
     notice.actions = actions;
     notice.urgency = DesktopNotifications::Urgency::Critical;
     notice.timeoutMs = 0;

@@ -137,9 +137,6 @@ int main(int argc, char *argv[])
     // The clock window ends the program; a dialog closing while the clock
     // window hides in the notification area must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The windows' icon waits for the first paint (setWindowIcon): the
-    // window system is handed every size, and decoding them would hold up
-    // the first window, which itself shows none.
     // Lets the desktop match the windows with the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.corvash.ZelkAlarm"));
     platform::InstallFontSubstitutes();
@@ -173,6 +170,9 @@ int main(int argc, char *argv[])
     platform::DesktopNotifications notifications;
     app::RingNotifications ringNotifications(clock, notifications);
 
+    // The windows' icon waits for the first paint: the window system is
+    // handed every size, and decoding them would hold up the first window,
+    // which itself shows none.
     bool iconGiven = false;
     const auto giveIcon = [&iconGiven] {
         if (!std::exchange(iconGiven, true))

@@ -43,8 +43,10 @@ sleep 0.5
 # the urgency and the time-out, separated by tabs.
 notify_calls() {
     awk '
+        # Only a call whose eight arguments are all in: dbus-monitor may be
+        # writing the last one as the log is read.
         function flush() {
-            if (inNotify)
+            if (inNotify && n >= 8)
                 printf "%s\t%s\t%s\t%s\t%s\t%s\n", arg[2], arg[4], arg[5], actions, urgency, arg[8]
             inNotify = 0
         }

@@ -69,12 +69,6 @@ QString Describe(QRgb pixel)
     return QStringLiteral("#%1").arg(pixel, 8, 16, QLatin1Char('0'));
 }
 
-// Whether a library of that name is mapped into this process.
-bool Mapped(const char *library)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-}
 
 } // namespace
 
@@ -123,14 +117,14 @@ void TestPicture::initTestCase()
 // by the first picture that needs each.
 void TestPicture::metafileLibrariesOpenOnFirstUse()
 {
-    QVERIFY(!Mapped("libwmf"));
-    QVERIFY(!Mapped("libemf2svg"));
+    QVERIFY(!LibraryMapped("libwmf"));
+    QVERIFY(!LibraryMapped("libemf2svg"));
     Picture picture;
     picture.LoadFromFile((PicturesDir() + QStringLiteral("/sample.wmf")).toStdString());
-    QVERIFY(Mapped("libwmf"));
-    QVERIFY(!Mapped("libemf2svg"));
+    QVERIFY(LibraryMapped("libwmf"));
+    QVERIFY(!LibraryMapped("libemf2svg"));
     picture.LoadFromFile((PicturesDir() + QStringLiteral("/sample.emf")).toStdString());
-    QVERIFY(Mapped("libemf2svg"));
+    QVERIFY(LibraryMapped("libemf2svg"));
 }
 
 void TestPicture::startsEmpty()

@@ -51,12 +51,6 @@ using Event = SoundPlayer::Event;
 
 namespace {
 
-// Whether a library of that name is mapped into this process.
-bool MappedLibrary(const char *library)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-}
 
 // Long enough for any machine to take up a file, or to play and record a
 // one-second one; the tests only ever wait this long when something is wrong.
@@ -414,7 +408,7 @@ void TestSound::initTestCase()
     });
     platform::ErrorReport::SetSink([this](const QString &text) { m_reports << text; });
     // Nothing has played: the sound library is not loaded yet.
-    QVERIFY(!MappedLibrary("libpulse.so"));
+    QVERIFY(!LibraryMapped("libpulse.so"));
 }
 
 void TestSound::init()
@@ -458,7 +452,7 @@ void TestSound::theSoundLibraryOpensWithTheFirstSound()
 {
     Play(Utf8(Fixture("tone.wav")));
     QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(Fixture("tone.wav")), kPatience);
-    QVERIFY(MappedLibrary("libpulse.so"));
+    QVERIFY(LibraryMapped("libpulse.so"));
 }
 
 void TestSound::refusedPaths_data()
