@@ -926,7 +926,7 @@ void AlarmClock::schedule(const std::optional<NextRing> &next)
         m_watch->SetEverySecond(everySecond);
     // Ticking every second, the clock finds each ring within a second, as
     // the countdown shows it; the one wake is for a clock that sleeps.
-    m_watch->WakeAt(everySecond ? std::nullopt : nextWakeUtcMs(zelk::Clock::ReadAll().UtcMs));
+    m_watch->WakeAt(everySecond ? std::nullopt : nextWakeUtcMs(zelk::Clock::ReadAll()));
 }
 
 int64_t AlarmClock::utcMsOf(TDateTime local) const
@@ -938,16 +938,25 @@ int64_t AlarmClock::utcMsOf(TDateTime local) const
     return m_utcOf->UtcMs;
 }
 
-std::optional<int64_t> AlarmClock::nextWakeUtcMs(int64_t nowUtcMs) const
+std::optional<int64_t> AlarmClock::nextWakeUtcMs(const zelk::ClockReading &now) const
 {
+    const int64_t nowUtcMs = now.UtcMs;
     std::optional<int64_t> at;
     const auto consider = [&at](int64_t utcMs) {
         if (!at || utcMs < *at)
             at = utcMs;
     };
-    // Strictly past the ring's time, as the tick takes it.
-    if (const TAlarmSetting *current = m_alarms.CurrentAlarm)
-        consider(utcMsOf(current->NextTime) + 1);
+    // Strictly past the ring's time, as the tick takes it. A time the wall
+    // clock skips when summer time begins has no instant of its own: the
+    // one found may lie behind, though the wall clock has not reached it.
+    // The clock then wakes after the wall clock's distance (and at the
+    // change of offset, below), never at once again and again.
+    if (const TAlarmSetting *current = m_alarms.CurrentAlarm) {
+        const int64_t ring = utcMsOf(current->NextTime) + 1;
+        consider(ring > nowUtcMs ? ring
+                                 : nowUtcMs + std::max<int64_t>(1000, wallMs(current->NextTime) -
+                                                                          wallMs(zelk::EncodeDateTime(now.Local))));
+    }
     for (const PendingSnooze &snooze : m_snoozes)
         consider(snooze.DueUtcMs);
     // A ring waiting for the window: handed over a moment after the last

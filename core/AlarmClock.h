@@ -364,7 +364,7 @@ private:
     void updateStatus();
     // Tells the watch when to wake the clock next.
     void schedule(const std::optional<NextRing> &next);
-    std::optional<int64_t> nextWakeUtcMs(int64_t nowUtcMs) const;
+    std::optional<int64_t> nextWakeUtcMs(const zelk::ClockReading &now) const;
     // Clock::UtcMsOf, kept for the one local time asked for again and again.
     int64_t utcMsOf(TDateTime local) const;
     // Snoozes: kept in their file as they change, and read at start.

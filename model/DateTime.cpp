@@ -156,27 +156,6 @@ SystemTime Clock::LocalTime(std::chrono::system_clock::time_point instant)
     return t;
 }
 
-int64_t Clock::UtcMsOf(TDateTime local)
-{
-    if (const TestClock *test = installed())
-        return test->UtcMsOf(local);
-    const int64_t total = totalMilliseconds(local);
-    const int64_t ms = ((total % 1000) + 1000) % 1000;
-    const DateTimeParts p = DecodeDateTime(local);
-    std::tm parts{};
-    parts.tm_year = p.Year - 1900;
-    parts.tm_mon = p.Month - 1;
-    parts.tm_mday = p.Day;
-    parts.tm_hour = p.Hour;
-    parts.tm_min = p.Minute;
-    parts.tm_sec = p.Second;
-    parts.tm_isdst = -1; // the zone's rules decide
-    const std::time_t seconds = std::mktime(&parts);
-    if (seconds == std::time_t(-1))
-        return total - UnixEpochMs; // outside what the zone can say: as UTC
-    return int64_t(seconds) * 1000 + ms;
-}
-
 namespace {
 
 long offsetAtSecond(std::time_t second)
@@ -187,6 +166,23 @@ long offsetAtSecond(std::time_t second)
 }
 
 } // namespace
+
+int64_t Clock::UtcMsOf(TDateTime local)
+{
+    if (const TestClock *test = installed())
+        return test->UtcMsOf(local);
+    // In the hour the wall clock repeats when summer time ends, a local time
+    // names two instants, and the C library's mktime picks one by a rule of
+    // its own that differs from zone to zone. The one meant is the next
+    // time the wall clock reads it: the instant under the offset in force
+    // now, as long as the zone still keeps that offset then. Otherwise the
+    // offset of the instant so found is the one the wall clock has then.
+    const int64_t wall = totalMilliseconds(local) - UnixEpochMs;
+    const long now = offsetAtSecond(std::time(nullptr));
+    const int64_t guess = wall - int64_t(now) * 1000;
+    const std::time_t second = std::time_t(guess >= 0 ? guess / 1000 : (guess - 999) / 1000);
+    return wall - int64_t(offsetAtSecond(second)) * 1000;
+}
 
 std::optional<int64_t> Clock::NextUtcOffsetChange(int64_t fromUtcMs, int64_t untilUtcMs)
 {

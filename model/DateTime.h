@@ -63,7 +63,9 @@ public:
     static void ZoneChanged();
     // The UTC instant (milliseconds since 1970) at which the wall clock reads
     // a local date-time, by the rules of the time zone: what a countdown to
-    // that time must count, when summer time begins or ends before it.
+    // that time must count, when summer time begins or ends before it. A
+    // time in the hour that is repeated when summer time ends is the next
+    // one the wall clock reads: under the offset in force now.
     static int64_t UtcMsOf(TDateTime local);
     // The first instant after `fromUtcMs`, at most `untilUtcMs`, at which
     // the UTC offset changes (summer time begins or ends), or none. The

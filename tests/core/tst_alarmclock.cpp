@@ -354,6 +354,12 @@ private:
         while (const std::optional<int64_t> due = watch->due()) {
             if (*due > utcMs)
                 break;
+            // A wake asked for a moment already past would come at once,
+            // and again, for as long as it is asked for.
+            if (*due < m_time.Reading().UtcMs) {
+                log << "asked to wake in the past at " + localTime();
+                break;
+            }
             m_time.Pass(*due - m_time.Reading().UtcMs);
             log << "woke " + localTime();
             watch->deliver(*due);
@@ -674,6 +680,12 @@ private slots:
             << QList<Alarm>{soundOnly(until(every("Radio", 1, 0, 15), 4))} << at(0, 2, 50) << 120
             << QStringList{"zone 03:00 60", "hidden", "timed", "pass 20"}
             << QStringList{"woke 02:00:00.000", "woke 02:05:00.001", "sound Radio.wav at 02:05:00.001"};
+        // Summer time begins at 02:00 CET: 02:30 is never on the wall clock.
+        // The alarm rings when the wall clock passes it, at 03:00 CEST.
+        QTest::newRow("a time summer time skips rings as the wall clock passes it")
+            << QList<Alarm>{dialog("A", 2, 30)} << at(0, 1, 40) << 60
+            << QStringList{"zone 02:00 120", "hidden", "timed", "wait 03:10"}
+            << QStringList{"woke 03:00:00.000", "dialog A at 03:00:00.000"};
     }
 
     void asleep()

@@ -188,6 +188,42 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneReading{"autumn, the switch reads 02:00 again", Autumn + 1h, {2025, 10, 26, 2, 0, 0, 0}},
         ZoneReading{"autumn, the repeated 02:30", Autumn + 1h + 30min, {2025, 10, 26, 2, 30, 0, 0}}));
 
+// A time in the hour repeated when summer time ends is the next time the
+// wall clock reads it: the instant under the offset in force now, in every
+// zone alike (the C library's own choice differs from zone to zone).
+TEST(Clock, TheRepeatedHourIsTakenUnderTheOffsetNow)
+{
+    struct Case {
+        const char *zone;
+        TDateTime local;
+        std::chrono::sys_seconds summer, winter;
+    };
+    const Case cases[] = {
+        {"EST5EDT,M3.2.0,M11.1.0", EncodeDateTime(SystemTime{2024, 11, 3, 1, 10, 0, 0}),
+         sys_days{std::chrono::year{2024} / 11 / 3} + 5h + 10min, sys_days{std::chrono::year{2024} / 11 / 3} + 6h + 10min},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", EncodeDateTime(SystemTime{2025, 10, 26, 2, 25, 0, 0}), Autumn + 25min,
+         Autumn + 1h + 25min},
+    };
+    const ZoneGuard guard;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.zone);
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        const std::time_t now = std::time(nullptr);
+        std::tm parts{};
+        localtime_r(&now, &parts);
+        const auto meant = parts.tm_isdst > 0 ? c.summer : c.winter;
+        EXPECT_EQ(Clock::UtcMsOf(c.local), int64_t(meant.time_since_epoch().count()) * 1000);
+    }
+    // Outside that hour the zone's rules alone decide.
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+    EXPECT_EQ(Clock::UtcMsOf(EncodeDateTime(SystemTime{2025, 7, 1, 12, 0, 0, 0})),
+              int64_t(std::chrono::sys_seconds(sys_days{std::chrono::year{2025} / 7 / 1} + 10h).time_since_epoch().count()) * 1000);
+    EXPECT_EQ(Clock::UtcMsOf(EncodeDateTime(SystemTime{2025, 12, 1, 12, 0, 0, 0})),
+              int64_t(std::chrono::sys_seconds(sys_days{std::chrono::year{2025} / 12 / 1} + 11h).time_since_epoch().count()) * 1000);
+}
+
 struct FormatCase {
     const char *pattern;
     TDateTime value;
