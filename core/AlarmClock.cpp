@@ -92,7 +92,13 @@ AlarmClock::AlarmClock(std::unique_ptr<ClockWatch> watch, QObject *parent)
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(SaveDelayMs);
     connect(m_saveTimer, &QTimer::timeout, this, &AlarmClock::saveSoon);
-    connect(m_file, &SettingsFile::changedOutside, this, &AlarmClock::fileChangedOutside);
+    connect(m_file, &SettingsFile::changedOutside, this, [this] {
+        try {
+            fileChangedOutside();
+        } catch (const std::exception &error) {
+            report(toQ(error.what()));
+        }
+    });
     m_showingTimer->setSingleShot(true);
     m_showingTimer->setTimerType(Qt::PreciseTimer);
     connect(m_showingTimer, &QTimer::timeout, this, [this] {
@@ -178,8 +184,12 @@ void AlarmClock::OpenContent(StoreContent content)
     if (loaded.FirstRun && !m_readOnly)
         m_alarms.SetChecked(m_alarms.Add(zelk::FirstRunAlarm()), true);
     m_problems.insert(m_problems.end(), loaded.Problems.begin(), loaded.Problems.end());
-    const zelk::ClockReading reading = zelk::Clock::ReadAll();
-    readSnoozes(zelk::EncodeDateTime(reading.Local), reading.UtcMs);
+    // Over a settings file that could not be read, the kept snoozes find
+    // none of their alarms: they stay in their file for a start that can.
+    if (!m_unreadable) {
+        const zelk::ClockReading reading = zelk::Clock::ReadAll();
+        readSnoozes(zelk::EncodeDateTime(reading.Local), reading.UtcMs);
+    }
     m_alarms.SelectNextAlarm();
     updateStatus();
     // Reported together, once the event loop runs and the windows are there.
@@ -307,7 +317,7 @@ void AlarmClock::takeIn()
         report(toQ(unreadableAgainText(error.Message())));
         return;
     }
-    m_unreadable = false;
+    const bool wasUnreadable = std::exchange(m_unreadable, false);
     std::vector<uint64_t> before;
     before.reserve(std::size_t(m_alarms.Count()));
     for (int i = 0; i < m_alarms.Count(); ++i)
@@ -327,6 +337,17 @@ void AlarmClock::takeIn()
             dropSnooze(id);
             dropQueued(id);
         }
+    // The snoozes are kept with their alarms' keys, which the file may have
+    // changed. Those kept from the last run waited for a file that could
+    // be read.
+    if (wasUnreadable) {
+        const zelk::ClockReading reading = zelk::Clock::ReadAll();
+        readSnoozes(zelk::EncodeDateTime(reading.Local), reading.UtcMs);
+        for (const std::string &problem : std::exchange(m_problems, {}))
+            loaded.Problems.push_back(problem);
+    } else if (!m_snoozes.empty()) {
+        snoozesChangedHere();
+    }
     emit settingsReloaded();
     if (newOptions)
         emit optionsChanged();
@@ -735,6 +756,12 @@ void AlarmClock::CancelSnoozes()
     updateStatus();
 }
 
+bool AlarmClock::snoozed(uint64_t alarmId) const
+{
+    return std::any_of(m_snoozes.begin(), m_snoozes.end(),
+                       [alarmId](const PendingSnooze &snooze) { return snooze.AlarmId == alarmId; });
+}
+
 void AlarmClock::dropSnooze(uint64_t alarmId)
 {
     const auto gone = std::remove_if(m_snoozes.begin(), m_snoozes.end(),
@@ -766,7 +793,7 @@ void AlarmClock::dropQueued(uint64_t alarmId)
 void AlarmClock::snoozesChangedHere()
 {
     emit snoozesChanged();
-    if (m_readOnly || m_snoozeFile.empty())
+    if (m_readOnly || m_unreadable || m_snoozeFile.empty())
         return;
     try {
         writeSnoozes();
@@ -1074,6 +1101,9 @@ void AlarmClock::StoreAlarm(int index, const TAlarmSetting &edited)
     m_alarms.Store(index, edited);
     emit alarmChanged(index);
     markChanged();
+    // A kept snooze finds its alarm at the next start by the alarm's keys.
+    if (snoozed(m_alarms.Id(index)))
+        snoozesChangedHere();
     Tick();
 }
 

@@ -359,6 +359,7 @@ private:
     void armShowingTimer();
     // Ends the ring that is out; its alarm is let go and reset from now.
     void endShowing();
+    bool snoozed(uint64_t alarmId) const;
     void dropSnooze(uint64_t alarmId);
     void dropQueued(uint64_t alarmId);
     void updateStatus();

@@ -87,6 +87,16 @@ void TAlarmList::AddAll(std::vector<Loaded> alarms)
     ++m_generation;
 }
 
+namespace {
+
+bool sameSchedule(const TAlarmSetting &a, const TAlarmSetting &b)
+{
+    return a.StartTime == b.StartTime && a.EndTime == b.EndTime && a.Interval == b.Interval &&
+           a.Repeating == b.Repeating && a.Days == b.Days;
+}
+
+} // namespace
+
 void TAlarmList::Replace(std::vector<Loaded> alarms)
 {
     std::vector<Item> drafts;
@@ -101,9 +111,15 @@ void TAlarmList::Replace(std::vector<Loaded> alarms)
     for (Loaded &loaded : alarms) {
         const auto it = bySection.find(loaded.fileNumber);
         if (loaded.fileNumber > 0 && it != bySection.end()) {
-            loaded.keepId = it->second->id;
-            if (it->second->held)
+            const Item &old = *it->second;
+            loaded.keepId = old.id;
+            if (old.held)
                 held.push_back(loaded.keepId);
+            // Reading the file computed the next ring from now; an alarm whose
+            // schedule is as it was keeps the one it had, so that a repeating
+            // alarm keeps its step, and one due this moment still rings.
+            if (old.checked == loaded.checked && sameSchedule(*old.alarm, *loaded.alarm))
+                loaded.alarm->NextTime = old.alarm->NextTime;
         }
     }
     m_items.clear();

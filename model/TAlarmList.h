@@ -78,6 +78,8 @@ public:
     // AddAll adds them to an empty list. An alarm read from the section of
     // an item keeps that item's id and hold, so that what refers to the item
     // (a ring that is out, a snooze, the editor) finds it again; drafts stay.
+    // When its schedule and check mark are as they were, it keeps its next
+    // time too.
     void Replace(std::vector<Loaded> alarms);
     // The file was saved: every item but a draft takes its place among them
     // as its file number, from 1.

@@ -944,6 +944,8 @@ private slots:
             << QStringList{"away: Wake up 7:10am (snoozed)"};
         QTest::newRow("its alarm changed meanwhile: gone, as with a removal")
             << at(0, 7, 5) << QStringList{"07:10:02"} << QStringList{};
+        QTest::newRow("its alarm edited while the program ran: it rings at its time")
+            << at(0, 7, 5) << QStringList{"07:10:00", "07:10:02"} << QStringList{"snoozed dialog Get up"};
     }
 
     void snoozesOutliveARestart()
@@ -959,6 +961,13 @@ private slots:
             first.run("snooze 10");
             // Kept at once: a crash now would lose nothing.
             QVERIFY(QFile::exists(first.snoozePath()));
+            if (QByteArray(QTest::currentDataTag()).startsWith("its alarm edited")) {
+                TAlarmSetting edited = *first.clock.Alarms().Alarm(0);
+                edited.Message = "Get up";
+                first.clock.StoreAlarm(0, edited);
+                first.clock.Save();
+                settings = first.settingsText();
+            }
         }
         if (QByteArray(QTest::currentDataTag()).startsWith("its alarm changed"))
             settings.replace("Message=Wake up", "Message=Get up");
@@ -970,6 +979,32 @@ private slots:
         // Rung or listed, it is kept no more.
         if (!seen.isEmpty())
             QVERIFY(!QFile::exists(second.snoozePath()));
+    }
+
+    // A start over a settings file that cannot be read finds none of the
+    // snoozed alarms: the snoozes stay kept, and ring once the file can be
+    // read again.
+    void snoozesWaitForASettingsFileThatCanBeRead()
+    {
+        QTemporaryDir folder;
+        const QByteArray settings = settingsFor({dialog("Wake up", 7, 0)});
+        {
+            Harness first(at(0, 6, 59, 59), settings, 0, folder.path());
+            first.run("07:00:01");
+            first.run("snooze 10");
+        }
+        const QString path = folder.path() + "/Settings.ini";
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path)); // read as a file, it fails
+        {
+            Harness unreadable(at(0, 7, 2), QByteArray(), 0, folder.path());
+            QVERIFY(unreadable.clock.SettingsUnreadable());
+            QVERIFY(QFile::exists(unreadable.snoozePath()));
+        }
+        QVERIFY(QDir().rmdir(path));
+        Harness fixed(at(0, 7, 5), settings, 0, folder.path());
+        fixed.run("07:10:02");
+        QCOMPARE(fixed.log, QStringList{"snoozed dialog Wake up"});
     }
 
     void snooze()

@@ -561,3 +561,41 @@ TEST(ReadAgain, AlarmsKeepTheirIdsBySection)
     for (int i = 0, expected = 0; i < list.Count(); ++i)
         EXPECT_EQ(list.FileNumber(i), list.Draft(i) ? 0 : ++expected) << describe(*list.Alarm(i), true);
 }
+
+// A file read again computes every alarm's next ring from now. An alarm whose
+// schedule is unchanged keeps the ring it had: a repeating alarm keeps its
+// step (an edit elsewhere in the file at 08:29:50 must not move 08:30 to
+// 08:44:50), and a single alarm due this very moment still rings today.
+TEST(ReadAgain, AnUnchangedScheduleKeepsItsNextRing)
+{
+    TestClock clock(EncodeDateTime(SystemTime{2025, 6, 2, 8, 15, 0, 0}));
+    const std::string every =
+        "[Alarm.1]\nMessage=Stretch\nStartHour=8\nEndHour=17\nRepeating=1\nInterval=15\n";
+    TMemIniFile first("");
+    first.SetText(crlf("[Application]\nAlarmCount=1\n" + every));
+    TAlarmList list;
+    list.AddAll(LoadSettings(first).Alarms);
+    ASSERT_EQ(Show(list.Alarm(0)->NextTime), Show(At(0, 8, 30)));
+
+    const struct {
+        const char *name;
+        std::string section;
+        const char *next;
+    } rows[] = {
+        {"only the window's place changed", every, "2025-06-02 08:30:00.000"},
+        {"its message changed", "[Alarm.1]\nMessage=Walk\nStartHour=8\nEndHour=17\nRepeating=1\nInterval=15\n",
+         "2025-06-02 08:30:00.000"},
+        {"its step changed", "[Alarm.1]\nMessage=Stretch\nStartHour=8\nEndHour=17\nRepeating=1\nInterval=10\n",
+         "2025-06-02 08:39:50.000"},
+    };
+    for (const auto &row : rows) {
+        clock.Set(EncodeDateTime(SystemTime{2025, 6, 2, 8, 29, 50, 0}));
+        TMemIniFile again("");
+        again.SetText(crlf("[Application]\nAlarmCount=1\n[Clock]\nLeft=40\n" + row.section));
+        list.Replace(LoadSettings(again).Alarms);
+        EXPECT_EQ(Show(list.Alarm(0)->NextTime), row.next) << row.name;
+        // Back to the first file's ring for the next row.
+        list.Replace(LoadSettings(first).Alarms);
+        list.Alarm(0)->NextTime = At(0, 8, 30);
+    }
+}
