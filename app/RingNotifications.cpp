@@ -102,7 +102,7 @@ void RingNotifications::ringEnded(uint64_t deliveryId)
     m_handle = 0;
 }
 
-void RingNotifications::soundRang(const zelk::TAlarmSetting &alarm)
+void RingNotifications::soundRang(uint64_t /*alarmId*/, const zelk::TAlarmSetting &alarm)
 {
     if (m_clock.Options().NotifyDesktop)
         m_soundOnly.insert(m_notifications.Post(ringNotice(alarm, {Close, "Close"})));

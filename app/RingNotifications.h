@@ -42,7 +42,7 @@ private:
     void ringOut(const core::Delivery &delivery);
     void ringChanged(const core::Delivery &delivery);
     void ringEnded(uint64_t deliveryId);
-    void soundRang(const zelk::TAlarmSetting &alarm);
+    void soundRang(uint64_t alarmId, const zelk::TAlarmSetting &alarm);
     void acted(uint64_t handle, const QString &actionKey);
     void closed(uint64_t handle);
 
