@@ -6,6 +6,8 @@
 #include "TAway_Form.h"
 #include "Text.h"
 
+#include <algorithm>
+
 using platform::DesktopNotifications;
 
 namespace app {
@@ -102,17 +104,26 @@ void RingNotifications::ringEnded(uint64_t deliveryId)
     m_handle = 0;
 }
 
-void RingNotifications::soundRang(const zelk::TAlarmSetting &alarm)
+void RingNotifications::soundRang(uint64_t alarmId, const zelk::TAlarmSetting &alarm)
 {
-    if (m_clock.Options().NotifyDesktop)
-        m_soundOnly.insert(m_notifications.Post(ringNotice(alarm, {Close, "Close"})));
+    if (!m_clock.Options().NotifyDesktop)
+        return;
+    // A notification can go without a word of it (no server answered, or
+    // it refused), so the alarms of those that went are dropped here.
+    m_soundOnly.removeIf([this](const auto &entry) { return !m_notifications.Knows(entry.value()); });
+    const DesktopNotifications::Notice notice = ringNotice(alarm, {Close, "Close"});
+    const auto it = m_soundOnly.constFind(alarmId);
+    if (it != m_soundOnly.cend())
+        m_notifications.Replace(*it, notice);
+    else
+        m_soundOnly.insert(alarmId, m_notifications.Post(notice));
 }
 
 void RingNotifications::acted(uint64_t handle, const QString &actionKey)
 {
-    if (m_soundOnly.contains(handle)) {
+    if (const auto it = std::find(m_soundOnly.begin(), m_soundOnly.end(), handle); it != m_soundOnly.end()) {
         if (actionKey == Close) {
-            m_soundOnly.remove(handle);
+            m_soundOnly.erase(it);
             m_notifications.Withdraw(handle);
         }
         return;
@@ -130,7 +141,7 @@ void RingNotifications::acted(uint64_t handle, const QString &actionKey)
 
 void RingNotifications::closed(uint64_t handle)
 {
-    m_soundOnly.remove(handle);
+    m_soundOnly.removeIf([handle](const auto &entry) { return entry.value() == handle; });
     if (handle == m_handle)
         m_handle = 0;
 }

@@ -9,15 +9,19 @@
 // and the wait's end replaces the notification with one that has them.
 // Acting on it snoozes or closes the ring through the clock, which closes
 // the dialog; closing the ring anywhere withdraws the notification. A ring
-// with a sound and no dialog gets one too, with Close alone. The "While you
-// were away" notice is posted as a normal notification listing what was
-// missed, which stays in the desktop's list after the notice is closed.
-// A notification the user closed is not posted again.
+// with a sound and no dialog gets one too, with Close alone, and one per
+// alarm: the alarm's next such ring takes the place of its notification that
+// is still up, so that an alarm ringing every few minutes leaves one on the
+// desktop. One that stays after its alarm was removed or disabled is the
+// user's to close. The "While you were away" notice is posted as a normal
+// notification listing what was missed, which stays in the desktop's list
+// after the notice is closed. A notification the user closed is not posted
+// again for the same ring.
 
 #include "AlarmClock.h"
 
+#include <QHash>
 #include <QObject>
-#include <QSet>
 
 #include <cstdint>
 
@@ -37,12 +41,15 @@ public:
 
     // The notification of the ring that is out, 0 when it has none.
     uint64_t RingHandle() const { return m_handle; }
+    // How many notifications of sounds that rang alone are kept: at most
+    // one per alarm, of those still up or on their way.
+    int SoundOnlyCount() const { return int(m_soundOnly.size()); }
 
 private:
     void ringOut(const core::Delivery &delivery);
     void ringChanged(const core::Delivery &delivery);
     void ringEnded(uint64_t deliveryId);
-    void soundRang(const zelk::TAlarmSetting &alarm);
+    void soundRang(uint64_t alarmId, const zelk::TAlarmSetting &alarm);
     void acted(uint64_t handle, const QString &actionKey);
     void closed(uint64_t handle);
 
@@ -53,8 +60,9 @@ private:
     uint64_t m_handle = 0;
     bool m_awayNotice = false;
     bool m_withActions = false;
-    // Notifications of sounds that rang alone.
-    QSet<uint64_t> m_soundOnly;
+    // Notifications of sounds that rang alone, by the id of their alarm:
+    // only those that are up, or on their way.
+    QHash<uint64_t, uint64_t> m_soundOnly;
 };
 
 } // namespace app

@@ -512,7 +512,7 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
             // the time this one was due.
             if (alarm->PlaySound) {
                 emit soundRequested(alarm->SoundFile);
-                emit soundRang(*alarm);
+                emit soundRang(m_alarms.Id(index), *alarm);
             }
             alarm->MoveOnAfterRing(now);
             movedOn(index);
@@ -549,7 +549,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
             due.push_back(std::move(delivery));
         } else if (alarm.PlaySound) {
             emit soundRequested(alarm.SoundFile);
-            emit soundRang(alarm);
+            emit soundRang(snooze.AlarmId, alarm);
         }
     }
     if (waiting.size() != m_snoozes.size()) {

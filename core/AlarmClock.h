@@ -314,8 +314,9 @@ signals:
     void deliveryEnded(uint64_t deliveryId);
     // A sound is to be played (path as UTF-8 bytes).
     void soundRequested(const std::string &path);
-    // An alarm (or its snooze) with a sound and no dialog rang.
-    void soundRang(const zelk::TAlarmSetting &alarm);
+    // An alarm (or its snooze) with a sound and no dialog rang: the alarm's
+    // id in the list, and the alarm.
+    void soundRang(uint64_t alarmId, const zelk::TAlarmSetting &alarm);
     // The list: around an insertion or a removal, and after an item changed
     // (its text, its check mark) or every text was written again.
     void alarmAboutToBeInserted(int index);

@@ -1,9 +1,9 @@
 // The rings as desktop notifications, on a bus of the test's own with a
 // stand-in server, the alarm clock's time set by the test: what is posted
-// for a ring, a sound alone and the notice of missed alarms; the actions
-// that come with the wait's end; acting on a notification and closing the
-// ring elsewhere; a notification the user closed, and the option switched
-// off. notifications.sh does the same with a real server.
+// for a ring, a sound alone (one per alarm) and the notice of missed alarms;
+// the actions that come with the wait's end; acting on a notification and
+// closing the ring elsewhere; a notification the user closed, and the option
+// switched off. notifications.sh does the same with a real server.
 
 #include "AlarmClock.h"
 #include "DesktopNotifications.h"
@@ -32,6 +32,19 @@ QByteArray settings(const QByteArray &application = {}, const QByteArray &alarm 
 }
 
 const QStringList RingActions{"snooze", "Snooze", "close", "Close"};
+
+// Sound-only alarms every five minutes until 9:00: the kettle from 7:00 and,
+// with two, the oven from 7:02.
+QByteArray soundAlarms(int count)
+{
+    QByteArray text = "[Application]\r\nAlarmCount=" + QByteArray::number(count) + "\r\n";
+    const char *const names[] = {"Kettle", "Oven"};
+    for (int i = 0; i < count; ++i)
+        text += "[Alarm." + QByteArray::number(i + 1) + "]\r\nStartHour=7\r\nStartMinute=" +
+                QByteArray::number(2 * i) + "\r\nEndHour=9\r\nInterval=5\r\nMessage=" + names[i] +
+                "\r\nShowDialog=0\r\nPlaySound=1\r\nSoundFile=/nonexistent/ring.wav\r\n";
+    return text;
+}
 
 } // namespace
 
@@ -66,6 +79,29 @@ class tst_RingNotifications : public QObject {
     }
 
     QList<NotificationCall> notifies() const { return m_server->Named("Notify"); }
+    QList<uint> replacedIds() const
+    {
+        QList<uint> ids;
+        for (const NotificationCall &call : notifies())
+            ids << call.arguments.at(1).toUInt();
+        return ids;
+    }
+    // The server's ids of the notifications that are up: a new one for each
+    // Notify that replaces none, less those closed.
+    QList<uint> openIds(const QList<uint> &closedByServer) const
+    {
+        QList<uint> open;
+        uint lastId = 6;
+        for (const NotificationCall &call : m_server->calls) {
+            if (call.member == "Notify" && call.arguments.at(1).toUInt() == 0)
+                open << ++lastId;
+            else if (call.member == "CloseNotification")
+                open.removeAll(call.arguments.at(0).toUInt());
+        }
+        for (const uint id : closedByServer)
+            open.removeAll(id);
+        return open;
+    }
     QList<uint> withdrawn() const
     {
         QList<uint> ids;
@@ -205,6 +241,67 @@ private slots:
         QTest::qWait(50);
         QVERIFY(m_bus->SendSignal("ActionInvoked", {7u, QStringLiteral("close")}));
         QTRY_COMPARE(withdrawn(), QList<uint>{7u});
+    }
+
+    // A sound-only alarm that rings again takes the place of its own
+    // notification if it is still up, so that one per alarm stays on the
+    // desktop; one closed goes from the books, and a ring after it posts
+    // anew. Steps: a time to tick at, "closed ID" (by the user), "close ID"
+    // (its action), "no server".
+    void soundAloneKeepsOneNotificationPerAlarm_data()
+    {
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<uint>>("replaced"); // each Notify's replaces_id
+        QTest::addColumn<QList<uint>>("open");
+        QTest::addColumn<int>("kept");
+
+        QTest::newRow("one alarm twice: the second ring replaces the first")
+            << 1 << QStringList{"7:00", "7:05"} << QList<uint>{0, 7} << QList<uint>{7} << 1;
+        QTest::newRow("one alarm three times, closed in between")
+            << 1 << QStringList{"7:00", "7:05", "closed 7", "7:10"} << QList<uint>{0, 7, 0} << QList<uint>{8} << 1;
+        QTest::newRow("one alarm, closed with Close, then again")
+            << 1 << QStringList{"7:00", "close 7", "7:05"} << QList<uint>{0, 0} << QList<uint>{8} << 1;
+        QTest::newRow("two alarms: one each")
+            << 2 << QStringList{"7:00", "7:02"} << QList<uint>{0, 0} << QList<uint>{7, 8} << 2;
+        QTest::newRow("two alarms, each twice: each replaces its own")
+            << 2 << QStringList{"7:00", "7:02", "7:05", "7:07"} << QList<uint>{0, 0, 7, 8} << QList<uint>{7, 8} << 2;
+        QTest::newRow("both closed by the user: nothing kept")
+            << 2 << QStringList{"7:00", "7:02", "closed 8", "closed 7"} << QList<uint>{0, 0} << QList<uint>() << 0;
+        QTest::newRow("no server: only the last ring's is kept")
+            << 2 << QStringList{"no server", "7:00", "7:02", "7:05"} << QList<uint>() << QList<uint>() << 1;
+    }
+
+    void soundAloneKeepsOneNotificationPerAlarm()
+    {
+        QFETCH(int, alarms);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<uint>, replaced);
+        QFETCH(QList<uint>, open);
+        QFETCH(int, kept);
+        start(soundAlarms(alarms));
+        QList<uint> closedByServer;
+        for (const QString &step : steps) {
+            const QStringList words = step.split(u' ');
+            if (step == "no server") {
+                m_bus->StopServer();
+                m_server = nullptr;
+            } else if (words.first() == "closed") {
+                closedByServer << words.at(1).toUInt();
+                QVERIFY(m_bus->SendSignal("NotificationClosed", {words.at(1).toUInt(), 2u}));
+            } else if (words.first() == "close") {
+                QVERIFY(m_bus->SendSignal("ActionInvoked", {words.at(1).toUInt(), QStringLiteral("close")}));
+            } else {
+                const QStringList time = step.split(u':');
+                tickAt(at(time.at(0).toInt(), time.at(1).toInt(), 0, 500));
+            }
+            QTest::qWait(100); // the answers and signals
+        }
+        if (m_server) {
+            QCOMPARE(replacedIds(), replaced);
+            QCOMPARE(openIds(closedByServer), open);
+        }
+        QCOMPARE(m_rings->SoundOnlyCount(), kept);
     }
 
     // The notice of missed alarms: normal, listing them, and kept in the
