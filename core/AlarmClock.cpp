@@ -580,8 +580,10 @@ void AlarmClock::takeMissed(std::vector<Missed> missed, TDateTime now)
                         std::make_move_iterator(missed.end()));
     std::stable_sort(notice->Away.begin(), notice->Away.end(),
                      [](const Missed &a, const Missed &b) { return a.DueAt < b.DueAt; });
-    if (out)
-        emit deliveryChanged(*m_showing);
+    if (out) {
+        const Delivery now = *m_showing; // as above, for every handler alike
+        emit deliveryChanged(now);
+    }
 }
 
 void AlarmClock::movedOn(int index)
@@ -616,7 +618,10 @@ void AlarmClock::deliverNext()
     if (m_showing->Alarm.PlaySound)
         emit soundRequested(m_showing->Alarm.SoundFile);
     const uint64_t id = m_showing->Id;
-    emit deliveryReady(*m_showing);
+    // Each handler gets the ring as it came out, even when one before it
+    // has ended it (and freed what m_showing held).
+    const Delivery out = *m_showing;
+    emit deliveryReady(out);
     // A handler may have closed it at once (an auto-dismissal of 0 seconds).
     if (m_showing && m_showing->Id == id)
         armShowingTimer();
@@ -653,7 +658,8 @@ void AlarmClock::checkShowing()
     }
     if (!m_waitOver && now > m_waitUntilMs) {
         m_waitOver = true;
-        emit deliveryChanged(*m_showing);
+        const Delivery changed = *m_showing;
+        emit deliveryChanged(changed);
     }
     armShowingTimer();
 }
