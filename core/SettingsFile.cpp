@@ -39,6 +39,7 @@ void SettingsFile::Adopt(const std::string &fileName, std::unique_ptr<zelk::TMem
     m_store = std::move(store);
     m_known = m_store && !m_store->FileName().empty() ? m_store->Stamp() : zelk::FileStamp();
     m_outside.reset();
+    m_decided.reset();
 }
 
 void SettingsFile::Watch()
@@ -58,6 +59,7 @@ void SettingsFile::StopWatching()
     delete m_watcher;
     m_watcher = nullptr;
     m_settle->stop();
+    m_decided.reset();
 }
 
 void SettingsFile::changeSeen()
@@ -74,7 +76,16 @@ void SettingsFile::changeSeen()
 
 void SettingsFile::settled()
 {
-    if (m_watcher && ChangedOutside())
+    if (!m_watcher)
+        return;
+    // A change in the folder that left the file as it was when last looked
+    // at (another file, or a conflict copy made and removed by a save that
+    // failed) says nothing new about it.
+    const zelk::FileStamp look = zelk::LookAt(m_fileName);
+    if (m_decided && look.LooksSame(*m_decided))
+        return;
+    m_decided = look;
+    if (ChangedOutside())
         emit changedOutside();
 }
 
@@ -122,7 +133,14 @@ std::string SettingsFile::Write()
     std::string conflict;
     if (ChangedOutside() && m_outside)
         conflict = keepConflict(*m_outside);
-    m_store->UpdateFile();
+    try {
+        m_store->UpdateFile();
+    } catch (...) {
+        // The file still holds the other version, so the copy keeps nothing.
+        if (!conflict.empty())
+            QFile::remove(pathOf(conflict));
+        throw;
+    }
     m_known = m_store->Stamp();
     m_outside.reset();
     return conflict;
