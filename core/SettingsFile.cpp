@@ -9,7 +9,10 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace core {
 
@@ -165,10 +168,24 @@ std::string SettingsFile::keepConflict(const std::string &bytes) const
         // No more open to others than the settings file itself.
         copy.setPermissions(QFileInfo(pathOf(m_fileName)).permissions() | QFileDevice::WriteOwner |
                             QFileDevice::ReadOwner);
+        // On the disk before the file is replaced: the replacing is synced,
+        // and after a power cut a copy that never got there would leave the
+        // other version nowhere.
+        std::optional<std::string> reason;
         if (copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !copy.flush()) {
-            const std::string reason = copy.errorString().toStdString();
+            reason = copy.errorString().toStdString();
+        } else if (::fsync(copy.handle()) != 0) {
+            reason = zelk::SystemReason(errno);
+        } else {
+            // The close sets its own error, or clears the one setPermissions
+            // may have left.
+            copy.close();
+            if (copy.error() != QFileDevice::NoError)
+                reason = copy.errorString().toStdString();
+        }
+        if (reason) {
             copy.remove();
-            throw zelk::EFCreateError(zelk::FileCreateMessage(name, reason));
+            throw zelk::EFCreateError(zelk::FileCreateMessage(name, *reason));
         }
         return name;
     }
