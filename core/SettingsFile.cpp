@@ -9,7 +9,10 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace core {
 
@@ -39,6 +42,7 @@ void SettingsFile::Adopt(const std::string &fileName, std::unique_ptr<zelk::TMem
     m_store = std::move(store);
     m_known = m_store && !m_store->FileName().empty() ? m_store->Stamp() : zelk::FileStamp();
     m_outside.reset();
+    m_decided.reset();
 }
 
 void SettingsFile::Watch()
@@ -58,6 +62,7 @@ void SettingsFile::StopWatching()
     delete m_watcher;
     m_watcher = nullptr;
     m_settle->stop();
+    m_decided.reset();
 }
 
 void SettingsFile::changeSeen()
@@ -74,7 +79,16 @@ void SettingsFile::changeSeen()
 
 void SettingsFile::settled()
 {
-    if (m_watcher && ChangedOutside())
+    if (!m_watcher)
+        return;
+    // A change in the folder that left the file as it was when last looked
+    // at (another file, or a conflict copy made and removed by a save that
+    // failed) says nothing new about it.
+    const zelk::FileStamp look = zelk::LookAt(m_fileName);
+    if (m_decided && look.LooksSame(*m_decided))
+        return;
+    m_decided = look;
+    if (ChangedOutside())
         emit changedOutside();
 }
 
@@ -122,7 +136,14 @@ std::string SettingsFile::Write()
     std::string conflict;
     if (ChangedOutside() && m_outside)
         conflict = keepConflict(*m_outside);
-    m_store->UpdateFile();
+    try {
+        m_store->UpdateFile();
+    } catch (...) {
+        // The file still holds the other version, so the copy keeps nothing.
+        if (!conflict.empty())
+            QFile::remove(pathOf(conflict));
+        throw;
+    }
     m_known = m_store->Stamp();
     m_outside.reset();
     return conflict;
@@ -147,10 +168,24 @@ std::string SettingsFile::keepConflict(const std::string &bytes) const
         // No more open to others than the settings file itself.
         copy.setPermissions(QFileInfo(pathOf(m_fileName)).permissions() | QFileDevice::WriteOwner |
                             QFileDevice::ReadOwner);
+        // On the disk before the file is replaced: the replacing is synced,
+        // and after a power cut a copy that never got there would leave the
+        // other version nowhere.
+        std::optional<std::string> reason;
         if (copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !copy.flush()) {
-            const std::string reason = copy.errorString().toStdString();
+            reason = copy.errorString().toStdString();
+        } else if (::fsync(copy.handle()) != 0) {
+            reason = zelk::SystemReason(errno);
+        } else {
+            // The close sets its own error, or clears the one setPermissions
+            // may have left.
+            copy.close();
+            if (copy.error() != QFileDevice::NoError)
+                reason = copy.errorString().toStdString();
+        }
+        if (reason) {
             copy.remove();
-            throw zelk::EFCreateError(zelk::FileCreateMessage(name, reason));
+            throw zelk::EFCreateError(zelk::FileCreateMessage(name, *reason));
         }
         return name;
     }

@@ -56,11 +56,14 @@ public:
     // Writes the store to the file. When the file's text changed since it was
     // last read or written, that text is kept first, and the name of the copy
     // is returned (else an empty text). Raises EFCreateError when the copy or
-    // the file cannot be written; the file is then as it was.
+    // the file cannot be written; the file is then as it was, and no copy is
+    // left beside it.
     std::string Write();
 
 signals:
-    // The file changed on disk, and has been quiet for SettleMs since.
+    // The file changed on disk, and has been quiet for SettleMs since. Told
+    // once for each new look of the file (its stamp): a change elsewhere in
+    // the folder does not tell it again.
     void changedOutside();
 
 private:
@@ -74,6 +77,9 @@ private:
     zelk::FileStamp m_known;
     // The text that ChangedOutside found, for a conflict copy.
     std::optional<std::string> m_outside;
+    // How the file looked when the watch last decided whether it changed;
+    // the same look is not announced again.
+    std::optional<zelk::FileStamp> m_decided;
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_settle;
 };

@@ -103,6 +103,20 @@ void writtenInPlace(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
+constexpr QFileDevice::Permissions readOnly =
+    QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions readWrite = readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser;
+
+// A read-only file changed by its owner, who makes it writable for the edit
+// and read-only again after. (Root needs neither, and gets the same file.)
+template <typename Change>
+void editedReadOnly(const Change &change, const QString &path, const QByteArray &text)
+{
+    QVERIFY(QFile::setPermissions(path, readWrite));
+    change(path, text);
+    QVERIFY(QFile::setPermissions(path, readOnly));
+}
+
 const QByteArray TwoAlarms = "[Application]\r\nAlarmCount=2\r\n"
                              "[Alarm.1]\r\nStartHour=7\r\nRepeating=0\r\nMessage=Wake up\r\n"
                              "[Alarm.2]\r\nStartHour=9\r\nRepeating=0\r\nMessage=Bus\r\n"
@@ -159,6 +173,9 @@ QStringList beside(const Folder &folder)
 
 using Change = std::function<void(const QString &, const QByteArray &)>;
 Q_DECLARE_METATYPE(Change)
+// What is done to the file next.
+using Then = std::function<void(const QString &)>;
+Q_DECLARE_METATYPE(Then)
 
 class tst_SettingsFile : public QObject {
     Q_OBJECT
@@ -436,6 +453,72 @@ private slots:
         QTest::qWait(SettingsFileSettleMs + AlarmClock::SaveDelayMs);
         QCOMPARE(opened.problems.size(), 1);
         QCOMPARE(beside(folder).size(), 1);
+    }
+
+    // A file the user made read-only cannot be saved: that is said once,
+    // and the changes stay unsaved. A hand edit of the file (left read-only)
+    // is announced once; the save it sets off fails too and leaves no copy
+    // behind, as the file itself still holds the other version. What the
+    // user does next to the file is announced like any other change.
+    void aReadOnlyFileEditedOutsideIsAnnouncedOnce_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<Then>("then");
+        QTest::addColumn<int>("announced");
+        QTest::addColumn<bool>("saved");
+
+        const Then nothing = [](const QString &) {};
+        QTest::newRow("replaced, as editors save; nothing more") << Change(editorSaves) << nothing << 1 << false;
+        QTest::newRow("written in place; nothing more") << Change(writtenInPlace) << nothing << 1 << false;
+        QTest::newRow("then made writable again")
+            << Change(editorSaves) << Then([](const QString &path) { QVERIFY(QFile::setPermissions(path, readWrite)); })
+            << 2 << true;
+        QTest::newRow("then edited again") << Change(editorSaves) << Then([](const QString &path) {
+            editedReadOnly(editorSaves, path, QByteArray(EditedByHand).replace("Left=300", "Left=310"));
+        }) << 2 << false;
+    }
+
+    void aReadOnlyFileEditedOutsideIsAnnouncedOnce()
+    {
+        QFETCH(Change, change);
+        QFETCH(Then, then);
+        QFETCH(int, announced);
+        QFETCH(bool, saved);
+        const Folder folder(TwoAlarms);
+        QVERIFY(QFile::setPermissions(folder.settingsPath(), readOnly));
+        Opened opened(folder);
+        auto *file = opened.clock.findChild<core::SettingsFile *>();
+        QVERIFY(file);
+        QSignalSpy changed(file, &core::SettingsFile::changedOutside);
+
+        opened.clock.SetWindowPosition(40, 50);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.problems.size(), 1, 5000);
+        QVERIFY2(opened.problems[0].startsWith("Cannot create file \"" + folder.settingsPath() + "\""),
+                 qPrintable(opened.problems[0]));
+        QVERIFY(opened.clock.Unsaved());
+
+        editedReadOnly(change, folder.settingsPath(), EditedByHand);
+        QVERIFY(changed.wait(5000));
+        const QByteArray handText = folder.text();
+        then(folder.settingsPath());
+        if (saved)
+            QTRY_VERIFY_WITH_TIMEOUT(!opened.clock.Unsaved(), 5000);
+        // Long enough for several rounds of settling and saving.
+        QTest::qWait(1500);
+        QCOMPARE(changed.size(), announced);
+        if (saved) {
+            const QString copy = folder.settingsPath() + ".conflict-20250602-060000";
+            QCOMPARE(beside(folder), QStringList{QFileInfo(copy).fileName()});
+            QFile kept(copy);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), handText);
+            QCOMPARE(TMemIniFile(folder.settingsPath().toStdString()).ReadInteger("Clock", "Left", 0), 40);
+            QCOMPARE(opened.problems.size(), 2);
+        } else {
+            QCOMPARE(beside(folder), QStringList());
+            QVERIFY(opened.clock.Unsaved());
+            QCOMPARE(opened.problems.size(), 1);
+        }
     }
 
     // The exit save, before the watch has seen a hand edit: nothing unsaved
