@@ -129,8 +129,7 @@ bool processEnded(qint64 pid)
 SingleInstance::SingleInstance(const QString &settingsFolder, QObject *parent)
     : QObject(parent)
     , m_name(instanceName(settingsFolder))
-{
-}
+{}
 
 SingleInstance::~SingleInstance()
 {
@@ -253,7 +252,13 @@ void SingleInstance::Listen()
         while (QLocalSocket *socket = m_server->nextPendingConnection())
             serve(socket);
     });
-    m_server->listen(name);
+    // The copy runs on without it: the lock still keeps a second copy from
+    // starting, though that copy cannot bring this one forward.
+    if (!m_server->listen(name))
+        std::fprintf(stderr,
+                     "zelk-alarm: cannot listen at %s (%s); other copies and command-line requests cannot reach "
+                     "this copy\n",
+                     qPrintable(name), qPrintable(m_server->errorString()));
 }
 
 void SingleInstance::serve(QLocalSocket *socket)
