@@ -55,6 +55,8 @@ void preferX11UnderWayland()
 
 // How long a start waits for a copy that is ending to let go of the lock.
 constexpr int LockWaitMs = 10000;
+// How long --quit waits for the running copy to save and end.
+constexpr int QuitWaitMs = 30000;
 
 void nameApplication()
 {
@@ -79,6 +81,8 @@ void print(std::FILE *stream, const QString &text)
 
 // A request of the command line: answered by the running copy, or, for
 // --next and --list, from the settings file when none runs. Needs no display.
+// A quit is done once the running copy has ended: it answers first and saves
+// after, and a script that edits the file next must find it saved.
 int ask(int argc, char *argv[], const app::CommandLine &commandLine, const std::string &folder)
 {
     QCoreApplication core(argc, argv);
@@ -86,6 +90,12 @@ int ask(int argc, char *argv[], const app::CommandLine &commandLine, const std::
     const std::optional<app::Answer> answer =
         platform::SingleInstance::Ask(platform::toQ(folder), commandLine.request, argument);
     const app::Answer result = answer ? *answer : app::ServeFromFile(folder, commandLine.request, argument);
+    if (answer && result.status == 0 && commandLine.request == QLatin1String("quit") &&
+        !platform::SingleInstance::AwaitEnd(platform::toQ(folder), QuitWaitMs)) {
+        print(stderr, QStringLiteral("zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.\n")
+                          .arg(QuitWaitMs / 1000));
+        return 1;
+    }
     std::FILE *stream =
         result.status == 0 || (result.status == app::ExitNothingDue && result.output.isEmpty()) ? stdout : stderr;
     std::fwrite(result.output.data(), 1, std::size_t(result.output.size()), stream);

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,11 @@ namespace {
 // How long a request may take to arrive, and an answer to come back.
 constexpr int RequestTimeoutMs = 2000;
 constexpr int AnswerTimeoutMs = 10000;
+// How often a copy that was asked to quit is looked at until it lets go of
+// its lock, and how long its process may take to be gone after that.
+constexpr int EndPollMs = 20;
+constexpr int ExitPollMs = 2;
+constexpr int ExitGraceMs = 2000;
 
 // The folder's real path: symlinks resolved in the part of it that exists,
 // the rest appended as given, so that the path reads the same before and
@@ -93,14 +99,37 @@ QString privateRuntimeFolder(QStringList &problems)
     return {};
 }
 
+// The name of the lock and the socket for a settings folder: the same for
+// every path that leads to it.
+QString instanceName(const QString &settingsFolder)
+{
+    const QByteArray key = realPath(settingsFolder).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// Whether a process has ended: it is gone, or it is a zombie that its parent
+// has not waited for yet (kill still reaches that one). Where the system
+// has no /proc, a zombie is not told from a live process.
+bool processEnded(qint64 pid)
+{
+    if (::kill(pid_t(pid), 0) != 0)
+        return true; // gone, or another user's: not a copy of ours
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // The state follows the name, which stands in parentheses and may hold
+    // any character, parentheses too.
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && (line.at(close + 2) == 'Z' || line.at(close + 2) == 'X');
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &settingsFolder, QObject *parent)
     : QObject(parent)
-{
-    const QByteArray key = realPath(settingsFolder).toUtf8();
-    m_name = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
-}
+    , m_name(instanceName(settingsFolder))
+{}
 
 SingleInstance::~SingleInstance()
 {
@@ -223,7 +252,13 @@ void SingleInstance::Listen()
         while (QLocalSocket *socket = m_server->nextPendingConnection())
             serve(socket);
     });
-    m_server->listen(name);
+    // The copy runs on without it: the lock still keeps a second copy from
+    // starting, though that copy cannot bring this one forward.
+    if (!m_server->listen(name))
+        std::fprintf(stderr,
+                     "zelk-alarm: cannot listen at %s (%s); other copies and command-line requests cannot reach "
+                     "this copy\n",
+                     qPrintable(name), qPrintable(m_server->errorString()));
 }
 
 void SingleInstance::serve(QLocalSocket *socket)
@@ -287,10 +322,9 @@ std::optional<SingleInstance::Answer> SingleInstance::Ask(const QString &setting
     const QString folder = privateRuntimeFolder(problems);
     if (folder.isEmpty())
         return std::nullopt;
-    const QString name = QString::fromLatin1(
-        QCryptographicHash::hash(realPath(settingsFolder).toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
     QLocalSocket socket;
-    socket.connectToServer(folder + QStringLiteral("/zelk-alarm-") + name + QStringLiteral(".socket"));
+    socket.connectToServer(folder + QStringLiteral("/zelk-alarm-") + instanceName(settingsFolder) +
+                           QStringLiteral(".socket"));
     if (!socket.waitForConnected(RequestTimeoutMs))
         return std::nullopt;
     socket.write(RequestLine(verb, argument));
@@ -311,6 +345,51 @@ std::optional<SingleInstance::Answer> SingleInstance::Ask(const QString &setting
         return answer;
     return Answer{2, closed ? QByteArray("zelk-alarm: the running copy's answer was cut off\n")
                             : QByteArray("zelk-alarm: the running copy did not finish its answer in time\n")};
+}
+
+bool SingleInstance::AwaitEnd(const QString &settingsFolder, int waitMs)
+{
+    QStringList problems;
+    const QString folder = privateRuntimeFolder(problems);
+    if (folder.isEmpty())
+        return true; // a copy here runs unguarded: it holds no lock to wait for
+    QLockFile lock(folder + QStringLiteral("/zelk-alarm-") + instanceName(settingsFolder) + QStringLiteral(".lock"));
+    // The lock of a copy that was killed counts as free at once.
+    lock.setStaleLockTime(0);
+    qint64 holder = 0;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (lock.tryLock(0)) {
+            lock.unlock();
+            break;
+        }
+        // A lock that cannot be taken for any other reason (the folder
+        // refuses it) is not one a copy can hold either.
+        if (lock.error() != QLockFile::LockFailedError)
+            break;
+        // A copy started after this one ended (a start racing the quit)
+        // holds the lock under another process id.
+        qint64 pid = 0;
+        QString hostName;
+        QString appName;
+        if (lock.getLockInfo(&pid, &hostName, &appName) && pid > 0) {
+            if (holder == 0)
+                holder = pid;
+            else if (pid != holder)
+                return true;
+        }
+        if (waited.elapsed() >= waitMs)
+            return false;
+        QThread::msleep(EndPollMs);
+    }
+    // The lock is the last thing the copy lets go of; the system then takes
+    // back its memory, which for a large file is a moment more.
+    QElapsedTimer exiting;
+    exiting.start();
+    while (holder != 0 && !processEnded(holder) && exiting.elapsed() < ExitGraceMs)
+        QThread::msleep(ExitPollMs);
+    return true;
 }
 
 } // namespace platform

@@ -97,6 +97,12 @@ public:
     // on its way is status 2 with a message.
     static std::optional<Answer> Ask(const QString &settingsFolder, const QString &verb,
                                      const QString &argument = QString());
+    // Waits until the copy running for the settings folder has ended (after
+    // it was asked to quit: it saves first, and lets go of the lock last),
+    // for up to waitMs: true once its lock is free and its process gone, or
+    // once a copy started since holds the lock; false when the time ran
+    // out. True as well when there is no place for a lock. Writes nothing.
+    static bool AwaitEnd(const QString &settingsFolder, int waitMs);
 
 signals:
     // Another copy was started while this one runs.

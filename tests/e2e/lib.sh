@@ -67,6 +67,13 @@ wait_gone() {
     return 0
 }
 
+# ended PID: true when the process has ended by now, also when it is a child
+# of this shell not yet waited for (kill -0 still reaches that one).
+ended() {
+    [ ! -e "/proc/$1" ] || [ "$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ] ||
+        [ ! -e "/proc/$1" ]
+}
+
 # wait_for TENTHS COMMAND...: true once the command succeeds.
 wait_for() {
     local n=0 limit=$1

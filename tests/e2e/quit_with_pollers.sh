@@ -3,7 +3,10 @@
 # file, must not spoil the save the program makes as it ends: the window's
 # last place and every alarm are in the file after --quit, no save fails,
 # no poller sees an error, and nothing is left beside the file. Run for
-# several rounds, each with the window moved just before the end.
+# several rounds, each with the window moved just before the end. --quit
+# returns once the program has saved and ended: right then the file holds
+# the window's new place, and a hand edit made next is neither taken for
+# another program's change nor written over.
 #
 # First, without a running copy: --next and --list only read the file, and
 # leave a save's temporary file beside it alone (it may be the half-written
@@ -77,17 +80,23 @@ for round in $(seq "$ROUNDS"); do
     }
     wait_for 50 moved_to || fail "round $round: the window did not move"
     "$PROGRAM" --quit || fail "round $round: --quit failed"
+    # Looked at before anything else, with no wait: a save of this many
+    # alarms takes a while.
+    ended "$APP" || fail "round $round: the program still ran when --quit returned"
+    # The window's place may have been saved frame and all; its left edge
+    # is at most the frame's width from where it was moved.
+    saved_left=$(tr -d '\r' <"$SETTINGS" | awk -F= '$1 == "Left" { print $2 }')
+    [ -n "$saved_left" ] && [ "$saved_left" -le "$left" ] && [ "$saved_left" -ge $((left - 20)) ] ||
+        fail "round $round: the window's move was not saved when --quit returned (Left=$saved_left, moved to $left)"
+    edited="Message=Edited after round $round"
+    sed -E -i "s/^Message=(Alarm 1|Edited after round [0-9]+)\r\$/$edited\r/" "$SETTINGS"
     wait_gone "$APP" 300 || fail "round $round: the program did not end after --quit"
     wait "$APP" 2>/dev/null
     stop_pollers
     [ ! -s "$WORK/pollers.log" ] || fail "round $round: a poller saw: $(sort -u "$WORK/pollers.log" | head -n 3)"
     ! grep -q 'Cannot create file' "$WORK/program.log" ||
         fail "round $round: a save failed: $(grep 'Cannot create file' "$WORK/program.log" | head -n 1)"
-    # The window's place may have been saved frame and all; its left edge
-    # is at most the frame's width from where it was moved.
-    saved_left=$(tr -d '\r' <"$SETTINGS" | awk -F= '$1 == "Left" { print $2 }')
-    [ -n "$saved_left" ] && [ "$saved_left" -le "$left" ] && [ "$saved_left" -ge $((left - 20)) ] ||
-        fail "round $round: the window's move was lost (Left=$saved_left, moved to $left)"
+    grep -q "^$edited"$'\r$' "$SETTINGS" || fail "round $round: the edit made after --quit was lost"
     grep -q $'^AlarmCount='"$ALARMS"$'\r$' "$SETTINGS" || fail "round $round: the alarm count was lost"
     [ "$(grep -c '^\[Alarm\.' "$SETTINGS")" = "$ALARMS" ] || fail "round $round: alarm sections were lost"
     [ "$(ls -A "$SETTINGS_DIR")" = Settings.ini ] ||
