@@ -3,6 +3,8 @@
 #include "AlarmClock.h"
 #include "Environment.h"
 #include "Report.h"
+#include "SingleInstance.h"
+#include "Text.h"
 #include "TMain_Form.h"
 
 #include <QCoreApplication>
@@ -96,7 +98,7 @@ Answer ServeFromFile(const std::string &folder, const QString &verb, const QStri
     try {
         core::AlarmClock clock;
         // A pending snooze is the next ring for --next too.
-        clock.SetSnoozeFile(platform::SnoozeFile());
+        clock.SetSnoozeFile(platform::SnoozeFile(platform::SingleInstance::KeyOf(platform::toQ(folder))));
         clock.OpenReadOnly(folder);
         return report(clock, verb, argument);
     } catch (const std::exception &error) {

@@ -171,7 +171,7 @@ int main(int argc, char *argv[])
     // The clock and its one window: what the window needs first, and the
     // alarms as soon as they are read, at the latest once the window shows.
     core::AlarmClock clock;
-    clock.SetSnoozeFile(platform::SnoozeFile());
+    clock.SetSnoozeFile(platform::SnoozeFile(platform::SingleInstance::KeyOf(platform::toQ(folder))));
     clock.OpenHeader(reading->Header());
     if (reading->ContentReady())
         clock.OpenContent(reading->Content());

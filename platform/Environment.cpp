@@ -52,9 +52,9 @@ QString StateFolder()
     return state + QStringLiteral("/zelk-alarm");
 }
 
-std::string SnoozeFile()
+std::string SnoozeFile(const QString &folderKey)
 {
-    return fromQ(StateFolder() + QStringLiteral("/snoozes.ini"));
+    return fromQ(StateFolder() + QStringLiteral("/snoozes-") + folderKey + QStringLiteral(".ini"));
 }
 
 namespace {

@@ -24,8 +24,10 @@ QIcon ProgramIcon();
 // ~/.local/state, then zelk-alarm): the snoozes that are pending, and the
 // note below.
 QString StateFolder();
-// Where the pending snoozes are kept, in that folder.
-std::string SnoozeFile();
+// Where the pending snoozes of one settings folder's copy are kept, in that
+// folder, by the folder's key (SingleInstance::KeyOf): copies over other
+// settings folders keep theirs apart.
+std::string SnoozeFile(const QString &folderKey);
 
 // What the program could not tell the user as it ended (a save that failed,
 // or one that kept another program's version of the file) is told at the

@@ -99,13 +99,6 @@ QString privateRuntimeFolder(QStringList &problems)
     return {};
 }
 
-// The name of the lock and the socket for a settings folder: the same for
-// every path that leads to it.
-QString instanceName(const QString &settingsFolder)
-{
-    const QByteArray key = realPath(settingsFolder).toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
-}
 
 // Whether a process has ended: it is gone, or it is a zombie that its parent
 // has not waited for yet (kill still reaches that one). Where the system
@@ -128,7 +121,7 @@ bool processEnded(qint64 pid)
 
 SingleInstance::SingleInstance(const QString &settingsFolder, QObject *parent)
     : QObject(parent)
-    , m_name(instanceName(settingsFolder))
+    , m_name(KeyOf(settingsFolder))
 {}
 
 SingleInstance::~SingleInstance()
@@ -323,7 +316,7 @@ std::optional<SingleInstance::Answer> SingleInstance::Ask(const QString &setting
     if (folder.isEmpty())
         return std::nullopt;
     QLocalSocket socket;
-    socket.connectToServer(folder + QStringLiteral("/zelk-alarm-") + instanceName(settingsFolder) +
+    socket.connectToServer(folder + QStringLiteral("/zelk-alarm-") + KeyOf(settingsFolder) +
                            QStringLiteral(".socket"));
     if (!socket.waitForConnected(RequestTimeoutMs))
         return std::nullopt;
@@ -347,13 +340,19 @@ std::optional<SingleInstance::Answer> SingleInstance::Ask(const QString &setting
                             : QByteArray("zelk-alarm: the running copy did not finish its answer in time\n")};
 }
 
+QString SingleInstance::KeyOf(const QString &settingsFolder)
+{
+    const QByteArray key = realPath(settingsFolder).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
+}
+
 bool SingleInstance::AwaitEnd(const QString &settingsFolder, int waitMs)
 {
     QStringList problems;
     const QString folder = privateRuntimeFolder(problems);
     if (folder.isEmpty())
         return true; // a copy here runs unguarded: it holds no lock to wait for
-    QLockFile lock(folder + QStringLiteral("/zelk-alarm-") + instanceName(settingsFolder) + QStringLiteral(".lock"));
+    QLockFile lock(folder + QStringLiteral("/zelk-alarm-") + KeyOf(settingsFolder) + QStringLiteral(".lock"));
     // The lock of a copy that was killed counts as free at once.
     lock.setStaleLockTime(0);
     qint64 holder = 0;

@@ -103,6 +103,9 @@ public:
     // once a copy started since holds the lock; false when the time ran
     // out. True as well when there is no place for a lock. Writes nothing.
     static bool AwaitEnd(const QString &settingsFolder, int waitMs);
+    // The name a settings folder's copy goes by (its lock, its socket, the
+    // snoozes it keeps): the same for every path that leads to the folder.
+    static QString KeyOf(const QString &settingsFolder);
 
 signals:
     // Another copy was started while this one runs.

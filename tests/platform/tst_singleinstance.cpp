@@ -249,6 +249,8 @@ private slots:
         QVERIFY(!one.LockFile().isEmpty());
         SingleInstance two(base.filePath(second));
         QCOMPARE(!two.Claim(), sameLock);
+        // The snoozes each copy keeps go by the same name.
+        QCOMPARE(SingleInstance::KeyOf(base.filePath(first)) == SingleInstance::KeyOf(base.filePath(second)), sameLock);
     }
 
     // What comes in over the running copy's socket: a request in its form
