@@ -905,7 +905,7 @@ std::optional<NextRing> AlarmClock::Next() const
     std::optional<NextRing> next;
     if (const TAlarmSetting *current = m_alarms.CurrentAlarm)
         next = NextRing{current->NextTime,
-                        utcMsOf(current->NextTime) - reading.UtcMs,
+                        ringUtcMs(current->NextTime, reading) - reading.UtcMs,
                         m_alarms.Id(m_alarms.IndexOf(current)),
                         current->Message,
                         false,
@@ -971,6 +971,19 @@ int64_t AlarmClock::utcMsOf(TDateTime local) const
     return m_utcOf->UtcMs;
 }
 
+int64_t AlarmClock::ringUtcMs(TDateTime next, const zelk::ClockReading &now) const
+{
+    const int64_t at = utcMsOf(next);
+    const int64_t ahead = wallMs(next) - wallMs(zelk::EncodeDateTime(now.Local));
+    if (at > now.UtcMs || ahead <= 0)
+        return at;
+    // A time the wall clock skips when summer time begins has no instant of
+    // its own, and the one found lies behind: the wall clock passes it when
+    // it jumps, at the change.
+    const std::optional<int64_t> change = zelk::Clock::NextUtcOffsetChange(now.UtcMs, now.UtcMs + ahead);
+    return change ? *change : now.UtcMs + ahead;
+}
+
 std::optional<int64_t> AlarmClock::nextWakeUtcMs(const zelk::ClockReading &now) const
 {
     const int64_t nowUtcMs = now.UtcMs;
@@ -979,16 +992,12 @@ std::optional<int64_t> AlarmClock::nextWakeUtcMs(const zelk::ClockReading &now) 
         if (!at || utcMs < *at)
             at = utcMs;
     };
-    // Strictly past the ring's time, as the tick takes it. A time the wall
-    // clock skips when summer time begins has no instant of its own: the
-    // one found may lie behind, though the wall clock has not reached it.
-    // The clock then wakes after the wall clock's distance (and at the
-    // change of offset, below), never at once again and again.
+    // Strictly past the ring's time, as the tick takes it; a ring left due
+    // (held back) is looked at again a second on, never at once again and
+    // again.
     if (const TAlarmSetting *current = m_alarms.CurrentAlarm) {
-        const int64_t ring = utcMsOf(current->NextTime) + 1;
-        consider(ring > nowUtcMs ? ring
-                                 : nowUtcMs + std::max<int64_t>(1000, wallMs(current->NextTime) -
-                                                                          wallMs(zelk::EncodeDateTime(now.Local))));
+        const int64_t ring = ringUtcMs(current->NextTime, now) + 1;
+        consider(ring > nowUtcMs ? ring : nowUtcMs + 1000);
     }
     for (const PendingSnooze &snooze : m_snoozes)
         consider(snooze.DueUtcMs);

@@ -367,6 +367,9 @@ private:
     // Tells the watch when to wake the clock next.
     void schedule(const std::optional<NextRing> &next);
     std::optional<int64_t> nextWakeUtcMs(const zelk::ClockReading &now) const;
+    // The instant the wall clock reaches an alarm's next time, as the tick
+    // finds it.
+    int64_t ringUtcMs(TDateTime next, const zelk::ClockReading &now) const;
     // Clock::UtcMsOf, kept for the one local time asked for again and again.
     int64_t utcMsOf(TDateTime local) const;
     // Snoozes: kept in their file as they change, and read at start.

@@ -684,8 +684,8 @@ private slots:
         // The alarm rings when the wall clock passes it, at 03:00 CEST.
         QTest::newRow("a time summer time skips rings as the wall clock passes it")
             << QList<Alarm>{dialog("A", 2, 30)} << at(0, 1, 40) << 60
-            << QStringList{"zone 02:00 120", "hidden", "timed", "wait 03:10"}
-            << QStringList{"woke 03:00:00.000", "dialog A at 03:00:00.000"};
+            << QStringList{"zone 02:00 120", "status", "hidden", "timed", "wait 03:10"}
+            << QStringList{"status 2:30am | 20:01", "woke 03:00:00.000", "dialog A at 03:00:00.000"};
     }
 
     void asleep()
