@@ -4,8 +4,8 @@
 #include "Environment.h"
 #include "Report.h"
 #include "SingleInstance.h"
-#include "Text.h"
 #include "TMain_Form.h"
+#include "Text.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -99,7 +99,6 @@ QString privateRuntimeFolder(QStringList &problems)
     return {};
 }
 
-
 // Whether a process has ended: it is gone, or it is a zombie that its parent
 // has not waited for yet (kill still reaches that one). Where the system
 // has no /proc, a zombie is not told from a live process.
@@ -316,8 +315,7 @@ std::optional<SingleInstance::Answer> SingleInstance::Ask(const QString &setting
     if (folder.isEmpty())
         return std::nullopt;
     QLocalSocket socket;
-    socket.connectToServer(folder + QStringLiteral("/zelk-alarm-") + KeyOf(settingsFolder) +
-                           QStringLiteral(".socket"));
+    socket.connectToServer(folder + QStringLiteral("/zelk-alarm-") + KeyOf(settingsFolder) + QStringLiteral(".socket"));
     if (!socket.waitForConnected(RequestTimeoutMs))
         return std::nullopt;
     socket.write(RequestLine(verb, argument));
