@@ -26,9 +26,8 @@ int64_t WakePlan::RingUtcMs(TDateTime next, const zelk::ClockReading &now, int64
     return change ? *change : now.UtcMs + ahead;
 }
 
-std::optional<int64_t> WakePlan::NextWakeUtcMs(const TAlarmSetting *current,
-                                               const std::vector<PendingSnooze> &snoozes, bool ringWaiting,
-                                               const zelk::ClockReading &now, int64_t offsetMs) const
+std::optional<int64_t> WakePlan::NextWakeUtcMs(const TAlarmSetting *current, const std::vector<PendingSnooze> &snoozes,
+                                               bool ringWaiting, const zelk::ClockReading &now, int64_t offsetMs) const
 {
     const int64_t nowUtcMs = now.UtcMs;
     std::optional<int64_t> at;
