@@ -35,7 +35,7 @@ AlarmClock::AlarmClock(std::unique_ptr<ClockWatch> watch, QObject *parent)
     , m_watch(std::move(watch))
     , m_rings(this, [this] {
         try {
-            checkShowing(zelk::Clock::ReadAll().MonotonicMs);
+            checkShowing(zelk::Clock::ReadAll());
         } catch (const std::exception &error) {
             report(toQ(error.what()));
         }
@@ -350,7 +350,7 @@ void AlarmClock::tick(const zelk::ClockReading &reading)
         emit soundRequested(awaySound);
     takeMissed(std::move(missed), now);
     m_alarms.SelectNextAlarm();
-    checkShowing(reading.MonotonicMs);
+    checkShowing(reading);
     deliverNext(reading.MonotonicMs);
     updateStatus(reading);
 }
@@ -532,11 +532,12 @@ std::optional<int64_t> AlarmClock::DismissLeftMs() const
     return m_rings.DismissLeftMs(zelk::Clock::ReadAll().MonotonicMs);
 }
 
-void AlarmClock::checkShowing(int64_t monotonicMs)
+void AlarmClock::checkShowing(const zelk::ClockReading &reading)
 {
+    const int64_t monotonicMs = reading.MonotonicMs;
     switch (m_rings.Check(monotonicMs)) {
     case RingQueue::Deadline::Dismiss:
-        endShowing();
+        endShowing(reading);
         return;
     case RingQueue::Deadline::WaitOver: {
         const Delivery changed = *m_rings.Showing();
@@ -567,9 +568,10 @@ QString AlarmClock::Dismiss(uint64_t deliveryId)
 {
     if (!m_rings.IsShowing(deliveryId))
         return QStringLiteral("No alarm dialog is open.");
-    if (!CanClose())
+    const zelk::ClockReading reading = zelk::Clock::ReadAll();
+    if (!m_rings.CanClose(reading.MonotonicMs))
         return QStringLiteral("The alarm dialog cannot be closed yet: its wait time is still running.");
-    endShowing();
+    endShowing(reading);
     return QString();
 }
 
@@ -579,23 +581,23 @@ QString AlarmClock::Snooze(uint64_t deliveryId, int minutes)
         return QStringLiteral("No alarm dialog is open.");
     if (m_rings.Showing()->IsAwayNotice())
         return QStringLiteral("The notice of missed alarms cannot be snoozed.");
-    if (!CanClose())
+    const zelk::ClockReading reading = zelk::Clock::ReadAll();
+    if (!m_rings.CanClose(reading.MonotonicMs))
         return QStringLiteral("The alarm cannot be snoozed yet: its wait time is still running.");
     const uint64_t alarmId = m_rings.Showing()->AlarmId;
-    endShowing();
+    endShowing(reading);
     const int index = m_alarms.IndexOfId(alarmId);
     // Disabled or removed while it rang: nothing rings again.
     if (index >= 0 && m_alarms.Checked(index)) {
         const int length = minutes > 0 ? minutes : m_options.Snooze;
-        m_snoozes.Put(alarmId, zelk::Clock::ReadAll().UtcMs +
-                                   int64_t(std::clamp(length, zelk::MinSnooze, zelk::MaxSnooze)) * 60000);
+        m_snoozes.Put(alarmId, reading.UtcMs + int64_t(std::clamp(length, zelk::MinSnooze, zelk::MaxSnooze)) * 60000);
         snoozesChangedHere();
     }
-    updateStatus();
+    updateStatus(reading);
     return QString();
 }
 
-void AlarmClock::endShowing()
+void AlarmClock::endShowing(const zelk::ClockReading &reading)
 {
     const Delivery done = m_rings.End();
     const int index = done.IsAwayNotice() || done.Snoozed ? -1 : m_alarms.IndexOfId(done.AlarmId);
@@ -603,14 +605,14 @@ void AlarmClock::endShowing()
         m_alarms.SetHeld(index, false);
         // The next occurrence counts from this moment; a snoozed alarm's own
         // schedule goes on as if it had been closed now.
-        m_alarms.ResetAlarm(m_alarms.Alarm(index), zelk::Now());
+        m_alarms.ResetAlarm(m_alarms.Alarm(index), zelk::EncodeDateTime(reading.Local));
         movedOn(index);
     }
     emit deliveryEnded(done.Id);
     // The next ring waiting shows at the next tick: a moment without a
     // dialog tells the user that a new one came.
     m_alarms.SelectNextAlarm();
-    updateStatus();
+    updateStatus(reading);
 }
 
 void AlarmClock::CancelSnoozes()

@@ -327,10 +327,10 @@ private:
     void takeMissed(std::vector<Missed> missed, TDateTime now);
     void deliverNext(int64_t monotonicMs);
     // The ring's deadlines: the wait's end is told, the auto-dismissal closes it.
-    void checkShowing(int64_t monotonicMs);
+    void checkShowing(const zelk::ClockReading &reading);
     void armShowingTimer(int64_t monotonicMs);
     // Ends the ring that is out; its alarm is let go and reset from now.
-    void endShowing();
+    void endShowing(const zelk::ClockReading &reading);
     void dropSnooze(uint64_t alarmId);
     void dropQueued(uint64_t alarmId);
     std::optional<NextRing> next(const zelk::ClockReading &reading) const;
