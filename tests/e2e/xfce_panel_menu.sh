@@ -86,6 +86,7 @@ for member in GetLayout GetGroupProperties GetProperty Event EventGroup AboutToS
     ItemsPropertiesUpdated LayoutUpdated ItemActivationRequested; do
     grep -q "\b$member(" <<<"$introspection" || fail "the menu has no $member on the bus"
 done
+timeout 5 gdbus introspect --session -d "$service" -o "/${item#*/}" >/dev/null || fail "the item does not answer Introspect"
 ! grep -E 'Skipped method|QDBus|Cannot relay' "$WORK/program.log" >&2 || fail "QtDBus warned about the menu"
 
 # The panel has read the menu once it has asked for the items' properties.
