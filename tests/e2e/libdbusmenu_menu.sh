@@ -27,7 +27,9 @@ menu_path=$(timeout 5 dbus-send --session --print-reply=literal --dest="$service
     org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Menu | awk '{ print $NF }')
 [ -n "$menu_path" ] || fail "the item names no menu"
 
-timeout 60 "$CLIENT" "$service" "$menu_path" open checked "Start with the Session" 0 \
+# Built under the sanitizers, the client would report what libdbusmenu and
+# GLib keep to the end of a process, which is not this program's to check.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 timeout 60 "$CLIENT" "$service" "$menu_path" open checked "Start with the Session" 0 \
     click "Start with the Session" checked "Start with the Session" 1 click "Preferences" \
     2>>"$WORK/dbusmenu-client.log" || fail "libdbusmenu could not use the menu"
 test -e "$XDG_CONFIG_HOME/autostart/zelk-alarm.desktop" ||
