@@ -203,7 +203,9 @@ std::string TAlarmSetting::Summary() const
         return "From " + FormatDateTime("h:nnam/pm", StartTime) + " to " + FormatDateTime("h:nnam/pm", EndTime) +
                " on " + dayList(Days) + ", \"" + Message + "\" every " + std::to_string(Interval) + " minutes";
     }
-    return "At " + FormatDateTime("h:nnam/pm", NextTime) + " on " + FormatDateTime("dd mmm yyyy", NextTime);
+    // With no weekday the alarm never rings: a date would promise a ring.
+    return "At " + FormatDateTime("h:nnam/pm", NextTime) + " on " +
+           (HasDays() ? FormatDateTime("dd mmm yyyy", NextTime) : dayList(Days));
 }
 
 void TAlarmSetting::LoadFromIni(const TMemIniFile &ini, const std::string &section)
