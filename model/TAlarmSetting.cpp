@@ -5,6 +5,7 @@
 #include "qzSTRING.h"
 
 #include <bit>
+#include <string_view>
 
 namespace zelk {
 
@@ -238,9 +239,15 @@ void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &secti
                                         ini.ReadString(section, key, std::string()) + ").";
             if (!timeError)
                 throw EConvertError(message);
+            const TDateTime fallback = EncodeTime(8, 0, 0, 0);
+            // What became of the alarm, and how to put it right: the value
+            // stays in the file until the next save writes the default.
             if (timeError->empty())
-                *timeError = message;
-            return EncodeTime(8, 0, 0, 0);
+                *timeError = message + " That alarm now " +
+                             (hourKey == std::string_view("StartHour") ? "starts" : "ends") + " at its default time, " +
+                             FormatDateTime("h:nnam/pm", fallback) +
+                             "; correct the value in the file, or edit the alarm.";
+            return fallback;
         }
     };
 

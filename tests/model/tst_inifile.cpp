@@ -910,8 +910,8 @@ class AlarmSection : public ClockFixture {};
 
 // An hour or minute out of range: the encoding error names the section, the
 // key and the value as the file holds it. LoadFromIni raises it; the lenient
-// reading returns it (the first one, when there are two), keeps that time at
-// its default 08:00 and reads the rest of the section.
+// reading returns it (the first one, when there are two) with what it did,
+// keeps that time at its default 08:00 and reads the rest of the section.
 struct BadTimeCase {
     const char *name;
     const char *lines;
@@ -938,8 +938,11 @@ TEST_P(BadTime, NamesTheSectionAndTheKey)
     } catch (const EConvertError &error) {
         EXPECT_STREQ(error.what(), c.message);
     }
+    // The lenient reading also says what became of the alarm, and what to do.
     TAlarmSetting lenient;
-    EXPECT_EQ(lenient.LoadFromIniLenient(ini, "Alarm.2"), c.message);
+    EXPECT_EQ(lenient.LoadFromIniLenient(ini, "Alarm.2"),
+              std::string(c.message) + (c.startFailed ? " That alarm now starts" : " That alarm now ends") +
+                  " at its default time, 8:00am; correct the value in the file, or edit the alarm.");
     EXPECT_EQ(lenient.Message, "Later");
     EXPECT_EQ(FormatDateTime("hh:nn", c.startFailed ? lenient.StartTime : lenient.EndTime), "08:00");
 }

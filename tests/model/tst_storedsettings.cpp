@@ -312,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"two", "three", "four"}, false,
                    {"The settings file lists 5 alarms, but the sections \"Alarm.1\" and \"Alarm.5\" are missing; "
                     "those alarms are left out.",
-                    "Invalid argument to time encode (section \"Alarm.3\", key \"StartMinute\" holds 60).",
+                    "Invalid argument to time encode (section \"Alarm.3\", key \"StartMinute\" holds 60). That "
+                    "alarm now starts at its default time, 8:00am; correct the value in the file, or edit the alarm.",
                     "The auto-dismiss time in section \"Alarm.2\", key \"Dismiss\", is 7200 seconds; it can be 0 to "
                     "3599, so that alarm stays until it is closed."}}));
 
