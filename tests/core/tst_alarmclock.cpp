@@ -1025,37 +1025,47 @@ private slots:
     void reports_data()
     {
         QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<int>("offset");
         QTest::addColumn<QStringList>("script");
         QTest::addColumn<QByteArray>("next");
         QTest::addColumn<QByteArray>("nextJson");
         QTest::addColumn<QByteArray>("list");
 
         QTest::newRow("the next alarm, and every alarm in the file's order")
-            << QList<Alarm>{dialog("Wake up", 7, 0), off(every("Stretch", 9, 0, 30))} << QStringList{}
+            << QList<Alarm>{dialog("Wake up", 7, 0), off(every("Stretch", 9, 0, 30))} << 0 << QStringList{}
             << QByteArray("2025-06-02T07:00:00\t3600\tWake up\n")
             << QByteArray(R"({"message":"Wake up","ringing":false,"seconds":3600,"snoozed":false,"time":"2025-06-02T07:00:00+00:00"})"
                           "\n")
             << QByteArray("1 on\tAt 7:00am on 02 Jun 2025\n"
                           "2 off\tFrom 9:00am to 11:00pm on SMTWTFS, \"Stretch\" every 30 minutes\n");
         QTest::newRow("a snooze due first is the next ring")
-            << QList<Alarm>{dialog("Tea", 5, 50), dialog("Wake up", 7, 0)} << QStringList{"05:50:01", "snooze 20"}
+            << QList<Alarm>{dialog("Tea", 5, 50), dialog("Wake up", 7, 0)} << 0 << QStringList{"05:50:01", "snooze 20"}
             << QByteArray("2025-06-02T06:10:01\t601\tTea\n")
             << QByteArray(R"({"message":"Tea","ringing":false,"seconds":601,"snoozed":true,"time":"2025-06-02T06:10:01+00:00"})"
                           "\n")
             << QByteArray("1 on\tAt 5:50am on 03 Jun 2025\n2 on\tAt 7:00am on 02 Jun 2025\n");
         QTest::newRow("nothing due prints nothing")
-            << QList<Alarm>{off(dialog("Wake up", 7, 0))} << QStringList{} << QByteArray() << QByteArray()
+            << QList<Alarm>{off(dialog("Wake up", 7, 0))} << 0 << QStringList{} << QByteArray() << QByteArray()
             << QByteArray("1 off\tAt 7:00am on 02 Jun 2025\n");
+        // Summer time ends at 06:30, and 05:30 to 06:30 comes twice: at 06:00 in
+        // the first pass, 06:20 is 20 minutes away, still in summer time.
+        QTest::newRow("in the hour that repeats, the offset of the ring's own instant")
+            << QList<Alarm>{dialog("Night", 6, 20)} << 120 << QStringList{"zone 06:30 60"}
+            << QByteArray("2025-06-02T06:20:00\t1200\tNight\n")
+            << QByteArray(R"({"message":"Night","ringing":false,"seconds":1200,"snoozed":false,"time":"2025-06-02T06:20:00+02:00"})"
+                          "\n")
+            << QByteArray("1 on\tAt 6:20am on 02 Jun 2025\n");
     }
 
     void reports()
     {
         QFETCH(QList<Alarm>, alarms);
+        QFETCH(int, offset);
         QFETCH(QStringList, script);
         QFETCH(QByteArray, next);
         QFETCH(QByteArray, nextJson);
         QFETCH(QByteArray, list);
-        Harness h(at(0, 5, 0), settingsFor(alarms));
+        Harness h(at(0, 5, 0), settingsFor(alarms), offset);
         for (const QString &line : script)
             h.run(line);
         h.time().Set(at(0, 6, 0));
