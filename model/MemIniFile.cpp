@@ -288,7 +288,14 @@ void TMemIniFile::SetText(const std::string &bytes, const std::vector<std::strin
         return onlySections.empty() || std::any_of(onlySections.begin(), onlySections.end(),
                                                    [name](const auto &only) { return qz::SameTextAscii(name, only); });
     };
-    const std::string_view all(bytes.data(), std::min(bytes.find('\0'), bytes.size()));
+    m_zeroByteLines = 0;
+    m_firstZeroByteLine.reset();
+    // A zero byte ends nothing but its own line: power cuts and sync tools
+    // leave blocks of zeros in a file, and the lines after such a block are
+    // the user's alarms as they were.
+    const std::string_view all(bytes);
+    std::string_view sectionName; // of the line at hand, for the report
+    std::size_t lineNumber = 0;
     // Editors put a UTF-8 byte-order mark before the first line; read as
     // text it would hide the first section's header. The store never writes
     // one: the file is UTF-8 anyway, and every reader understands it without.
@@ -297,7 +304,13 @@ void TMemIniFile::SetText(const std::string &bytes, const std::vector<std::strin
         std::size_t stop = start;
         while (stop < all.size() && all[stop] != '\r' && all[stop] != '\n')
             ++stop;
-        const std::string_view line = qz::Trim(all.substr(start, stop - start));
+        std::string_view line = qz::Trim(all.substr(start, stop - start));
+        const bool zeroByte = all.substr(start, stop - start).find('\0') != std::string_view::npos;
+        ++lineNumber;
+        // What follows a zero byte on its line is not read: a value ends
+        // there (and so does a key or a header).
+        if (const std::size_t zero = line.find('\0'); zero != std::string_view::npos)
+            line = qz::Trim(line.substr(0, zero));
         start = stop;
         if (start < all.size() && all[start] == '\r') {
             ++start;
@@ -307,11 +320,19 @@ void TMemIniFile::SetText(const std::string &bytes, const std::vector<std::strin
             ++start; // a line feed
         }
 
+        const bool header = line.size() >= 2 && line.front() == '[' && line.back() == ']';
+        if (header)
+            sectionName = qz::Trim(line.substr(1, line.size() - 2));
+        if (zeroByte && m_zeroByteLines++ == 0) {
+            const std::size_t equals = header ? std::string_view::npos : line.find('=');
+            m_firstZeroByteLine = ZeroByteLine{
+                lineNumber, std::string(sectionName),
+                equals == std::string_view::npos ? std::string() : std::string(qz::Trim(line.substr(0, equals)))};
+        }
         if (line.empty() || line[0] == ';')
             continue;
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            const std::string_view name = qz::Trim(line.substr(1, line.size() - 2));
-            current = wanted(name) ? &addSection(std::string(name)) : nullptr;
+        if (header) {
+            current = wanted(sectionName) ? &addSection(std::string(sectionName)) : nullptr;
         } else if (current) {
             const std::size_t equals = line.find('=');
             if (equals == std::string_view::npos) {
@@ -368,9 +389,9 @@ void TMemIniFile::WriteString(const std::string &sectionName, const std::string 
 {
     // The file has no quoting, so a line break inside a value would start a
     // line of its own at the next reading: a stray key, or a whole section
-    // that wins over the real one. A zero byte ends the text the reader looks
-    // at, and every section after it would be gone. Each becomes a blank here,
-    // so that the store and the file it writes say the same.
+    // that wins over the real one. A zero byte ends the value the reader
+    // takes. Each becomes a blank here, so that the store and the file it
+    // writes say the same.
     //
     // The program only writes fixed keys and section names, so their guard
     // need only keep the lines whole: a key loses "=" and line breaks, a

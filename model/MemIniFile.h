@@ -8,7 +8,9 @@
 // the last one wins. Lines without "=" are kept and written back but never
 // found by a key. Values carry no quoting: they are written as they stand,
 // except that a line break or a zero byte inside one becomes a blank, since
-// either would split or end the file at the next reading. A UTF-8
+// either would split the line or cut it short at the next reading. A zero
+// byte read from a file ends only its own line: what follows it on that line
+// is not read, and the lines after it are. A UTF-8
 // byte-order mark at the very start of the file (editors add one) is passed
 // over and not written back.
 //
@@ -113,6 +115,18 @@ public:
     // Section names in list order, duplicates included.
     std::vector<std::string> SectionNames() const;
 
+    // A line of the text last read that held a zero byte: its number
+    // (counting from 1), the section it stood in and its key (empty when
+    // there is none, or none before the zero byte).
+    struct ZeroByteLine {
+        std::size_t Number = 0;
+        std::string Section;
+        std::string Key;
+    };
+    // How many lines held a zero byte, and the first of them.
+    std::size_t ZeroByteLines() const { return m_zeroByteLines; }
+    const std::optional<ZeroByteLine> &FirstZeroByteLine() const { return m_firstZeroByteLine; }
+
 private:
     struct Section;
 
@@ -125,6 +139,8 @@ private:
     FileStamp m_stamp;
     std::vector<std::unique_ptr<Section>> m_sections;
     std::unordered_map<std::string, Section *> m_sectionIndex;
+    std::size_t m_zeroByteLines = 0;
+    std::optional<ZeroByteLine> m_firstZeroByteLine;
 };
 
 } // namespace zelk

@@ -1169,6 +1169,30 @@ private slots:
         QVERIFY(h.settingsText().contains("AlarmCount=2\r\n"));
     }
 
+    // A zero byte in the first alarm's message (a power cut's block of
+    // zeros, say) leaves the alarms after it as they were: all four are read,
+    // the line is told once, and a save writes all four back.
+    void aZeroByteCostsNoAlarmAfterIt()
+    {
+        QByteArray settings = settingsFor(
+            {dialog("Wake up", 7, 0), dialog("Tea", 8, 0), dialog("Lunch", 12, 0), dialog("Home", 17, 0)});
+        settings.replace("Message=Wake up", QByteArray("Message=Wake\0up", 15));
+        Harness h(at(0, 6, 0), settings);
+        QCOMPARE(h.clock.Alarms().Count(), 4);
+        QTRY_COMPARE(h.problems.size(), 1);
+        QVERIFY2(h.problems[0].startsWith("Line ") && h.problems[0].contains("holds a zero byte (section "
+                                                                              "\"Alarm.1\", key \"Message\")"),
+                 qPrintable(h.problems[0]));
+        h.clock.SetWindowPosition(10, 20);
+        h.clock.Save();
+        const QByteArray written = h.settingsText();
+        QVERIFY(written.contains("AlarmCount=4\r\n"));
+        for (const char *message : {"Message=Wake\r\n", "Message=Tea\r\n", "Message=Lunch\r\n", "Message=Home\r\n"})
+            QVERIFY2(written.contains(message), message);
+        QVERIFY(!written.contains('\0'));
+        QCOMPARE(h.problems.size(), 1);
+    }
+
     void anUnreadableFileIsNeverWritten()
     {
         QTemporaryDir folder;

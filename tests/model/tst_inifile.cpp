@@ -330,6 +330,47 @@ TEST_F(TempFolder, LineEndsAndTheZeroByte)
     EXPECT_EQ(ini.Text(), "[S]\r\na=1\r\nb=2\r\nc=3\r\nd=4\r\n\r\n");
 }
 
+// A zero byte ends only what stands after it on its line: every line after
+// it is read, so that a block of zeros (what a power cut can leave) costs
+// no alarm after it. The first such line is told with its section and key.
+TEST_F(TempFolder, AZeroByteEndsOnlyItsLine)
+{
+    using namespace std::string_literals;
+    const std::string zeros(4096, '\0');
+    const struct {
+        const char *name;
+        std::string bytes;
+        std::string text; // what the store writes back
+        std::size_t lines;
+        std::size_t firstLine;
+        const char *section;
+        const char *key;
+    } rows[] = {
+        {"inside a value, which ends there", "[S]\r\na=Wake\0up\r\nb=2\r\n[T]\r\nc=3\r\n"s,
+         "[S]\r\na=Wake\r\nb=2\r\n\r\n[T]\r\nc=3\r\n\r\n", 1, 2, "S", "a"},
+        {"a block of zeros in the middle of a line", "[S]\r\nMessage=Wa" + zeros + "ke\r\n[T]\r\nc=3\r\n",
+         "[S]\r\nMessage=Wa\r\n\r\n[T]\r\nc=3\r\n\r\n", 1, 2, "S", "Message"},
+        {"a block of zeros over line ends", "[S]\r\na=1" + zeros + "\r\n" + zeros + "\n" + zeros + "[T]\r\nc=3\r\n",
+         "[S]\r\na=1\r\n\r\n[T]\r\nc=3\r\n\r\n", 3, 2, "S", "a"},
+        {"after a header", "[S]\0\0\r\na=1\r\n"s, "[S]\r\na=1\r\n\r\n", 1, 1, "S", ""},
+        {"inside a key", "[S]\r\nk\0ey=1\r\nb=2\r\n"s, "[S]\r\nk\r\nb=2\r\n\r\n", 1, 2, "S", ""},
+        {"before any section", "\0\r\n[S]\r\na=1\r\n"s, "[S]\r\na=1\r\n\r\n", 1, 1, "", ""},
+        {"none", "[S]\r\na=1\r\n"s, "[S]\r\na=1\r\n\r\n", 0, 0, "", ""},
+    };
+    for (const auto &row : rows) {
+        TMemIniFile ini((folder / "none.ini").string());
+        ini.SetText(row.bytes);
+        EXPECT_EQ(ini.Text(), row.text) << row.name;
+        EXPECT_EQ(ini.ZeroByteLines(), row.lines) << row.name;
+        ASSERT_EQ(ini.FirstZeroByteLine().has_value(), row.lines > 0) << row.name;
+        if (row.lines > 0) {
+            EXPECT_EQ(ini.FirstZeroByteLine()->Number, row.firstLine) << row.name;
+            EXPECT_EQ(ini.FirstZeroByteLine()->Section, row.section) << row.name;
+            EXPECT_EQ(ini.FirstZeroByteLine()->Key, row.key) << row.name;
+        }
+    }
+}
+
 // A UTF-8 byte-order mark at the start of the file is passed over, so that
 // the first header counts, and the file is written back without it. Only the
 // file's first three bytes can be one.
