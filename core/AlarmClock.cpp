@@ -275,7 +275,9 @@ void AlarmClock::Save()
     m_alarms.NumberAsSaved();
     m_unsaved = false;
     m_saveFailed = false;
+    m_saveFailures = 0;
     m_saveTimer->stop();
+    m_saveTimer->setInterval(SaveDelayMs);
     if (!conflict.empty())
         report(toQ("The settings file \"" + zelk::AbsolutePath(m_fileName) +
                    "\" was changed by another program while Zelk Alarm had changes of its own to save. Zelk Alarm "
@@ -371,13 +373,28 @@ void AlarmClock::saveSoon()
     try {
         SaveIfChanged();
     } catch (const std::exception &error) {
-        // Said once; the next change, and the exit, try again.
+        // Said once; it tries again by itself, silently, until a save
+        // succeeds (a change meanwhile waits for that try, and the exit
+        // tries once more).
         if (!m_saveFailed) {
             m_saveFailed = true;
             report(toQ(error.what()) +
                    QStringLiteral(". Your changes are kept while Zelk Alarm runs, and it tries again."));
         }
+        ++m_saveFailures;
+        if (!m_readOnly && !m_unreadable && !m_stopped)
+            m_saveTimer->start(SaveRetryDelayMs(m_saveFailures));
     }
+}
+
+int AlarmClock::SaveRetryDelayMs(int failures)
+{
+    // A folder made writable again, or a disk with room again, is seen
+    // soon; one that stays as it is is not tried every second all day.
+    int delay = FirstSaveRetryMs;
+    for (int i = 1; i < failures && delay < MaxSaveRetryMs; ++i)
+        delay *= 2;
+    return std::min(delay, MaxSaveRetryMs);
 }
 
 void AlarmClock::markChanged()

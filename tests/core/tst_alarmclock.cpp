@@ -10,6 +10,7 @@
 #include "MemIniFile.h"
 #include "Report.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -1226,6 +1227,56 @@ private slots:
         QCOMPARE(h.problems.size(), 1);
         QVERIFY(h.clock.Unsaved());
         QVERIFY_THROWS_EXCEPTION(std::exception, h.clock.Save());
+    }
+
+    // Nothing else happens after the failure but the folder coming back:
+    // the change is written all the same, by a try of its own, and no second
+    // report is shown. Once a save succeeded, a new failure is told again.
+    void aFailedSaveIsRetriedByItself()
+    {
+        Harness h(at(0, 6, 0), settingsFor({dialog("Wake up", 7, 0)}));
+        const QString folder = QFileInfo(h.settingsPath()).path();
+        const auto block = [&folder] {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        };
+        block();
+        QElapsedTimer since;
+        since.start();
+        h.clock.SetWindowPosition(1, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(h.problems.size(), 1, 5000);
+        // The first try again fails too, silently.
+        QTest::qWait(AlarmClock::FirstSaveRetryMs + 500);
+        QVERIFY(h.clock.Unsaved());
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        QTRY_VERIFY_WITH_TIMEOUT(!h.clock.Unsaved(), 3 * AlarmClock::FirstSaveRetryMs + 2000);
+        QVERIFY2(since.elapsed() < AlarmClock::MaxSaveRetryMs, "the second try came late");
+        QVERIFY(h.settingsText().contains("Left=1\r\nTop=2\r\n"));
+        QCOMPARE(h.problems.size(), 1);
+
+        block();
+        h.clock.SetWindowPosition(3, 4);
+        QTRY_COMPARE_WITH_TIMEOUT(h.problems.size(), 2, 5000);
+    }
+
+    void saveRetriesBackOffToAMinute_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("soon after the first failure") << 1 << AlarmClock::FirstSaveRetryMs;
+        QTest::newRow("twice as long after the second") << 2 << 2 * AlarmClock::FirstSaveRetryMs;
+        QTest::newRow("32 s after the fifth") << 5 << 32000;
+        QTest::newRow("a minute after the sixth") << 6 << 60000;
+        QTest::newRow("never more than a minute") << 1000 << AlarmClock::MaxSaveRetryMs;
+    }
+
+    void saveRetriesBackOffToAMinute()
+    {
+        QFETCH(int, failures);
+        QFETCH(int, delay);
+        QCOMPARE(AlarmClock::SaveRetryDelayMs(failures), delay);
     }
 };
 
