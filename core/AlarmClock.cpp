@@ -121,9 +121,9 @@ void AlarmClock::report(const QString &text)
 // ---------------------------------------------------------------------------
 // Opening, saving, ending
 
-void AlarmClock::Open(const std::string &folder)
+void AlarmClock::Open(const std::string &folder, const std::string &inPlaceCopy)
 {
-    SettingsReader reader(folder, false);
+    SettingsReader reader(folder, false, inPlaceCopy);
     OpenHeader(reader.Header());
     OpenContent(reader.Content());
 }
@@ -157,6 +157,8 @@ void AlarmClock::OpenHeader(const StoreHeader &header)
 {
     m_fileName = header.FileName;
     m_unreadable = header.Unreadable;
+    if (!header.Restored.empty())
+        m_problems.push_back(header.Restored);
     if (m_unreadable)
         m_problems.push_back(unreadableText(header.OpenError));
     m_options = header.Options;

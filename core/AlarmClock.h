@@ -184,8 +184,8 @@ public:
     // options, the alarms and the window's place; a first run gets the
     // first-run alarm. The next alarm is chosen at once. What could not be
     // read is reported through problemFound once the event loop runs. Does
-    // not start the tick.
-    void Open(const std::string &folder);
+    // not start the tick. inPlaceCopy: see SettingsReader.
+    void Open(const std::string &folder, const std::string &inPlaceCopy = std::string());
     // The same in two steps, from a SettingsReader: the options and the
     // window's place first (the clock holds no alarm yet, and nothing may
     // change it), then the store and its alarms.
