@@ -553,14 +553,14 @@ void TMemIniFile::UpdateFile()
         fail((old.st_mode & 0222) == 0 ? EACCES : errno);
 
     const std::string text = Text();
-    // The kernel applies the umask to a new file's mode; an old file's mode
-    // is then copied. Setting the umask here instead would change it for the
-    // whole process, and a file another thread made in that moment would
-    // get the wrong mode.
     // A folder whose mode lets nobody make a file in it is read-only, also
     // to root, who could.
     struct stat folderInfo;
     const bool folderReadOnly = ::stat(folderOf(target).c_str(), &folderInfo) == 0 && (folderInfo.st_mode & 0222) == 0;
+    // The kernel applies the umask to a new file's mode; an old file's mode
+    // is then copied. Setting the umask here instead would change it for the
+    // whole process, and a file another thread made in that moment would
+    // get the wrong mode.
     std::string saving;
     qz::FileDescriptor temporary;
     for (int attempt = 0; attempt < 100 && !temporary.valid() && !folderReadOnly; ++attempt) {
