@@ -121,9 +121,9 @@ void AlarmClock::report(const QString &text)
 // ---------------------------------------------------------------------------
 // Opening, saving, ending
 
-void AlarmClock::Open(const std::string &folder)
+void AlarmClock::Open(const std::string &folder, const std::string &inPlaceCopy)
 {
-    SettingsReader reader(folder, false);
+    SettingsReader reader(folder, false, inPlaceCopy);
     OpenHeader(reader.Header());
     OpenContent(reader.Content());
 }
@@ -157,6 +157,8 @@ void AlarmClock::OpenHeader(const StoreHeader &header)
 {
     m_fileName = header.FileName;
     m_unreadable = header.Unreadable;
+    if (!header.Restored.empty())
+        m_problems.push_back(header.Restored);
     if (m_unreadable)
         m_problems.push_back(unreadableText(header.OpenError));
     m_options = header.Options;
@@ -275,7 +277,9 @@ void AlarmClock::Save()
     m_alarms.NumberAsSaved();
     m_unsaved = false;
     m_saveFailed = false;
+    m_saveFailures = 0;
     m_saveTimer->stop();
+    m_saveTimer->setInterval(SaveDelayMs);
     if (!conflict.empty())
         report(toQ("The settings file \"" + zelk::AbsolutePath(m_fileName) +
                    "\" was changed by another program while Zelk Alarm had changes of its own to save. Zelk Alarm "
@@ -371,13 +375,28 @@ void AlarmClock::saveSoon()
     try {
         SaveIfChanged();
     } catch (const std::exception &error) {
-        // Said once; the next change, and the exit, try again.
+        // Said once; it tries again by itself, silently, until a save
+        // succeeds (a change meanwhile waits for that try, and the exit
+        // tries once more).
         if (!m_saveFailed) {
             m_saveFailed = true;
             report(toQ(error.what()) +
                    QStringLiteral(". Your changes are kept while Zelk Alarm runs, and it tries again."));
         }
+        ++m_saveFailures;
+        if (!m_readOnly && !m_unreadable && !m_stopped)
+            m_saveTimer->start(SaveRetryDelayMs(m_saveFailures));
     }
+}
+
+int AlarmClock::SaveRetryDelayMs(int failures)
+{
+    // A folder made writable again, or a disk with room again, is seen
+    // soon; one that stays as it is is not tried every second all day.
+    int delay = FirstSaveRetryMs;
+    for (int i = 1; i < failures && delay < MaxSaveRetryMs; ++i)
+        delay *= 2;
+    return std::min(delay, MaxSaveRetryMs);
 }
 
 void AlarmClock::markChanged()

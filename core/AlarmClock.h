@@ -56,7 +56,10 @@
 // enabled or disabled, an option, the window's place) is written within
 // about a second, atomically, by the same sequence the exit save runs;
 // nothing is written while nothing changes, the exit save included. A file
-// that could not be read at start is never written.
+// that could not be read at start is never written. A save that fails is
+// reported once and tried again by itself, silently: soon at first, then
+// less often, never more than a minute apart; the first save that succeeds
+// ends it, and a later failure is reported again.
 //
 // The file changed by someone else while the program runs (SettingsFile
 // watches it): with nothing unsaved, the new file is taken in as a start
@@ -158,6 +161,11 @@ public:
     static constexpr int64_t AwayThresholdMs = 60000;
     // How long after a change the file is written.
     static constexpr int SaveDelayMs = 1000;
+    // After a failed save, the next try: FirstSaveRetryMs after the first
+    // failure, twice as long after each further one, at most MaxSaveRetryMs.
+    static constexpr int FirstSaveRetryMs = 2000;
+    static constexpr int MaxSaveRetryMs = 60000;
+    static int SaveRetryDelayMs(int failures);
     // The longest the clock sleeps without looking at the time.
     static constexpr int64_t MaxSleepMs = 3600 * 1000;
 
@@ -176,8 +184,8 @@ public:
     // options, the alarms and the window's place; a first run gets the
     // first-run alarm. The next alarm is chosen at once. What could not be
     // read is reported through problemFound once the event loop runs. Does
-    // not start the tick.
-    void Open(const std::string &folder);
+    // not start the tick. inPlaceCopy: see SettingsReader.
+    void Open(const std::string &folder, const std::string &inPlaceCopy = std::string());
     // The same in two steps, from a SettingsReader: the options and the
     // window's place first (the clock holds no alarm yet, and nothing may
     // change it), then the store and its alarms.
@@ -394,6 +402,8 @@ private:
     QTimer *m_showingTimer;
     bool m_unsaved = false;
     bool m_saveFailed = false;
+    // Failed saves since the last one that succeeded.
+    int m_saveFailures = 0;
     bool m_started = false;
     bool m_stopped = false;
     bool m_windowShown = true;
