@@ -139,9 +139,11 @@ int main(int argc, char *argv[])
     // while the application starts; another copy touches nothing.
     platform::SingleInstance instance(platform::toQ(folder));
     const bool first = instance.Lock();
+    // A save that can only write the file in place keeps the old one here.
+    const std::string inPlaceCopy = platform::InPlaceSaveCopy(platform::SingleInstance::KeyOf(platform::toQ(folder)));
     std::optional<core::SettingsReader> reading;
     if (first)
-        reading.emplace(folder, false);
+        reading.emplace(folder, false, inPlaceCopy);
 
     QApplication app(argc, argv);
     // The clock window ends the program; a dialog closing while the clock
@@ -161,7 +163,7 @@ int main(int argc, char *argv[])
                               .arg(LockWaitMs / 1000));
             return 1;
         case platform::SingleInstance::Turn::Ours:
-            reading.emplace(folder, false); // the copy before this one has ended
+            reading.emplace(folder, false, inPlaceCopy); // the copy before this one has ended
             break;
         }
     }

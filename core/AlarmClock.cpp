@@ -63,9 +63,9 @@ void AlarmClock::reportProblems(const std::vector<std::string> &problems)
 // ---------------------------------------------------------------------------
 // Opening, saving, ending
 
-void AlarmClock::Open(const std::string &folder)
+void AlarmClock::Open(const std::string &folder, const std::string &inPlaceCopy)
 {
-    SettingsReader reader(folder, false);
+    SettingsReader reader(folder, false, inPlaceCopy);
     OpenHeader(reader.Header());
     OpenContent(reader.Content());
 }
@@ -98,6 +98,8 @@ std::string unreadableAgainText(const std::string &openError)
 void AlarmClock::OpenHeader(const StoreHeader &header)
 {
     m_keeper.OpenHeader(header);
+    if (!header.Restored.empty())
+        m_problems.push_back(header.Restored);
     if (header.Unreadable)
         m_problems.push_back(unreadableText(header.OpenError));
     m_options = header.Options;
@@ -279,8 +281,10 @@ void AlarmClock::saveSoon()
     try {
         SaveIfChanged();
     } catch (const std::exception &error) {
-        // Said once; the next change, and the exit, try again.
-        if (m_keeper.SaveFailedFirstTime())
+        // Said once; it tries again by itself, silently, until a save
+        // succeeds (a change meanwhile waits for that try, and the exit
+        // tries once more).
+        if (m_keeper.SaveFailed())
             report(toQ(error.what()) +
                    QStringLiteral(". Your changes are kept while Zelk Alarm runs, and it tries again."));
     }

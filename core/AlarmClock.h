@@ -56,7 +56,10 @@
 // enabled or disabled, an option, the window's place) is written within
 // about a second, atomically, by the same sequence the exit save runs;
 // nothing is written while nothing changes, the exit save included. A file
-// that could not be read at start is never written.
+// that could not be read at start is never written. A save that fails is
+// reported once and tried again by itself, silently: soon at first, then
+// less often, never more than a minute apart; the first save that succeeds
+// ends it, and a later failure is reported again.
 //
 // The file changed by someone else while the program runs (SettingsFile
 // watches it): with nothing unsaved, the new file is taken in as a start
@@ -119,6 +122,9 @@ public:
     static constexpr int64_t SetBackToleranceMs = ClockEvents::SetBackToleranceMs;
     static constexpr int64_t AwayThresholdMs = ClockEvents::AwayThresholdMs;
     static constexpr int SaveDelayMs = SettingsKeeper::SaveDelayMs;
+    static constexpr int FirstSaveRetryMs = SettingsKeeper::FirstSaveRetryMs;
+    static constexpr int MaxSaveRetryMs = SettingsKeeper::MaxSaveRetryMs;
+    static int SaveRetryDelayMs(int failures) { return SettingsKeeper::SaveRetryDelayMs(failures); }
     static constexpr int64_t MaxSleepMs = WakePlan::MaxSleepMs;
     // The clock wakes by the system's watch over its clocks, or by the one
     // given (tests).
@@ -135,8 +141,8 @@ public:
     // options, the alarms and the window's place; a first run gets the
     // first-run alarm. The next alarm is chosen at once. What could not be
     // read is reported through problemFound once the event loop runs. Does
-    // not start the tick.
-    void Open(const std::string &folder);
+    // not start the tick. inPlaceCopy: see SettingsReader.
+    void Open(const std::string &folder, const std::string &inPlaceCopy = std::string());
     // The same in two steps, from a SettingsReader: the options and the
     // window's place first (the clock holds no alarm yet, and nothing may
     // change it), then the store and its alarms.

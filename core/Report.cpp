@@ -10,6 +10,7 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <optional>
 
 namespace core {
 
@@ -23,20 +24,41 @@ QDateTime localDateTime(TDateTime value)
     return QDateTime(QDate(p.Year, p.Month, p.Day), QTime(p.Hour, p.Minute, p.Second));
 }
 
-// "2025-06-02T08:00:00", with "+02:00" when the offset is asked for.
-QString isoTime(TDateTime value, bool withOffset)
+int64_t wallMsOf(TDateTime local)
+{
+    return std::llround(static_cast<long double>(local) * zelk::MSecsPerDay);
+}
+
+// 1 January 1970, where UTC milliseconds count from, in days of the local
+// date-time scale.
+constexpr int64_t UnixEpochDays = 25569;
+
+// "2025-06-02T08:00:00", with "+02:00" when the instant it stands for (UTC
+// milliseconds) is given. The offset comes from that instant: in the hour
+// that repeats when summer time ends, the local time alone names two.
+QString isoTime(TDateTime value, std::optional<int64_t> utcMs)
 {
     const QDateTime local = localDateTime(value);
     QString text = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (withOffset) {
-        const int offset = local.offsetFromUtc();
-        const int minutes = std::abs(offset) / 60;
+    if (utcMs) {
+        const int64_t offsetMs = wallMsOf(value) - (*utcMs + UnixEpochDays * zelk::MSecsPerDay);
+        const int64_t minutes = std::llabs(std::llround(static_cast<double>(offsetMs) / 60000.0));
         text += QStringLiteral("%1%2:%3")
-                    .arg(offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                    .arg(offsetMs < 0 ? QStringLiteral("-") : QStringLiteral("+"))
                     .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                     .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }
     return text;
+}
+
+// The instant of the next ring: as far ahead as the real time left says. A
+// ring that is out was due under the offset in force now.
+int64_t ringUtcMs(const NextRing &next)
+{
+    const zelk::ClockReading now = zelk::Clock::ReadAll();
+    if (next.Ringing)
+        return now.UtcMs - (wallMsOf(zelk::EncodeDateTime(now.Local)) - wallMsOf(next.At));
+    return now.UtcMs + next.MsLeft;
 }
 
 } // namespace
@@ -49,15 +71,15 @@ Report NextRingReport(const AlarmClock &clock, bool json)
     // Whole seconds of the real time left (0 while it rings).
     const qint64 seconds = next->MsLeft > 0 ? next->MsLeft / 1000 : 0;
     if (json) {
-        const QJsonObject ring{{"time", isoTime(next->At, true)},
+        const QJsonObject ring{{"time", isoTime(next->At, ringUtcMs(*next))},
                                {"seconds", seconds},
                                {"message", toQ(next->Message)},
                                {"snoozed", next->Snoozed},
                                {"ringing", next->Ringing}};
         return {0, QJsonDocument(ring).toJson(QJsonDocument::Compact) + '\n'};
     }
-    return {
-        0, (isoTime(next->At, false) + u'\t' + QString::number(seconds) + u'\t' + toQ(next->Message) + u'\n').toUtf8()};
+    return {0, (isoTime(next->At, std::nullopt) + u'\t' + QString::number(seconds) + u'\t' + toQ(next->Message) + u'\n')
+                   .toUtf8()};
 }
 
 Report AlarmListReport(const AlarmClock &clock, bool json)
@@ -76,12 +98,15 @@ Report AlarmListReport(const AlarmClock &clock, bool json)
         const bool on = alarms.Checked(i);
         const QString summary = toQ(alarm.Summary());
         if (json) {
-            list.append(QJsonObject{
-                {"number", number > 0 ? QJsonValue(qint64(number)) : QJsonValue()},
-                {"on", on},
-                {"summary", summary},
-                {"message", toQ(alarm.Message)},
-                {"next", on && alarm.HasDays() ? QJsonValue(isoTime(alarm.NextTime, true)) : QJsonValue()}});
+            // The offset of the instant the alarm rings at, as --next gives it.
+            const QJsonValue nextTime = on && alarm.HasDays()
+                                            ? QJsonValue(isoTime(alarm.NextTime, zelk::Clock::UtcMsOf(alarm.NextTime)))
+                                            : QJsonValue();
+            list.append(QJsonObject{{"number", number > 0 ? QJsonValue(qint64(number)) : QJsonValue()},
+                                    {"on", on},
+                                    {"summary", summary},
+                                    {"message", toQ(alarm.Message)},
+                                    {"next", nextTime}});
         } else {
             text += ((number > 0 ? QString::number(number) : QStringLiteral("-")) +
                      (on ? QStringLiteral(" on\t") : QStringLiteral(" off\t")) + summary + u'\n')

@@ -125,6 +125,8 @@ bool SettingsFile::ChangedOutside()
 const zelk::TMemIniFile &SettingsFile::Reread()
 {
     auto store = std::make_unique<zelk::TMemIniFile>(m_fileName);
+    if (m_store)
+        store->SetInPlaceCopy(m_store->InPlaceCopy());
     m_store = std::move(store);
     m_known = m_store->Stamp();
     m_outside.reset();

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace core {
 
 SettingsKeeper::SettingsKeeper(QObject *parent, std::function<void()> saveDue, std::function<void()> changedOutside)
@@ -73,13 +75,28 @@ bool SettingsKeeper::Save(const zelk::ApplicationOptions &options, const zelk::T
     conflict = m_file->Write();
     m_unsaved = false;
     m_saveFailed = false;
+    m_saveFailures = 0;
     m_saveTimer->stop();
+    m_saveTimer->setInterval(SaveDelayMs);
     return true;
 }
 
-bool SettingsKeeper::SaveFailedFirstTime()
+bool SettingsKeeper::SaveFailed()
 {
+    ++m_saveFailures;
+    if (Kept() && !m_stopped)
+        m_saveTimer->start(SaveRetryDelayMs(m_saveFailures));
     return !std::exchange(m_saveFailed, true);
+}
+
+int SettingsKeeper::SaveRetryDelayMs(int failures)
+{
+    // A folder made writable again, or a disk with room again, is seen
+    // soon; one that stays as it is is not tried every second all day.
+    int delay = FirstSaveRetryMs;
+    for (int i = 1; i < failures && delay < MaxSaveRetryMs; ++i)
+        delay *= 2;
+    return std::min(delay, MaxSaveRetryMs);
 }
 
 SettingsKeeper::Outside SettingsKeeper::ChangedOutside() const

@@ -5,7 +5,9 @@
 // change that the file holds is written within about a second, atomically,
 // by the same sequence the exit save runs; nothing is written while nothing
 // changes. A file that could not be read is never written, and neither is
-// one opened read-only (the command line's, when no copy runs).
+// one opened read-only (the command line's, when no copy runs). A save that
+// fails is tried again by itself: soon at first, then less often, never more
+// than a minute apart.
 //
 // It writes what it is given (the options, the alarms, the window's place)
 // and tells what happened; the alarm clock reports and the views follow.
@@ -28,6 +30,11 @@ class SettingsKeeper {
 public:
     // How long after a change the file is written.
     static constexpr int SaveDelayMs = 1000;
+    // After a failed save, the next try: FirstSaveRetryMs after the first
+    // failure, twice as long after each further one, at most MaxSaveRetryMs.
+    static constexpr int FirstSaveRetryMs = 2000;
+    static constexpr int MaxSaveRetryMs = 60000;
+    static int SaveRetryDelayMs(int failures);
 
     // The timer and the watch live under the parent; saveDue runs when a
     // change is to be written, changedOutside when someone else changed
@@ -63,8 +70,10 @@ public:
     // cannot be written; the changes stay unsaved.
     bool Save(const zelk::ApplicationOptions &options, const zelk::TAlarmList &alarms, int left, int top,
               std::string &conflict);
-    // A failed save is said once, until a save succeeds: true the first time.
-    bool SaveFailedFirstTime();
+    // A save failed: it is tried again by itself (unless stopped), after a
+    // delay that grows with each failure. Returns true for the first failure
+    // since a save succeeded, which alone is reported.
+    bool SaveFailed();
 
     // What a change by someone else calls for.
     enum class Outside {
@@ -88,6 +97,8 @@ private:
     bool m_readOnly = false;
     bool m_unsaved = false;
     bool m_saveFailed = false;
+    // Failed saves since the last one that succeeded.
+    int m_saveFailures = 0;
     bool m_stopped = false;
 };
 

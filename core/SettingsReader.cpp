@@ -32,8 +32,9 @@ std::string readFailure(const std::string &fileName, const std::exception &error
 
 } // namespace
 
-SettingsReader::SettingsReader(std::string folder, bool readOnly)
-    : m_headerReady(m_header.get_future())
+SettingsReader::SettingsReader(std::string folder, bool readOnly, std::string inPlaceCopy)
+    : m_inPlaceCopy(std::move(inPlaceCopy))
+    , m_headerReady(m_header.get_future())
     , m_contentReady(m_content.get_future())
     , m_thread([this, folder = std::move(folder), readOnly] { read(folder, readOnly); })
 {}
@@ -71,6 +72,18 @@ void SettingsReader::read(const std::string &folder, bool readOnly)
             // Only the one running copy writes the file, so only it clears
             // what saves killed halfway left beside it.
             zelk::TMemIniFile::RemoveStaleSaves(header.FileName, StaleSaveSeconds);
+            const zelk::TMemIniFile::Restore restore =
+                zelk::TMemIniFile::RestoreInterruptedSave(header.FileName, m_inPlaceCopy);
+            const std::string path = "\"" + zelk::AbsolutePath(header.FileName) + "\"";
+            if (restore.Restored)
+                header.Restored = "The settings file " + path +
+                                  " was left short by a save that was cut off. Zelk Alarm put back the whole file as "
+                                  "it was before that save, from the copy it had kept.";
+            else if (!restore.Error.empty())
+                header.Restored = "The settings file " + path +
+                                  " was left short by a save that was cut off, and the copy kept before that save "
+                                  "could not be put back (" +
+                                  restore.Error + "). The copy is \"" + zelk::AbsolutePath(m_inPlaceCopy) + "\".";
         }
         // The file is read once: first a look at the two sections the window
         // needs, which costs little however many alarms it holds, then the
@@ -98,6 +111,7 @@ void SettingsReader::read(const std::string &folder, bool readOnly)
         try {
             content.Store = unreadable ? std::make_unique<zelk::TMemIniFile>(std::string())
                                        : std::make_unique<zelk::TMemIniFile>(file, m_fileName);
+            content.Store->SetInPlaceCopy(m_inPlaceCopy);
             file = {};
             content.Loaded = zelk::LoadSettings(*content.Store);
         } catch (const std::exception &error) {

@@ -34,6 +34,9 @@ struct StoreHeader {
     zelk::ApplicationOptions Options;
     int Left = DesignLeft;
     int Top = DesignTop;
+    // Said about the file before it was read (a save cut off, put right),
+    // for the start-up report; empty when there is nothing to say.
+    std::string Restored;
 };
 
 // The rest: the store itself and the alarms it holds.
@@ -49,8 +52,11 @@ class SettingsReader {
 public:
     // Starts reading Settings.ini of the folder; with readOnly the folder is
     // not made (and nothing beside the file is cleared up). Without it, what
-    // old saves killed halfway left beside the file is removed.
-    SettingsReader(std::string folder, bool readOnly);
+    // old saves killed halfway left beside the file is removed, and a save
+    // in place that was cut off is put right from the copy it kept
+    // (inPlaceCopy, where the store's saves keep one; see
+    // TMemIniFile::SetInPlaceCopy).
+    SettingsReader(std::string folder, bool readOnly, std::string inPlaceCopy = std::string());
     ~SettingsReader();
     SettingsReader(const SettingsReader &) = delete;
     SettingsReader &operator=(const SettingsReader &) = delete;
@@ -68,6 +74,7 @@ private:
     void read(const std::string &folder, bool readOnly);
 
     std::string m_fileName;
+    std::string m_inPlaceCopy;
     std::promise<StoreHeader> m_header;
     std::promise<StoreContent> m_content;
     std::future<StoreHeader> m_headerReady;

@@ -8,11 +8,16 @@
 // characters of code 32 or less at its ends trimmed (the reader trims every
 // value), the store in memory must hold it with the blanks, and nothing else
 // in the file may change.
+//
+// And every section whose header the bytes hold (a line without a zero byte
+// that reads as "[name]") is read, in order: nothing in the text, a zero
+// byte included, may make the reader pass over a later section.
 
 #include "DateTime.h"
 #include "MemIniFile.h"
 #include "TAlarmSetting.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +82,52 @@ std::string readBack(std::string_view value)
     return text.substr(start);
 }
 
+bool blankOrControl(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && blankOrControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blankOrControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The names of the headers the bytes hold, in order: lines ended by CR, LF
+// or both, the first after a UTF-8 byte-order mark, and only those without
+// a zero byte (how much of such a line counts is the reader's rule).
+std::vector<std::string> headersIn(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    std::vector<std::string> names;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        const std::string_view line = trimmed(bytes.substr(0, end));
+        bytes.remove_prefix(end);
+        if (bytes.starts_with("\r\n"))
+            bytes.remove_prefix(2);
+        else if (!bytes.empty())
+            bytes.remove_prefix(1);
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']' && line.find('\0') == std::string_view::npos)
+            names.emplace_back(trimmed(line.substr(1, line.size() - 2)));
+    }
+    return names;
+}
+
+// Whether every name of `wanted` is in `names`, in the same order.
+bool inOrder(const std::vector<std::string> &wanted, const std::vector<std::string> &names)
+{
+    std::size_t at = 0;
+    for (const std::string &name : names)
+        if (at < wanted.size() && name == wanted[at])
+            ++at;
+    return at == wanted.size();
+}
+
 void checkValue(const std::string &bytes)
 {
     TMemIniFile store("/nonexistent/fuzz.ini");
@@ -110,6 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     const int32_t count = first.ReadInteger("Application", "AlarmCount", 0);
     const bool waitTime = first.ReadBool("Application", "WaitTime", true);
     const std::vector<std::string> names = first.SectionNames();
+    if (!inOrder(headersIn(std::string_view(reinterpret_cast<const char *>(data), size)), names))
+        fail("a section of the text was not read");
     const std::vector<TAlarmSetting> alarms = readAlarms(first, names);
     writeAlarms(first, names, alarms);
     const std::string text = first.Text();

@@ -8,8 +8,10 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string_view>
 
 #include <dirent.h>
@@ -122,6 +124,92 @@ int writeAndSync(const qz::FileDescriptor &file, const std::string &text)
         written += std::size_t(n);
     }
     return ::fsync(file.get()) == 0 ? 0 : errno;
+}
+
+// A file written whole and made durable beside its place, then renamed over
+// it: 0, or the errno of the failure (nothing is left behind then).
+int replaceWhole(const std::string &path, const std::string &text)
+{
+    qz::FileDescriptor file;
+    std::string temporary;
+    for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
+        temporary = freshSavingName(path);
+        file = qz::FileDescriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!file.valid() && errno != EEXIST)
+            break;
+    }
+    if (!file.valid())
+        return errno;
+    int error = writeAndSync(file, text);
+    if (file.close() != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    const qz::FileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid())
+        ::fsync(folder.get());
+    return 0;
+}
+
+// Makes the folders of a path, as "mkdir -p" does; 0 or an errno.
+int makeFolders(const std::string &folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return error ? error.value() : 0;
+}
+
+// Writes the file where it stands (truncated, then the whole text, made
+// durable); 0 or an errno.
+int writeInPlace(const std::string &path, const std::string &text, FileStamp *stamp)
+{
+    qz::FileDescriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
+    if (!file.valid())
+        return errno;
+    if (const int error = writeAndSync(file, text))
+        return error;
+    if (stamp)
+        *stamp = stampOf(file, text);
+    return file.close() == 0 ? 0 : errno;
+}
+
+// The copy kept before a save in place opens with this line, which names
+// what the save was to write; an INI reader takes it as a comment, so the
+// copy is the old settings file still.
+constexpr std::string_view CopyMark = "; Zelk Alarm writes its settings file in place and keeps it here until done: ";
+
+std::string copyHeader(const std::string &text)
+{
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(HashOf(text)));
+    return std::string(CopyMark) + std::to_string(text.size()) + " bytes, hash " + hash + "\r\n";
+}
+
+// The size and hash of the text a kept copy's save was to write, and the old
+// file it keeps; none when the copy is not one.
+struct KeptCopy {
+    std::uint64_t Size = 0;
+    std::uint64_t Hash = 0;
+    std::string_view Old;
+};
+
+std::optional<KeptCopy> parseCopy(std::string_view bytes)
+{
+    if (!bytes.starts_with(CopyMark))
+        return std::nullopt;
+    const std::size_t end = bytes.find("\r\n");
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    const std::string line(bytes.substr(CopyMark.size(), end - CopyMark.size()));
+    unsigned long long size = 0;
+    unsigned long long hash = 0;
+    if (std::sscanf(line.c_str(), "%llu bytes, hash %llx", &size, &hash) != 2)
+        return std::nullopt;
+    return KeptCopy{size, hash, bytes.substr(end + 2)};
 }
 
 } // namespace
@@ -288,7 +376,14 @@ void TMemIniFile::SetText(const std::string &bytes, const std::vector<std::strin
         return onlySections.empty() || std::any_of(onlySections.begin(), onlySections.end(),
                                                    [name](const auto &only) { return qz::SameTextAscii(name, only); });
     };
-    const std::string_view all(bytes.data(), std::min(bytes.find('\0'), bytes.size()));
+    m_zeroByteLines = 0;
+    m_firstZeroByteLine.reset();
+    // A zero byte ends nothing but its own line: power cuts and sync tools
+    // leave blocks of zeros in a file, and the lines after such a block are
+    // the user's alarms as they were.
+    const std::string_view all(bytes);
+    std::string_view sectionName; // of the line at hand, for the report
+    std::size_t lineNumber = 0;
     // Editors put a UTF-8 byte-order mark before the first line; read as
     // text it would hide the first section's header. The store never writes
     // one: the file is UTF-8 anyway, and every reader understands it without.
@@ -297,7 +392,13 @@ void TMemIniFile::SetText(const std::string &bytes, const std::vector<std::strin
         std::size_t stop = start;
         while (stop < all.size() && all[stop] != '\r' && all[stop] != '\n')
             ++stop;
-        const std::string_view line = qz::Trim(all.substr(start, stop - start));
+        std::string_view line = qz::Trim(all.substr(start, stop - start));
+        const bool zeroByte = all.substr(start, stop - start).find('\0') != std::string_view::npos;
+        ++lineNumber;
+        // What follows a zero byte on its line is not read: a value ends
+        // there (and so does a key or a header).
+        if (const std::size_t zero = line.find('\0'); zero != std::string_view::npos)
+            line = qz::Trim(line.substr(0, zero));
         start = stop;
         if (start < all.size() && all[start] == '\r') {
             ++start;
@@ -307,11 +408,19 @@ void TMemIniFile::SetText(const std::string &bytes, const std::vector<std::strin
             ++start; // a line feed
         }
 
+        const bool header = line.size() >= 2 && line.front() == '[' && line.back() == ']';
+        if (header)
+            sectionName = qz::Trim(line.substr(1, line.size() - 2));
+        if (zeroByte && m_zeroByteLines++ == 0) {
+            const std::size_t equals = header ? std::string_view::npos : line.find('=');
+            m_firstZeroByteLine = ZeroByteLine{
+                lineNumber, std::string(sectionName),
+                equals == std::string_view::npos ? std::string() : std::string(qz::Trim(line.substr(0, equals)))};
+        }
         if (line.empty() || line[0] == ';')
             continue;
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            const std::string_view name = qz::Trim(line.substr(1, line.size() - 2));
-            current = wanted(name) ? &addSection(std::string(name)) : nullptr;
+        if (header) {
+            current = wanted(sectionName) ? &addSection(std::string(sectionName)) : nullptr;
         } else if (current) {
             const std::size_t equals = line.find('=');
             if (equals == std::string_view::npos) {
@@ -368,9 +477,9 @@ void TMemIniFile::WriteString(const std::string &sectionName, const std::string 
 {
     // The file has no quoting, so a line break inside a value would start a
     // line of its own at the next reading: a stray key, or a whole section
-    // that wins over the real one. A zero byte ends the text the reader looks
-    // at, and every section after it would be gone. Each becomes a blank here,
-    // so that the store and the file it writes say the same.
+    // that wins over the real one. A zero byte ends the value the reader
+    // takes. Each becomes a blank here, so that the store and the file it
+    // writes say the same.
     //
     // The program only writes fixed keys and section names, so their guard
     // need only keep the lines whole: a key loses "=" and line breaks, a
@@ -444,36 +553,51 @@ void TMemIniFile::UpdateFile()
         fail((old.st_mode & 0222) == 0 ? EACCES : errno);
 
     const std::string text = Text();
+    // A folder whose mode lets nobody make a file in it is read-only, also
+    // to root, who could.
+    struct stat folderInfo;
+    const bool folderReadOnly = ::stat(folderOf(target).c_str(), &folderInfo) == 0 && (folderInfo.st_mode & 0222) == 0;
     // The kernel applies the umask to a new file's mode; an old file's mode
     // is then copied. Setting the umask here instead would change it for the
     // whole process, and a file another thread made in that moment would
     // get the wrong mode.
     std::string saving;
     qz::FileDescriptor temporary;
-    for (int attempt = 0; attempt < 100 && !temporary.valid(); ++attempt) {
+    for (int attempt = 0; attempt < 100 && !temporary.valid() && !folderReadOnly; ++attempt) {
         saving = freshSavingName(target);
         temporary = qz::FileDescriptor(::open(saving.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!temporary.valid() && errno != EEXIST)
             break;
     }
     if (!temporary.valid()) {
-        const int error = errno;
-        if (!exists || (error != EACCES && error != EPERM))
-            fail(error);
+        const int error = folderReadOnly ? EACCES : errno;
         // The folder takes no new file (it is read-only) but the file itself
-        // may be written: write it in place, as a plain writer would. An
-        // interrupted write can then leave it short, which is still better
-        // than refusing every save for good. Any other failure (a full disk)
-        // leaves the old file alone.
-        qz::FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
-        if (!file.valid())
-            fail(errno);
-        if (const int writeError = writeAndSync(file, text))
+        // may be written: only in place, which an interrupted write leaves
+        // short. So that it is never less than the old file or the new one,
+        // the old one is first kept whole elsewhere, and put back at the
+        // next start if the write did not end (RestoreInterruptedSave).
+        // Without a place for that copy the save is refused, as for a file
+        // that may not be written. Any other failure (a full disk) leaves
+        // the old file alone.
+        if (!exists || (error != EACCES && error != EPERM) || m_inPlaceCopy.empty())
+            fail(error);
+        // A copy already there is of a save in place that did not end: the
+        // file may be short since, and the copy is the one to keep.
+        if (::access(m_inPlaceCopy.c_str(), F_OK) != 0) {
+            std::optional<std::string> old;
+            try {
+                old = qz::ReadFileIfExists(target, MaxFileSize);
+            } catch (const std::exception &) {
+            }
+            if (!old || makeFolders(folderOf(m_inPlaceCopy)) != 0 ||
+                replaceWhole(m_inPlaceCopy, copyHeader(text) + *old) != 0)
+                fail(error);
+        }
+        FileStamp written;
+        if (const int writeError = writeInPlace(target, text, &written))
             fail(writeError);
-        const FileStamp written = stampOf(file, text);
-        if (file.close() != 0)
-            fail(errno);
         m_stamp = written;
+        ::unlink(m_inPlaceCopy.c_str());
         return;
     }
 
@@ -502,6 +626,38 @@ void TMemIniFile::UpdateFile()
     const qz::FileDescriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid())
         ::fsync(folder.get());
+}
+
+TMemIniFile::Restore TMemIniFile::RestoreInterruptedSave(const std::string &fileName, const std::string &copyName)
+{
+    Restore result;
+    if (fileName.empty() || copyName.empty())
+        return result;
+    std::optional<std::string> copy;
+    std::optional<std::string> current;
+    try {
+        copy = qz::ReadFileIfExists(copyName, MaxFileSize + 4096);
+        if (!copy)
+            return result;
+        current = qz::ReadFileIfExists(saveTarget(fileName), MaxFileSize);
+    } catch (const std::exception &) {
+        return result; // looked at again at the next start
+    }
+    const std::optional<KeptCopy> kept = parseCopy(*copy);
+    // The save ended, or never began; or the file is gone, or someone else
+    // wrote more than either since (the copy is not what the user wants
+    // back); or the copy is none of ours.
+    const bool done = !kept || !current || (current->size() == kept->Size && HashOf(*current) == kept->Hash) ||
+                      *current == kept->Old || current->size() > std::max<std::uint64_t>(kept->Size, kept->Old.size());
+    if (!done) {
+        if (const int error = writeInPlace(saveTarget(fileName), std::string(kept->Old), nullptr)) {
+            result.Error = SystemReason(error);
+            return result; // the copy stays for the next start
+        }
+        result.Restored = true;
+    }
+    ::unlink(copyName.c_str());
+    return result;
 }
 
 void TMemIniFile::RemoveStaleSaves(const std::string &fileName, int64_t olderThanSeconds)

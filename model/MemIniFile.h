@@ -8,7 +8,9 @@
 // the last one wins. Lines without "=" are kept and written back but never
 // found by a key. Values carry no quoting: they are written as they stand,
 // except that a line break or a zero byte inside one becomes a blank, since
-// either would split or end the file at the next reading. A UTF-8
+// either would split the line or cut it short at the next reading. A zero
+// byte read from a file ends only its own line: what follows it on that line
+// is not read, and the lines after it are. A UTF-8
 // byte-order mark at the very start of the file (editors add one) is passed
 // over and not written back.
 //
@@ -92,10 +94,31 @@ public:
     // then replaces the old file in one step, so an interrupted or failed
     // write leaves the old file whole. A file that may not be written, by
     // its permissions or because its mode gives nobody the right to write
-    // it (which root would otherwise ignore), is left alone; a writable file
-    // in a folder that takes no new file is written in place. Failure raises
-    // EFCreateError ("Cannot create file "<absolute path>". <reason>").
+    // it (which root would otherwise ignore), is left alone. A writable file
+    // in a folder that takes no new file (by its permissions, or its mode
+    // for root) is written in place, but only where the old file can first
+    // be kept whole (SetInPlaceCopy), and the copy is removed once the write
+    // is done; else it is left alone too. Failure raises EFCreateError
+    // ("Cannot create file "<absolute path>". <reason>").
     void UpdateFile();
+
+    // Where a save that can only write the file in place keeps the old file
+    // meanwhile (a file of its own, in a folder made when needed); empty:
+    // such a save is refused.
+    void SetInPlaceCopy(std::string copyName) { m_inPlaceCopy = std::move(copyName); }
+    const std::string &InPlaceCopy() const { return m_inPlaceCopy; }
+
+    // Before the file is read at start: a save in place that was cut off
+    // left the file shorter than both the old text and the new one, and the
+    // copy kept before it is put back over it (Restored). When the file is
+    // whole (the old one or the new one), missing, or longer than either
+    // (someone else's since), the copy is merely removed. A copy that cannot
+    // be put back stays for the next start, and Error says why.
+    struct Restore {
+        bool Restored = false;
+        std::string Error;
+    };
+    static Restore RestoreInterruptedSave(const std::string &fileName, const std::string &copyName);
 
     // Removes what saves killed halfway left beside the file (its
     // "<name>.saving" files), when they are older than the given number of
@@ -113,6 +136,18 @@ public:
     // Section names in list order, duplicates included.
     std::vector<std::string> SectionNames() const;
 
+    // A line of the text last read that held a zero byte: its number
+    // (counting from 1), the section it stood in and its key (empty when
+    // there is none, or none before the zero byte).
+    struct ZeroByteLine {
+        std::size_t Number = 0;
+        std::string Section;
+        std::string Key;
+    };
+    // How many lines held a zero byte, and the first of them.
+    std::size_t ZeroByteLines() const { return m_zeroByteLines; }
+    const std::optional<ZeroByteLine> &FirstZeroByteLine() const { return m_firstZeroByteLine; }
+
 private:
     struct Section;
 
@@ -122,9 +157,12 @@ private:
     void clear();
 
     std::string m_fileName;
+    std::string m_inPlaceCopy;
     FileStamp m_stamp;
     std::vector<std::unique_ptr<Section>> m_sections;
     std::unordered_map<std::string, Section *> m_sectionIndex;
+    std::size_t m_zeroByteLines = 0;
+    std::optional<ZeroByteLine> m_firstZeroByteLine;
 };
 
 } // namespace zelk

@@ -99,6 +99,22 @@ std::string dismissText(const std::string &section, int32_t dismiss)
            " seconds; it can be 0 to " + std::to_string(MaxDismiss) + ", so that alarm stays until it is closed.";
 }
 
+// "Line 7 of the settings file holds a zero byte (section "Alarm.1", key
+// "Message"); that line is read only up to it."
+std::string zeroByteText(const TMemIniFile &ini)
+{
+    const TMemIniFile::ZeroByteLine &first = *ini.FirstZeroByteLine();
+    std::string where;
+    if (!first.Section.empty())
+        where = " (section " + quoted(first.Section) + (first.Key.empty() ? "" : ", key " + quoted(first.Key)) + ")";
+    std::string text = "Line " + std::to_string(first.Number) + " of the settings file holds a zero byte" + where;
+    const std::size_t more = ini.ZeroByteLines() - 1;
+    if (more == 0)
+        return text + "; that line is read only up to it.";
+    return text + ", and so " + (more == 1 ? "does 1 more line" : "do " + std::to_string(more) + " more lines") +
+           "; each is read only up to its first zero byte.";
+}
+
 } // namespace
 
 ApplicationOptions LoadOptions(const TMemIniFile &ini)
@@ -125,6 +141,8 @@ LoadedSettings LoadSettings(const TMemIniFile &ini)
 {
     LoadedSettings loaded;
     loaded.Options = LoadOptions(ini);
+    if (ini.FirstZeroByteLine())
+        loaded.Problems.push_back(zeroByteText(ini));
 
     std::vector<std::string> numbers = alarmSectionNumbers(ini);
     // Anything but a count of 0 or more says nothing about which alarms there

@@ -59,6 +59,7 @@ struct LoadedSettings {
 // default, as everywhere in the file; numbers are brought into range as the
 // preferences' controls would (WaitTimeSeconds taken as a 16-bit number, then
 // 0..100; the caption choices -1..1; Snooze 1..120). Reported, in this order:
+// the first line that held a zero byte, with how many more did;
 // alarm sections the count names but the file lacks; alarms past
 // MaxAlarmCount; then, for the first alarm with each fault, a time that
 // cannot be made (the text LoadFromIniLenient gives) and an auto-dismiss time

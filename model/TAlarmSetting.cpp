@@ -5,6 +5,7 @@
 #include "qzSTRING.h"
 
 #include <bit>
+#include <string_view>
 
 namespace zelk {
 
@@ -203,7 +204,9 @@ std::string TAlarmSetting::Summary() const
         return "From " + FormatDateTime("h:nnam/pm", StartTime) + " to " + FormatDateTime("h:nnam/pm", EndTime) +
                " on " + dayList(Days) + ", \"" + Message + "\" every " + std::to_string(Interval) + " minutes";
     }
-    return "At " + FormatDateTime("h:nnam/pm", NextTime) + " on " + FormatDateTime("dd mmm yyyy", NextTime);
+    // With no weekday the alarm never rings: a date would promise a ring.
+    return "At " + FormatDateTime("h:nnam/pm", NextTime) + " on " +
+           (HasDays() ? FormatDateTime("dd mmm yyyy", NextTime) : dayList(Days));
 }
 
 void TAlarmSetting::LoadFromIni(const TMemIniFile &ini, const std::string &section)
@@ -236,9 +239,15 @@ void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &secti
                                         ini.ReadString(section, key, std::string()) + ").";
             if (!timeError)
                 throw EConvertError(message);
+            const TDateTime fallback = EncodeTime(8, 0, 0, 0);
+            // What became of the alarm, and how to put it right: the value
+            // stays in the file until the next save writes the default.
             if (timeError->empty())
-                *timeError = message;
-            return EncodeTime(8, 0, 0, 0);
+                *timeError = message + " That alarm now " +
+                             (hourKey == std::string_view("StartHour") ? "starts" : "ends") + " at its default time, " +
+                             FormatDateTime("h:nnam/pm", fallback) +
+                             "; correct the value in the file, or edit the alarm.";
+            return fallback;
         }
     };
 

@@ -80,7 +80,8 @@ public:
     void LoadFromIni(const TMemIniFile &ini, const std::string &section);
     // Reads the alarm like LoadFromIni, but a start or end time that cannot be
     // made keeps its default 08:00 and the rest of the section is still read;
-    // the error's message is returned (empty when all went well).
+    // the error's message is returned, followed by what became of the alarm
+    // and what to do (empty when all went well).
     std::string LoadFromIniLenient(const TMemIniFile &ini, const std::string &section);
     void SaveToIni(TMemIniFile &ini, const std::string &section) const;
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMetaType>
 #include <QEvent>
 #include <QGuiApplication>
@@ -129,6 +130,14 @@ QVariantMap filtered(QVariantMap properties, const QStringList &names)
 void DBusMenuExporter::RegisterTypes()
 {
     static const bool registered = [] {
+        // QtDBus finds a slot's or a signal's D-Bus types by the names the
+        // declarations spell, and a list's alias is not one of them unless
+        // it is named here: without it EventGroup and ItemsPropertiesUpdated
+        // are left off the bus, and a host that clicks only through
+        // EventGroup gets nothing to call.
+        qRegisterMetaType<DBusMenuItemList>("platform::DBusMenuItemList");
+        qRegisterMetaType<DBusMenuItemKeysList>("platform::DBusMenuItemKeysList");
+        qRegisterMetaType<DBusMenuEventList>("platform::DBusMenuEventList");
         qDBusRegisterMetaType<DBusMenuLayout>();
         qDBusRegisterMetaType<DBusMenuItem>();
         qDBusRegisterMetaType<DBusMenuItemList>();
@@ -306,6 +315,8 @@ QList<int> DBusMenuExporter::EventGroup(const DBusMenuEventList &events)
     for (const DBusMenuEvent &event : events)
         if (!handleEvent(event.id, event.eventId))
             idErrors << event.id;
+    if (calledFromDBus() && !events.isEmpty() && idErrors.size() == events.size())
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("None of the menu's items is there"));
     return idErrors;
 }
 

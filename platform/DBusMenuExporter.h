@@ -9,11 +9,13 @@
 // whether it is enabled, visible, a separator, or a check mark with its
 // state. Before it shows the menu it says so (AboutToShow), and the menu
 // hears its aboutToShow, as when it pops up itself; a click comes back as an
-// event and triggers the item's action once the call has been answered.
+// event (Event, or EventGroup, the only one hosts built on libdbusmenu send)
+// and triggers the item's action once the call has been answered.
 // Whenever an item is added, removed or changed, the layout's revision goes
 // up and the host is told to read it again.
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusVariant>
 #include <QHash>
 #include <QMenu>
@@ -55,9 +57,65 @@ struct DBusMenuEvent {
 };
 using DBusMenuEventList = QList<DBusMenuEvent>;
 
-class DBusMenuExporter : public QObject {
+class DBusMenuExporter : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
+    // What Introspect answers: the protocol's own description, with its
+    // names for the values answered, which QtDBus would leave unnamed.
+    Q_CLASSINFO("D-Bus Introspection", "  <interface name=\"com.canonical.dbusmenu\">\n"
+                                       "    <property name=\"Version\" type=\"u\" access=\"read\"/>\n"
+                                       "    <property name=\"TextDirection\" type=\"s\" access=\"read\"/>\n"
+                                       "    <property name=\"Status\" type=\"s\" access=\"read\"/>\n"
+                                       "    <property name=\"IconThemePath\" type=\"as\" access=\"read\"/>\n"
+                                       "    <method name=\"GetLayout\">\n"
+                                       "      <arg type=\"i\" name=\"parentId\" direction=\"in\"/>\n"
+                                       "      <arg type=\"i\" name=\"recursionDepth\" direction=\"in\"/>\n"
+                                       "      <arg type=\"as\" name=\"propertyNames\" direction=\"in\"/>\n"
+                                       "      <arg type=\"u\" name=\"revision\" direction=\"out\"/>\n"
+                                       "      <arg type=\"(ia{sv}av)\" name=\"layout\" direction=\"out\"/>\n"
+                                       "    </method>\n"
+                                       "    <method name=\"GetGroupProperties\">\n"
+                                       "      <arg type=\"ai\" name=\"ids\" direction=\"in\"/>\n"
+                                       "      <arg type=\"as\" name=\"propertyNames\" direction=\"in\"/>\n"
+                                       "      <arg type=\"a(ia{sv})\" name=\"properties\" direction=\"out\"/>\n"
+                                       "    </method>\n"
+                                       "    <method name=\"GetProperty\">\n"
+                                       "      <arg type=\"i\" name=\"id\" direction=\"in\"/>\n"
+                                       "      <arg type=\"s\" name=\"name\" direction=\"in\"/>\n"
+                                       "      <arg type=\"v\" name=\"value\" direction=\"out\"/>\n"
+                                       "    </method>\n"
+                                       "    <method name=\"Event\">\n"
+                                       "      <arg type=\"i\" name=\"id\" direction=\"in\"/>\n"
+                                       "      <arg type=\"s\" name=\"eventId\" direction=\"in\"/>\n"
+                                       "      <arg type=\"v\" name=\"data\" direction=\"in\"/>\n"
+                                       "      <arg type=\"u\" name=\"timestamp\" direction=\"in\"/>\n"
+                                       "    </method>\n"
+                                       "    <method name=\"EventGroup\">\n"
+                                       "      <arg type=\"a(isvu)\" name=\"events\" direction=\"in\"/>\n"
+                                       "      <arg type=\"ai\" name=\"idErrors\" direction=\"out\"/>\n"
+                                       "    </method>\n"
+                                       "    <method name=\"AboutToShow\">\n"
+                                       "      <arg type=\"i\" name=\"id\" direction=\"in\"/>\n"
+                                       "      <arg type=\"b\" name=\"needUpdate\" direction=\"out\"/>\n"
+                                       "    </method>\n"
+                                       "    <method name=\"AboutToShowGroup\">\n"
+                                       "      <arg type=\"ai\" name=\"ids\" direction=\"in\"/>\n"
+                                       "      <arg type=\"ai\" name=\"updatesNeeded\" direction=\"out\"/>\n"
+                                       "      <arg type=\"ai\" name=\"idErrors\" direction=\"out\"/>\n"
+                                       "    </method>\n"
+                                       "    <signal name=\"ItemsPropertiesUpdated\">\n"
+                                       "      <arg type=\"a(ia{sv})\" name=\"updatedProps\" direction=\"out\"/>\n"
+                                       "      <arg type=\"a(ias)\" name=\"removedProps\" direction=\"out\"/>\n"
+                                       "    </signal>\n"
+                                       "    <signal name=\"LayoutUpdated\">\n"
+                                       "      <arg type=\"u\" name=\"revision\" direction=\"out\"/>\n"
+                                       "      <arg type=\"i\" name=\"parent\" direction=\"out\"/>\n"
+                                       "    </signal>\n"
+                                       "    <signal name=\"ItemActivationRequested\">\n"
+                                       "      <arg type=\"i\" name=\"id\" direction=\"out\"/>\n"
+                                       "      <arg type=\"u\" name=\"timestamp\" direction=\"out\"/>\n"
+                                       "    </signal>\n"
+                                       "  </interface>\n")
     Q_PROPERTY(uint Version READ version)
     Q_PROPERTY(QString TextDirection READ textDirection)
     Q_PROPERTY(QString Status READ status)
@@ -92,6 +150,8 @@ public slots:
     platform::DBusMenuItemList GetGroupProperties(const QList<int> &ids, const QStringList &propertyNames);
     QDBusVariant GetProperty(int id, const QString &name);
     void Event(int id, const QString &eventId, const QDBusVariant &data, uint timestamp);
+    // The ids of the events' items that are not there; over the bus, when
+    // none of them is, an error (InvalidArgs) instead, as the protocol says.
     QList<int> EventGroup(const platform::DBusMenuEventList &events);
     bool AboutToShow(int id);
     QList<int> AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors);

@@ -28,6 +28,10 @@ QString StateFolder();
 // folder, by the folder's key (SingleInstance::KeyOf): copies over other
 // settings folders keep theirs apart.
 std::string SnoozeFile(const QString &folderKey);
+// Where a save that can only write one settings folder's file in place keeps
+// the old file until it is done (see TMemIniFile::SetInPlaceCopy), in the
+// state folder, by the folder's key as above.
+std::string InPlaceSaveCopy(const QString &folderKey);
 
 // What the program could not tell the user as it ended (a save that failed,
 // or one that kept another program's version of the file) is told at the

@@ -10,6 +10,7 @@
 #include "MemIniFile.h"
 #include "Report.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -1025,37 +1026,47 @@ private slots:
     void reports_data()
     {
         QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<int>("offset");
         QTest::addColumn<QStringList>("script");
         QTest::addColumn<QByteArray>("next");
         QTest::addColumn<QByteArray>("nextJson");
         QTest::addColumn<QByteArray>("list");
 
         QTest::newRow("the next alarm, and every alarm in the file's order")
-            << QList<Alarm>{dialog("Wake up", 7, 0), off(every("Stretch", 9, 0, 30))} << QStringList{}
+            << QList<Alarm>{dialog("Wake up", 7, 0), off(every("Stretch", 9, 0, 30))} << 0 << QStringList{}
             << QByteArray("2025-06-02T07:00:00\t3600\tWake up\n")
             << QByteArray(R"({"message":"Wake up","ringing":false,"seconds":3600,"snoozed":false,"time":"2025-06-02T07:00:00+00:00"})"
                           "\n")
             << QByteArray("1 on\tAt 7:00am on 02 Jun 2025\n"
                           "2 off\tFrom 9:00am to 11:00pm on SMTWTFS, \"Stretch\" every 30 minutes\n");
         QTest::newRow("a snooze due first is the next ring")
-            << QList<Alarm>{dialog("Tea", 5, 50), dialog("Wake up", 7, 0)} << QStringList{"05:50:01", "snooze 20"}
+            << QList<Alarm>{dialog("Tea", 5, 50), dialog("Wake up", 7, 0)} << 0 << QStringList{"05:50:01", "snooze 20"}
             << QByteArray("2025-06-02T06:10:01\t601\tTea\n")
             << QByteArray(R"({"message":"Tea","ringing":false,"seconds":601,"snoozed":true,"time":"2025-06-02T06:10:01+00:00"})"
                           "\n")
             << QByteArray("1 on\tAt 5:50am on 03 Jun 2025\n2 on\tAt 7:00am on 02 Jun 2025\n");
         QTest::newRow("nothing due prints nothing")
-            << QList<Alarm>{off(dialog("Wake up", 7, 0))} << QStringList{} << QByteArray() << QByteArray()
+            << QList<Alarm>{off(dialog("Wake up", 7, 0))} << 0 << QStringList{} << QByteArray() << QByteArray()
             << QByteArray("1 off\tAt 7:00am on 02 Jun 2025\n");
+        // Summer time ends at 06:30, and 05:30 to 06:30 comes twice: at 06:00 in
+        // the first pass, 06:20 is 20 minutes away, still in summer time.
+        QTest::newRow("in the hour that repeats, the offset of the ring's own instant")
+            << QList<Alarm>{dialog("Night", 6, 20)} << 120 << QStringList{"zone 06:30 60"}
+            << QByteArray("2025-06-02T06:20:00\t1200\tNight\n")
+            << QByteArray(R"({"message":"Night","ringing":false,"seconds":1200,"snoozed":false,"time":"2025-06-02T06:20:00+02:00"})"
+                          "\n")
+            << QByteArray("1 on\tAt 6:20am on 02 Jun 2025\n");
     }
 
     void reports()
     {
         QFETCH(QList<Alarm>, alarms);
+        QFETCH(int, offset);
         QFETCH(QStringList, script);
         QFETCH(QByteArray, next);
         QFETCH(QByteArray, nextJson);
         QFETCH(QByteArray, list);
-        Harness h(at(0, 5, 0), settingsFor(alarms));
+        Harness h(at(0, 5, 0), settingsFor(alarms), offset);
         for (const QString &line : script)
             h.run(line);
         h.time().Set(at(0, 6, 0));
@@ -1185,6 +1196,30 @@ private slots:
         QVERIFY(h.settingsText().contains("AlarmCount=2\r\n"));
     }
 
+    // A zero byte in the first alarm's message (a power cut's block of
+    // zeros, say) leaves the alarms after it as they were: all four are read,
+    // the line is told once, and a save writes all four back.
+    void aZeroByteCostsNoAlarmAfterIt()
+    {
+        QByteArray settings = settingsFor(
+            {dialog("Wake up", 7, 0), dialog("Tea", 8, 0), dialog("Lunch", 12, 0), dialog("Home", 17, 0)});
+        settings.replace("Message=Wake up", QByteArray("Message=Wake\0up", 15));
+        Harness h(at(0, 6, 0), settings);
+        QCOMPARE(h.clock.Alarms().Count(), 4);
+        QTRY_COMPARE(h.problems.size(), 1);
+        QVERIFY2(h.problems[0].startsWith("Line ") && h.problems[0].contains("holds a zero byte (section "
+                                                                              "\"Alarm.1\", key \"Message\")"),
+                 qPrintable(h.problems[0]));
+        h.clock.SetWindowPosition(10, 20);
+        h.clock.Save();
+        const QByteArray written = h.settingsText();
+        QVERIFY(written.contains("AlarmCount=4\r\n"));
+        for (const char *message : {"Message=Wake\r\n", "Message=Tea\r\n", "Message=Lunch\r\n", "Message=Home\r\n"})
+            QVERIFY2(written.contains(message), message);
+        QVERIFY(!written.contains('\0'));
+        QCOMPARE(h.problems.size(), 1);
+    }
+
     void anUnreadableFileIsNeverWritten()
     {
         QTemporaryDir folder;
@@ -1218,6 +1253,56 @@ private slots:
         QCOMPARE(h.problems.size(), 1);
         QVERIFY(h.clock.Unsaved());
         QVERIFY_THROWS_EXCEPTION(std::exception, h.clock.Save());
+    }
+
+    // Nothing else happens after the failure but the folder coming back:
+    // the change is written all the same, by a try of its own, and no second
+    // report is shown. Once a save succeeded, a new failure is told again.
+    void aFailedSaveIsRetriedByItself()
+    {
+        Harness h(at(0, 6, 0), settingsFor({dialog("Wake up", 7, 0)}));
+        const QString folder = QFileInfo(h.settingsPath()).path();
+        const auto block = [&folder] {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        };
+        block();
+        QElapsedTimer since;
+        since.start();
+        h.clock.SetWindowPosition(1, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(h.problems.size(), 1, 5000);
+        // The first try again fails too, silently.
+        QTest::qWait(AlarmClock::FirstSaveRetryMs + 500);
+        QVERIFY(h.clock.Unsaved());
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        QTRY_VERIFY_WITH_TIMEOUT(!h.clock.Unsaved(), 3 * AlarmClock::FirstSaveRetryMs + 2000);
+        QVERIFY2(since.elapsed() < AlarmClock::MaxSaveRetryMs, "the second try came late");
+        QVERIFY(h.settingsText().contains("Left=1\r\nTop=2\r\n"));
+        QCOMPARE(h.problems.size(), 1);
+
+        block();
+        h.clock.SetWindowPosition(3, 4);
+        QTRY_COMPARE_WITH_TIMEOUT(h.problems.size(), 2, 5000);
+    }
+
+    void saveRetriesBackOffToAMinute_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("soon after the first failure") << 1 << AlarmClock::FirstSaveRetryMs;
+        QTest::newRow("twice as long after the second") << 2 << 2 * AlarmClock::FirstSaveRetryMs;
+        QTest::newRow("32 s after the fifth") << 5 << 32000;
+        QTest::newRow("a minute after the sixth") << 6 << 60000;
+        QTest::newRow("never more than a minute") << 1000 << AlarmClock::MaxSaveRetryMs;
+    }
+
+    void saveRetriesBackOffToAMinute()
+    {
+        QFETCH(int, failures);
+        QFETCH(int, delay);
+        QCOMPARE(AlarmClock::SaveRetryDelayMs(failures), delay);
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <ctime>
 #include <functional>
 
@@ -562,6 +563,69 @@ private slots:
         opened.clock.Save();
         QCOMPARE(TMemIniFile(folder.settingsPath().toStdString()).ReadInteger("Application", "AlarmCount", 0), 2);
         QCOMPARE(opened.problems, QStringList());
+    }
+
+    // In a read-only folder the running copy writes the file in place,
+    // keeping the old one in its state folder until the write is done; a
+    // write that was cut off is put right at the next start, which says so.
+    void aSaveInPlaceCutOffIsPutRightAtTheNextStart()
+    {
+        const Folder folder(TwoAlarms);
+        QTemporaryDir state;
+        const std::string copy = state.filePath("settings-copy.ini").toStdString();
+        const QFileDevice::Permissions readOnlyFolder = readOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser |
+                                                        QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(folder.path(), readOnlyFolder));
+        const auto writable = qScopeGuard([&folder] { QFile::setPermissions(folder.path(), readWrite | QFileDevice::ExeOwner); });
+        {
+            AlarmClock clock;
+            QStringList problems;
+            QObject::connect(&clock, &AlarmClock::problemFound, [&](const QString &text) { problems << text; });
+            clock.Open(folder.folder(), copy);
+            clock.SetWindowPosition(1, 2);
+            clock.Stop();
+            clock.Save();
+            QCoreApplication::processEvents();
+            QCOMPARE(problems, QStringList());
+            QVERIFY(folder.text().contains("Left=1\r\nTop=2\r\n"));
+            QVERIFY(!QFile::exists(QString::fromStdString(copy)));
+        }
+        const QByteArray saved = folder.text();
+
+        // A save of many alarms, cut off after 4 KiB.
+        {
+            TMemIniFile store(folder.settingsPath().toStdString());
+            store.SetInPlaceCopy(copy);
+            for (int n = 1; n <= 500; ++n)
+                store.WriteString("Alarm." + std::to_string(n), "Message", "One of many");
+            rlimit old{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+            const rlimit tight{4096, old.rlim_max};
+            const auto handler = ::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+            bool failed = false;
+            try {
+                store.UpdateFile();
+            } catch (const std::exception &) {
+                failed = true;
+            }
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old), 0);
+            ::signal(SIGXFSZ, handler);
+            QVERIFY(failed);
+            QCOMPARE(QFileInfo(folder.settingsPath()).size(), 4096);
+        }
+
+        AlarmClock clock;
+        QStringList problems;
+        QObject::connect(&clock, &AlarmClock::problemFound, [&](const QString &text) { problems << text; });
+        clock.Open(folder.folder(), copy);
+        QCOMPARE(folder.text(), saved);
+        QCOMPARE(messages(clock), (QStringList{"Bus", "Wake up"}));
+        QTRY_COMPARE(problems.size(), 1);
+        QCOMPARE(problems[0], "The settings file \"" + folder.settingsPath() +
+                                  "\" was left short by a save that was cut off. Zelk Alarm put back the whole file as "
+                                  "it was before that save, from the copy it had kept.");
+        QVERIFY(!QFile::exists(QString::fromStdString(copy)));
     }
 };
 

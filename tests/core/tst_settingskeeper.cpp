@@ -143,14 +143,16 @@ private slots:
         QCOMPARE(int(kept.keeper.ChangedOutside()), outside);
     }
 
-    void aFailedSaveIsToldOnceUntilOneSucceeds()
+    void aFailedSaveIsToldOnceAndTriedAgain()
     {
         Kept kept;
-        QVERIFY(kept.keeper.SaveFailedFirstTime());
-        QVERIFY(!kept.keeper.SaveFailedFirstTime());
         kept.keeper.MarkChanged();
+        QVERIFY(kept.keeper.SaveFailed());
+        // The try again comes by itself, and only the first failure is told.
+        QTRY_COMPARE_WITH_TIMEOUT(kept.saveDue, 1, SettingsKeeper::FirstSaveRetryMs + 1000);
+        QVERIFY(!kept.keeper.SaveFailed());
         QVERIFY(kept.save());
-        QVERIFY(kept.keeper.SaveFailedFirstTime());
+        QVERIFY(kept.keeper.SaveFailed());
     }
 };
 

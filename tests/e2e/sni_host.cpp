@@ -1,7 +1,10 @@
 // A stand-in for a StatusNotifier host, for the end-to-end tests
 // (status_notifier_menu.sh): it reads an item's tip and its menu over the
 // D-Bus menu protocol as a desktop's panel reads them, and clicks an item of
-// the menu.
+// the menu. It calls what libdbusmenu (xfce4-panel, waybar) calls: the
+// layout with the names of the properties it draws, then every item's
+// properties (GetGroupProperties), AboutToShowGroup as the menu opens, and
+// a click as EventGroup.
 //
 //   sni_host SERVICE PATH tip          prints the title, a tab, the text under it
 //   sni_host SERVICE PATH menu         prints the menu's object path, then each
@@ -16,11 +19,43 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QDateTime>
 #include <QStringList>
 
 #include <cstdio>
+
+namespace {
+
+// One event of EventGroup, (isvu).
+struct Event {
+    int id = 0;
+    QString eventId;
+    QDBusVariant data;
+    uint timestamp = 0;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const Event &event)
+{
+    argument.beginStructure();
+    argument << event.id << event.eventId << event.data << event.timestamp;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, Event &event)
+{
+    argument.beginStructure();
+    argument >> event.id >> event.eventId >> event.data >> event.timestamp;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Event)
 
 namespace {
 
@@ -70,18 +105,62 @@ QVariant property(const QString &service, const QString &path, const QString &in
 
 const QString Menu = QStringLiteral("com.canonical.dbusmenu");
 
-// The menu as a host sees it when it opens: AboutToShow, then the layout.
+void collectIds(const Item &item, QList<int> &ids)
+{
+    ids << item.id;
+    for (const Item &child : item.children)
+        collectIds(child, ids);
+}
+
+void setProperties(Item &item, const QHash<int, QVariantMap> &properties)
+{
+    item.properties = properties.value(item.id);
+    for (Item &child : item.children)
+        setProperties(child, properties);
+}
+
+// The menu as a host sees it when it opens: AboutToShowGroup for the root,
+// the layout with the properties drawn, then each item's properties in full
+// (the check marks among them).
 QList<Item> readMenu(const QString &service, const QString &menuPath)
 {
-    QDBusMessage aboutToShow = QDBusMessage::createMethodCall(service, menuPath, Menu, QStringLiteral("AboutToShow"));
-    aboutToShow << 0;
-    call(aboutToShow);
+    QDBusMessage aboutToShow =
+        QDBusMessage::createMethodCall(service, menuPath, Menu, QStringLiteral("AboutToShowGroup"));
+    aboutToShow << QVariant::fromValue(QList<int>{0});
+    const QDBusMessage shown = call(aboutToShow);
+    if (shown.signature() != QLatin1String("aiai"))
+        fail("AboutToShowGroup answered " + shown.signature());
+    if (!qdbus_cast<QList<int>>(shown.arguments().at(1)).isEmpty())
+        fail("AboutToShowGroup does not know the menu");
     QDBusMessage getLayout = QDBusMessage::createMethodCall(service, menuPath, Menu, QStringLiteral("GetLayout"));
-    getLayout << 0 << -1 << QStringList();
+    getLayout << 0 << -1
+              << QStringList{"type", "label", "visible", "enabled", "children-display", "accessible-desc"};
     const QDBusMessage reply = call(getLayout);
     if (reply.arguments().size() != 2)
         fail("GetLayout answered " + QString::number(reply.arguments().size()) + " values");
-    return readItem(reply.arguments().at(1).value<QDBusArgument>()).children;
+    Item root = readItem(reply.arguments().at(1).value<QDBusArgument>());
+    QList<int> ids;
+    collectIds(root, ids);
+    QDBusMessage getProperties =
+        QDBusMessage::createMethodCall(service, menuPath, Menu, QStringLiteral("GetGroupProperties"));
+    getProperties << QVariant::fromValue(ids) << QStringList();
+    const QDBusMessage answered = call(getProperties);
+    if (answered.signature() != QLatin1String("a(ia{sv})"))
+        fail("GetGroupProperties answered " + answered.signature());
+    QHash<int, QVariantMap> properties;
+    const QDBusArgument list = answered.arguments().at(0).value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        int id = 0;
+        QVariantMap map;
+        list.beginStructure();
+        list >> id >> map;
+        list.endStructure();
+        properties.insert(id, map);
+    }
+    list.endArray();
+    setProperties(root, properties);
+    return root.children;
 }
 
 } // namespace
@@ -89,6 +168,9 @@ QList<Item> readMenu(const QString &service, const QString &menuPath)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    qDBusRegisterMetaType<Event>();
+    qDBusRegisterMetaType<QList<Event>>();
+    qDBusRegisterMetaType<QList<int>>();
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 3)
         fail("usage: sni_host SERVICE PATH tip|menu|click LABEL");
@@ -141,9 +223,14 @@ int main(int argc, char **argv)
         for (const Item &item : readMenu(service, menuPath)) {
             if (item.properties.value(QStringLiteral("label")).toString() != args.at(3))
                 continue;
-            QDBusMessage event = QDBusMessage::createMethodCall(service, menuPath, Menu, QStringLiteral("Event"));
-            event << item.id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0)) << 0u;
-            call(event);
+            QDBusMessage event = QDBusMessage::createMethodCall(service, menuPath, Menu, QStringLiteral("EventGroup"));
+            const uint timestamp = uint(QDateTime::currentSecsSinceEpoch());
+            event << QVariant::fromValue(QList<Event>{{item.id, QStringLiteral("clicked"), QDBusVariant(0), timestamp}});
+            const QDBusMessage reply = call(event);
+            if (reply.signature() != QLatin1String("ai"))
+                fail("EventGroup answered " + reply.signature());
+            if (!qdbus_cast<QList<int>>(reply.arguments().at(0)).isEmpty())
+                fail("EventGroup does not know the item \"" + args.at(3) + "\"");
             return 0;
         }
         fail("the menu has no item \"" + args.at(3) + "\"");

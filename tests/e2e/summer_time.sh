@@ -2,7 +2,8 @@
 # Summer time ends and begins under the running program (central Europe, the
 # wall clock run 120 times as fast): a single alarm in the hour that repeats
 # at the end of October rings once, not twice; one in the hour that is
-# skipped at the end of March rings once, at 3:00.
+# skipped at the end of March rings once, at 3:00. In the hour that repeats,
+# --next --json gives the offset of the ring's own instant.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -58,4 +59,15 @@ run_fast "2025-03-30 01:59:30"
 rings=$(count_rings 20)
 end_program TERM
 [ "$rings" = 1 ] || fail "the 2:30 alarm rang $rings times in the night summer time began"
+
+# In the hour that repeats, --next --json gives the UTC offset of the ring's
+# own instant: at 2:00:08 summer time, 2:20 is 20 minutes away, still in
+# summer time.
+ring_at 20
+FAKE_OFFSET=$(fake_offset "2027-10-31 02:00:08 CEST") run_program
+main=$(main_window) || fail "no window appeared"
+json=$("$PROGRAM" --next --json) || fail "--next --json failed"
+grep -Eq '"seconds":11[89][0-9],.*"time":"2027-10-31T02:20:00\+02:00"' <<<"$json" ||
+    fail "--next --json in the hour that repeats said $json"
+end_program TERM
 echo "PASS"

@@ -680,7 +680,7 @@ private slots:
         QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn", saved.EndTime)), QString("09:00"));
         QCOMPARE(saved.Interval, 30);
         QCOMPARE(int(saved.Days), 0);
-        QCOMPARE(p.text(0), QString("At 6:15am on 10 Jun 2025")); // no day: a week after tomorrow
+        QCOMPARE(p.text(0), QString("At 6:15am on <never>")); // no day: it never rings
         QVERIFY(p.clock.Unsaved());
     }
 

@@ -19,9 +19,12 @@
 #include <string_view>
 #include <vector>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -330,6 +333,47 @@ TEST_F(TempFolder, LineEndsAndTheZeroByte)
     EXPECT_EQ(ini.Text(), "[S]\r\na=1\r\nb=2\r\nc=3\r\nd=4\r\n\r\n");
 }
 
+// A zero byte ends only what stands after it on its line: every line after
+// it is read, so that a block of zeros (what a power cut can leave) costs
+// no alarm after it. The first such line is told with its section and key.
+TEST_F(TempFolder, AZeroByteEndsOnlyItsLine)
+{
+    using namespace std::string_literals;
+    const std::string zeros(4096, '\0');
+    const struct {
+        const char *name;
+        std::string bytes;
+        std::string text; // what the store writes back
+        std::size_t lines;
+        std::size_t firstLine;
+        const char *section;
+        const char *key;
+    } rows[] = {
+        {"inside a value, which ends there", "[S]\r\na=Wake\0up\r\nb=2\r\n[T]\r\nc=3\r\n"s,
+         "[S]\r\na=Wake\r\nb=2\r\n\r\n[T]\r\nc=3\r\n\r\n", 1, 2, "S", "a"},
+        {"a block of zeros in the middle of a line", "[S]\r\nMessage=Wa" + zeros + "ke\r\n[T]\r\nc=3\r\n",
+         "[S]\r\nMessage=Wa\r\n\r\n[T]\r\nc=3\r\n\r\n", 1, 2, "S", "Message"},
+        {"a block of zeros over line ends", "[S]\r\na=1" + zeros + "\r\n" + zeros + "\n" + zeros + "[T]\r\nc=3\r\n",
+         "[S]\r\na=1\r\n\r\n[T]\r\nc=3\r\n\r\n", 3, 2, "S", "a"},
+        {"after a header", "[S]\0\0\r\na=1\r\n"s, "[S]\r\na=1\r\n\r\n", 1, 1, "S", ""},
+        {"inside a key", "[S]\r\nk\0ey=1\r\nb=2\r\n"s, "[S]\r\nk\r\nb=2\r\n\r\n", 1, 2, "S", ""},
+        {"before any section", "\0\r\n[S]\r\na=1\r\n"s, "[S]\r\na=1\r\n\r\n", 1, 1, "", ""},
+        {"none", "[S]\r\na=1\r\n"s, "[S]\r\na=1\r\n\r\n", 0, 0, "", ""},
+    };
+    for (const auto &row : rows) {
+        TMemIniFile ini((folder / "none.ini").string());
+        ini.SetText(row.bytes);
+        EXPECT_EQ(ini.Text(), row.text) << row.name;
+        EXPECT_EQ(ini.ZeroByteLines(), row.lines) << row.name;
+        ASSERT_EQ(ini.FirstZeroByteLine().has_value(), row.lines > 0) << row.name;
+        if (row.lines > 0) {
+            EXPECT_EQ(ini.FirstZeroByteLine()->Number, row.firstLine) << row.name;
+            EXPECT_EQ(ini.FirstZeroByteLine()->Section, row.section) << row.name;
+            EXPECT_EQ(ini.FirstZeroByteLine()->Key, row.key) << row.name;
+        }
+    }
+}
+
 // A UTF-8 byte-order mark at the start of the file is passed over, so that
 // the first header counts, and the file is written back without it. Only the
 // file's first three bytes can be one.
@@ -549,7 +593,9 @@ TEST_F(TempFolder, RelativeNamesAreReportedInFull)
 // What a save does with the file and folder permissions it finds, tried as
 // an ordinary user. A file the user may not write is left alone, as any
 // writer would leave it, even where the folder would allow a rename over it.
-// A writable file in a folder that takes no new file is written in place.
+// A writable file in a folder that takes no new file is written in place,
+// but only where the old file can be kept whole elsewhere meanwhile: an
+// interrupted write in place would leave it short.
 enum class Outcome { Refused, WrittenInPlace, Replaced };
 
 struct PermissionCase {
@@ -557,6 +603,7 @@ struct PermissionCase {
     mode_t folderMode;
     std::optional<mode_t> fileMode; // none: no file yet
     Outcome outcome;
+    bool copyPlace = false; // the store has a place to keep the old file
 };
 
 void PrintTo(const PermissionCase &c, std::ostream *os)
@@ -581,7 +628,18 @@ TEST_P(SavePermissions, AsAnOrdinaryUser)
     struct stat before {};
     ::stat(file.c_str(), &before);
 
+    // The place for the copy is the user's own, apart from the folder.
+    std::string stateName = (fs::temp_directory_path() / "zelk-ini-state-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(stateName.data()), nullptr) << SystemReason(errno);
+    const fs::path state = stateName;
+    const auto removeState = std::unique_ptr<const fs::path, void (*)(const fs::path *)>(
+        &state, [](const fs::path *path) { fs::remove_all(*path); });
+    giveToOrdinaryUser(state);
+    const fs::path copy = state / "settings-copy.ini";
+
     TMemIniFile ini(file.string());
+    if (c.copyPlace)
+        ini.SetInPlaceCopy(copy.string());
     ini.WriteInteger("A", "k", 2);
     const ChildResult child = runAsOrdinaryUser(folder, [&]() -> std::string {
         try {
@@ -615,6 +673,7 @@ TEST_P(SavePermissions, AsAnOrdinaryUser)
         break;
     }
     EXPECT_EQ(entriesIn(folder), exists ? 1u : 0u) << "something was left beside the file";
+    EXPECT_FALSE(fs::exists(copy)) << "the copy of the old file outlived the save";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -622,7 +681,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PermissionCase{"read-only file in a writable folder is left alone", 0755, 0444, Outcome::Refused},
         PermissionCase{"read-only file in a read-only folder is left alone", 0555, 0444, Outcome::Refused},
-        PermissionCase{"writable file in a read-only folder is written in place", 0555, 0644, Outcome::WrittenInPlace},
+        PermissionCase{"writable file in a read-only folder, with no place for a copy, is left alone", 0555, 0644,
+                       Outcome::Refused},
+        PermissionCase{"writable file in a read-only folder is written in place, the old one kept meanwhile", 0555,
+                       0644, Outcome::WrittenInPlace, true},
+        PermissionCase{"writable file in a writable folder is replaced, with no copy", 0755, 0644, Outcome::Replaced,
+                       true},
         PermissionCase{"writable file in a writable folder is replaced", 0755, 0644, Outcome::Replaced},
         PermissionCase{"no file in a read-only folder cannot be made", 0555, std::nullopt, Outcome::Refused}));
 
@@ -745,6 +809,217 @@ TEST_F(TempFolder, AReadOnlyModeIsHonouredEvenByRoot)
         EXPECT_EQ(entriesIn(folder), 1u);
         ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     }
+}
+
+// A folder whose mode lets nobody make a file in it takes none from root
+// either: the save writes in place, keeping the old file meanwhile, or is
+// refused when there is no place for that copy.
+TEST_F(TempFolder, AReadOnlyFolderModeIsHonouredEvenByRoot)
+{
+    const fs::path file = folder / "Settings.ini";
+    const fs::path copy = folder.string() + "-copy.ini";
+    for (const bool copyPlace : {false, true}) {
+        writeBytes(file, "[A]\r\nk=1\r\n");
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+        TMemIniFile ini(file.string());
+        if (copyPlace)
+            ini.SetInPlaceCopy(copy.string());
+        ini.WriteInteger("A", "k", 2);
+        try {
+            ini.UpdateFile();
+            EXPECT_TRUE(copyPlace) << "written with no place for a copy";
+            EXPECT_EQ(readBytes(file), "[A]\r\nk=2\r\n\r\n");
+        } catch (const EFCreateError &error) {
+            EXPECT_FALSE(copyPlace) << error.what();
+            EXPECT_EQ(std::string(error.what()), "Cannot create file \"" + file.string() + "\". Permission denied");
+            EXPECT_EQ(readBytes(file), "[A]\r\nk=1\r\n");
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not written in place";
+        EXPECT_EQ(entriesIn(folder), 1u);
+        EXPECT_FALSE(fs::exists(copy));
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    }
+}
+
+// A settings text of many alarms, far larger than the old file.
+std::string manyAlarms(int count)
+{
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    ini.WriteInteger("Application", "AlarmCount", count);
+    TAlarmSetting alarm;
+    alarm.Message = "An alarm among many";
+    for (int n = 1; n <= count; ++n)
+        alarm.SaveToIni(ini, "Alarm." + std::to_string(n));
+    return ini.Text();
+}
+
+// Puts the file size limit back however the test ends.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = ::signal(SIGXFSZ, SIG_IGN); // a write past it fails instead
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        ::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    sighandler_t m_handler;
+};
+
+class InPlace : public TempFolder {
+protected:
+    void SetUp() override
+    {
+        TempFolder::SetUp();
+        file = folder / "Settings.ini";
+        copy = folder.string() + "-copy.ini";
+        writeBytes(file, oldText);
+        ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    }
+    void TearDown() override
+    {
+        fs::remove(copy);
+        TempFolder::TearDown();
+    }
+    // The file as a save in place that was cut off after `bytes` leaves it.
+    void cutOffAfter(std::size_t bytes)
+    {
+        TMemIniFile ini(file.string());
+        ini.SetInPlaceCopy(copy.string());
+        ini.SetText(newText);
+        const FileSizeLimit limit(bytes);
+        EXPECT_THROW(ini.UpdateFile(), EFCreateError);
+    }
+
+    const std::string oldText = "[Application]\r\nAlarmCount=1\r\n[Alarm.1]\r\nMessage=Old\r\n";
+    const std::string newText = manyAlarms(2000);
+    fs::path file;
+    fs::path copy;
+};
+
+// A save in place that is cut off leaves the file short, and the copy of
+// the old file beside it; the next start puts the old file back, once.
+TEST_F(InPlace, ACutOffSaveIsPutRightAtTheNextStart)
+{
+    cutOffAfter(16384);
+    ASSERT_EQ(fs::file_size(file), 16384u) << "the save was not cut off where it should be";
+    ASSERT_TRUE(fs::exists(copy));
+    const TMemIniFile::Restore restore = TMemIniFile::RestoreInterruptedSave(file.string(), copy.string());
+    EXPECT_TRUE(restore.Restored);
+    EXPECT_EQ(restore.Error, "");
+    EXPECT_EQ(readBytes(file), oldText);
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(TMemIniFile::RestoreInterruptedSave(file.string(), copy.string()).Restored);
+    EXPECT_EQ(TMemIniFile(file.string()).ReadString("Alarm.1", "Message", ""), "Old");
+}
+
+// A save in place tried again after one that was cut off keeps the copy it
+// finds, of the whole old file, not the short file.
+TEST_F(InPlace, ASecondTryKeepsTheFirstCopy)
+{
+    cutOffAfter(16384);
+    cutOffAfter(8192);
+    EXPECT_TRUE(TMemIniFile::RestoreInterruptedSave(file.string(), copy.string()).Restored);
+    EXPECT_EQ(readBytes(file), oldText);
+}
+
+// What the next start does with the copy, by what the file holds then.
+TEST_F(InPlace, TheCopyIsPutBackOnlyOverAShortFile)
+{
+    const struct {
+        const char *name;
+        std::function<void(const fs::path &, const std::string &)> file;
+        bool restored;
+        std::function<std::string(const std::string &)> after;
+    } rows[] = {
+        {"cut short: the old file comes back",
+         [](const fs::path &f, const std::string &text) { writeBytes(f, text.substr(0, text.size() / 2)); }, true,
+         [this](const std::string &) { return oldText; }},
+        {"zeros where the new text was (a power cut): the old file comes back",
+         [](const fs::path &f, const std::string &text) { writeBytes(f, std::string(text.size(), '\0')); }, true,
+         [this](const std::string &) { return oldText; }},
+        {"empty: the old file comes back", [](const fs::path &f, const std::string &) { writeBytes(f, ""); }, true,
+         [this](const std::string &) { return oldText; }},
+        {"the save ended: the new file stays",
+         [](const fs::path &f, const std::string &text) { writeBytes(f, text); }, false,
+         [](const std::string &text) { return text; }},
+        {"it never began: the old file stays", [this](const fs::path &f, const std::string &) { writeBytes(f, oldText); },
+         false, [this](const std::string &) { return oldText; }},
+        {"longer than either: someone else's file stays",
+         [](const fs::path &f, const std::string &text) { writeBytes(f, text + "[Mine]\r\n"); }, false,
+         [](const std::string &text) { return text + "[Mine]\r\n"; }},
+    };
+    for (const auto &row : rows) {
+        writeBytes(file, oldText);
+        cutOffAfter(4096);
+        row.file(file, newText);
+        const TMemIniFile::Restore restore = TMemIniFile::RestoreInterruptedSave(file.string(), copy.string());
+        EXPECT_EQ(restore.Restored, row.restored) << row.name;
+        EXPECT_EQ(readBytes(file), row.after(newText)) << row.name;
+        EXPECT_FALSE(fs::exists(copy)) << row.name;
+    }
+    // No file: nothing to put back over, and the copy goes.
+    cutOffAfter(4096);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove(file);
+    EXPECT_FALSE(TMemIniFile::RestoreInterruptedSave(file.string(), copy.string()).Restored);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(copy));
+}
+
+// The save killed (kill -9) the moment the file's size changes, as a user
+// ending the program might: after the next start the file is the old one or
+// the new one, whole, never less.
+TEST_F(InPlace, KilledMidWriteLeavesTheOldFileOrTheNew)
+{
+    const std::string bigText = manyAlarms(50000);
+    const auto oldSize = fs::file_size(file);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TMemIniFile ini(file.string());
+        ini.SetInPlaceCopy(copy.string());
+        ini.SetText(bigText);
+        try {
+            ini.UpdateFile();
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    // Every wait has a limit: ten seconds for the size to change.
+    bool killed = false;
+    for (int i = 0; i < 1000000 && !killed; ++i) {
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0 && std::uintmax_t(info.st_size) != oldSize)
+            killed = ::kill(child, SIGKILL) == 0;
+        else
+            ::usleep(10);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(killed) << "the file's size never changed";
+    if (!WIFSIGNALED(status))
+        GTEST_SKIP() << "the save ended before the kill came";
+    TMemIniFile::RestoreInterruptedSave(file.string(), copy.string());
+    const std::string after = readBytes(file);
+    EXPECT_TRUE(after == oldText || after == bigText) << "a file of " << after.size() << " bytes is left";
+    EXPECT_FALSE(fs::exists(copy));
 }
 
 // The stamp a store keeps tells its owner whether the file is still what it
@@ -910,8 +1185,8 @@ class AlarmSection : public ClockFixture {};
 
 // An hour or minute out of range: the encoding error names the section, the
 // key and the value as the file holds it. LoadFromIni raises it; the lenient
-// reading returns it (the first one, when there are two), keeps that time at
-// its default 08:00 and reads the rest of the section.
+// reading returns it (the first one, when there are two) with what it did,
+// keeps that time at its default 08:00 and reads the rest of the section.
 struct BadTimeCase {
     const char *name;
     const char *lines;
@@ -938,8 +1213,11 @@ TEST_P(BadTime, NamesTheSectionAndTheKey)
     } catch (const EConvertError &error) {
         EXPECT_STREQ(error.what(), c.message);
     }
+    // The lenient reading also says what became of the alarm, and what to do.
     TAlarmSetting lenient;
-    EXPECT_EQ(lenient.LoadFromIniLenient(ini, "Alarm.2"), c.message);
+    EXPECT_EQ(lenient.LoadFromIniLenient(ini, "Alarm.2"),
+              std::string(c.message) + (c.startFailed ? " That alarm now starts" : " That alarm now ends") +
+                  " at its default time, 8:00am; correct the value in the file, or edit the alarm.");
     EXPECT_EQ(lenient.Message, "Later");
     EXPECT_EQ(FormatDateTime("hh:nn", c.startFailed ? lenient.StartTime : lenient.EndTime), "08:00");
 }

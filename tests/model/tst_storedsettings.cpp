@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct AlarmsCase {
     const char *name;
-    const char *text;
+    std::string text;
     std::vector<std::string> alarms; // in the file's order, see describe()
     bool firstRun;
     std::vector<std::string> problems;
@@ -178,6 +178,13 @@ struct AlarmsCase {
 void PrintTo(const AlarmsCase &c, std::ostream *os)
 {
     *os << c.name;
+}
+
+// A text with its zero bytes, all of the literal but its terminator.
+template <std::size_t N>
+std::string withZeros(const char (&text)[N])
+{
+    return std::string(text, N - 1);
 }
 
 class AlarmsRead : public ClockFixtureWithParam<AlarmsCase> {};
@@ -312,9 +319,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {"two", "three", "four"}, false,
                    {"The settings file lists 5 alarms, but the sections \"Alarm.1\" and \"Alarm.5\" are missing; "
                     "those alarms are left out.",
-                    "Invalid argument to time encode (section \"Alarm.3\", key \"StartMinute\" holds 60).",
+                    "Invalid argument to time encode (section \"Alarm.3\", key \"StartMinute\" holds 60). That "
+                    "alarm now starts at its default time, 8:00am; correct the value in the file, or edit the alarm.",
                     "The auto-dismiss time in section \"Alarm.2\", key \"Dismiss\", is 7200 seconds; it can be 0 to "
-                    "3599, so that alarm stays until it is closed."}}));
+                    "3599, so that alarm stays until it is closed."}},
+        AlarmsCase{"a zero byte in a message: every alarm after it is read, the line told once",
+                   withZeros("[Application]\nAlarmCount=4\n[Alarm.1]\nMessage=o\0ne\n[Alarm.2]\nMessage=two\n"
+                               "[Alarm.3]\nMessage=three\n[Alarm.4]\nMessage=four\n"),
+                   {"o", "two", "three", "four"}, false,
+                   {"Line 4 of the settings file holds a zero byte (section \"Alarm.1\", key \"Message\"); that line "
+                    "is read only up to it."}},
+        AlarmsCase{"zeros on several lines, one of them before the first section",
+                   withZeros("\0\n[Alarm.1]\nMessage=one\0\n[Alarm.2]\0\nMessage=two\n"),
+                   {"one", "two"}, false,
+                   {"Line 1 of the settings file holds a zero byte, and so do 2 more lines; each is read only up to its "
+                    "first zero byte."}},
+        AlarmsCase{"a zero byte after a header names the section alone",
+                   withZeros("[Alarm.1]\0\nMessage=one\n"), {"one"}, false,
+                   {"Line 1 of the settings file holds a zero byte (section \"Alarm.1\"); that line is read only up "
+                    "to it."}}));
 
 // The cap on the number of alarms, with a count and without one: the first
 // alarms up to the cap are read, and the report says where the rest begin.

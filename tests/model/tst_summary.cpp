@@ -58,10 +58,16 @@ TAlarmSetting withTimes(TAlarmSetting a, TDateTime start, TDateTime end = 0.5)
 TAlarmSetting singleIgnoringOtherFields()
 {
     TAlarmSetting a = single(EncodeDateTime({2025, 6, 3, 7, 30, 0, 0}));
-    a.Days = 0;
+    a.Days = 0x41; // Saturday and Sunday, though 3 June 2025 is a Tuesday
     a.EndTime = 0.9;
     a.Interval = 99;
     a.Message = "ignored";
+    return a;
+}
+
+TAlarmSetting withDays(TAlarmSetting a, TDays days)
+{
+    a.Days = days;
     return a;
 }
 
@@ -99,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "At 7:30am on 03 Jun 2025"},
         SummaryCase{"single alarm ignores days, end, interval and message", singleIgnoringOtherFields(),
                     "At 7:30am on 03 Jun 2025"},
+        SummaryCase{"a single alarm with no day shows no date", withDays(single(EncodeDateTime({2025, 6, 3, 7, 30, 0, 0})), 0),
+                    "At 7:30am on <never>"},
         SummaryCase{"a record never recalculated", TAlarmSetting{}, "At 12:00am on 30 Dec 1899"}));
 
 } // namespace
