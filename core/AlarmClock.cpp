@@ -3,80 +3,19 @@
 #include "ClockWatch.h"
 #include "Errors.h"
 #include "MemIniFile.h"
-#include "SettingsFile.h"
 #include "SettingsReader.h"
 #include "StoredSettings.h"
 #include "qzFILE.h"
 #include "qzText.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTimer>
+#include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_set>
 
 namespace core {
 
 using qz::toQ;
-
-namespace {
-
-TDateTime msToDays(int64_t ms)
-{
-    return static_cast<TDateTime>(static_cast<long double>(ms) / zelk::MSecsPerDay);
-}
-
-// A local date-time as whole milliseconds, the way the wall clock counts them.
-int64_t wallMs(TDateTime local)
-{
-    return std::llround(static_cast<long double>(local) * zelk::MSecsPerDay);
-}
-
-// 1 January 1970, where UTC milliseconds count from, as wall-clock milliseconds.
-constexpr int64_t UnixEpochWallMs = INT64_C(25569) * zelk::MSecsPerDay;
-
-int64_t monotonicNow()
-{
-    return zelk::Clock::ReadAll().MonotonicMs;
-}
-
-// The settings keys of an alarm, as the file holds them: what a snooze kept
-// over a restart finds its alarm by.
-std::string alarmKeys(const TAlarmSetting &alarm)
-{
-    zelk::TMemIniFile keys{std::string()};
-    alarm.SaveToIni(keys, "Alarm");
-    return keys.Text();
-}
-
-constexpr char SnoozeSectionPrefix[] = "Snooze.";
-
-} // namespace
-
-QString ClockText(int choice, const std::optional<NextRing> &next)
-{
-    switch (choice) {
-    case 0:
-        return next ? toQ(zelk::FormatDateTime("h:nnam/pm", next->At)) : QStringLiteral("None Due");
-    case 1: {
-        if (!next)
-            return QStringLiteral("None Due");
-        if (next->Ringing)
-            return QStringLiteral("0:00:00");
-        // The time until the ring, whole days dropped, plus a second. A ring
-        // just past (before the tick rings it) reads as the time until the
-        // clock next reaches its time of day.
-        const int64_t day = zelk::MSecsPerDay;
-        const int64_t left = ((next->MsLeft % day) + day) % day + 1000;
-        return toQ(zelk::FormatDateTime(left < 3600000 ? "n:ss" : "h:nn:ss", msToDays(left)));
-    }
-    default:
-        return QString();
-    }
-}
 
 AlarmClock::AlarmClock(QObject *parent)
     : AlarmClock(nullptr, parent)
@@ -84,31 +23,24 @@ AlarmClock::AlarmClock(QObject *parent)
 
 AlarmClock::AlarmClock(std::unique_ptr<ClockWatch> watch, QObject *parent)
     : QObject(parent)
-    , m_file(new SettingsFile(this))
+    , m_keeper(
+          this, [this] { saveSoon(); },
+          [this] {
+              try {
+                  fileChangedOutside();
+              } catch (const std::exception &error) {
+                  report(toQ(error.what()));
+              }
+          })
     , m_watch(std::move(watch))
-    , m_saveTimer(new QTimer(this))
-    , m_showingTimer(new QTimer(this))
-{
-    m_saveTimer->setSingleShot(true);
-    m_saveTimer->setInterval(SaveDelayMs);
-    connect(m_saveTimer, &QTimer::timeout, this, &AlarmClock::saveSoon);
-    connect(m_file, &SettingsFile::changedOutside, this, [this] {
+    , m_rings(this, [this] {
         try {
-            fileChangedOutside();
+            checkShowing(zelk::Clock::ReadAll());
         } catch (const std::exception &error) {
             report(toQ(error.what()));
         }
-    });
-    m_showingTimer->setSingleShot(true);
-    m_showingTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_showingTimer, &QTimer::timeout, this, [this] {
-        try {
-            checkShowing();
-        } catch (const std::exception &error) {
-            report(toQ(error.what()));
-        }
-    });
-}
+    })
+{}
 
 AlarmClock::~AlarmClock() = default;
 
@@ -116,6 +48,16 @@ void AlarmClock::report(const QString &text)
 {
     QMetaObject::invokeMethod(
         this, [this, text] { emit problemFound(text); }, Qt::QueuedConnection);
+}
+
+void AlarmClock::reportProblems(const std::vector<std::string> &problems)
+{
+    if (problems.empty())
+        return;
+    QStringList texts;
+    for (const std::string &problem : problems)
+        texts << toQ(problem);
+    report(texts.join('\n'));
 }
 
 // ---------------------------------------------------------------------------
@@ -130,7 +72,7 @@ void AlarmClock::Open(const std::string &folder, const std::string &inPlaceCopy)
 
 void AlarmClock::OpenReadOnly(const std::string &folder)
 {
-    m_readOnly = true;
+    m_keeper.SetReadOnly();
     SettingsReader reader(folder, true);
     OpenHeader(reader.Header());
     OpenContent(reader.Content());
@@ -155,11 +97,10 @@ std::string unreadableAgainText(const std::string &openError)
 
 void AlarmClock::OpenHeader(const StoreHeader &header)
 {
-    m_fileName = header.FileName;
-    m_unreadable = header.Unreadable;
+    m_keeper.OpenHeader(header);
     if (!header.Restored.empty())
         m_problems.push_back(header.Restored);
-    if (m_unreadable)
+    if (header.Unreadable)
         m_problems.push_back(unreadableText(header.OpenError));
     m_options = header.Options;
     m_windowLeft = header.Left;
@@ -169,38 +110,29 @@ void AlarmClock::OpenHeader(const StoreHeader &header)
 
 bool AlarmClock::Opened() const
 {
-    return m_file->Store() != nullptr;
+    return m_keeper.Opened();
 }
 
 void AlarmClock::OpenContent(StoreContent content)
 {
-    m_file->Adopt(m_fileName, std::move(content.Store));
-    if (!m_readOnly)
-        m_file->Watch();
-    if (content.Unreadable && !m_unreadable) {
-        m_unreadable = true;
+    if (m_keeper.OpenContent(content))
         m_problems.push_back(unreadableText(content.OpenError));
-    }
     zelk::LoadedSettings &loaded = content.Loaded;
     m_alarms.AddAll(std::move(loaded.Alarms));
-    if (loaded.FirstRun && !m_readOnly)
+    if (loaded.FirstRun && !m_keeper.ReadOnly())
         m_alarms.SetChecked(m_alarms.Add(zelk::FirstRunAlarm()), true);
     m_problems.insert(m_problems.end(), loaded.Problems.begin(), loaded.Problems.end());
     // Over a settings file that could not be read, the kept snoozes find
     // none of their alarms: they stay in their file for a start that can.
-    if (!m_unreadable) {
+    if (!m_keeper.Unreadable()) {
         const zelk::ClockReading reading = zelk::Clock::ReadAll();
         readSnoozes(zelk::EncodeDateTime(reading.Local), reading.UtcMs);
     }
     m_alarms.SelectNextAlarm();
     updateStatus();
     // Reported together, once the event loop runs and the windows are there.
-    if (!m_problems.empty() && !m_readOnly) {
-        QStringList texts;
-        for (const std::string &problem : std::exchange(m_problems, {}))
-            texts << toQ(problem);
-        report(texts.join('\n'));
-    }
+    if (!m_keeper.ReadOnly())
+        reportProblems(std::exchange(m_problems, {}));
 }
 
 void AlarmClock::Start()
@@ -219,19 +151,17 @@ void AlarmClock::Start()
     connect(m_watch.get(), &ClockWatch::clockChanged, this, [this, tick] {
         // A new zone shows in the very next reading, and in its rules.
         zelk::Clock::ZoneChanged();
-        m_utcOf.reset();
+        m_wakePlan.ZoneChanged();
         tick();
     });
     m_started = true;
     m_stopped = false;
+    m_keeper.Resume();
     // The clocks as they read now, for the first tick to tell a jump or a
     // set-back by, however long the clock then sleeps.
     const zelk::ClockReading reading = zelk::Clock::ReadAll();
-    m_haveLast = true;
-    m_lastUtcMs = reading.UtcMs;
-    m_lastMonotonicMs = reading.MonotonicMs;
-    m_lastOffsetMs = wallMs(zelk::EncodeDateTime(reading.Local)) - (reading.UtcMs + UnixEpochWallMs);
-    updateStatus();
+    m_events.Start(reading);
+    updateStatus(reading);
 }
 
 void AlarmClock::Stop()
@@ -243,8 +173,8 @@ void AlarmClock::Stop()
         m_watch->WakeAt(std::nullopt);
     }
     m_everySecond = false;
-    m_saveTimer->stop();
-    m_showingTimer->stop();
+    m_keeper.Stop();
+    m_rings.Stop();
 }
 
 void AlarmClock::SetTextsShown(bool window, bool title)
@@ -259,29 +189,12 @@ void AlarmClock::SetTextsShown(bool window, bool title)
 
 void AlarmClock::Save()
 {
-    if (!Opened() || m_readOnly || m_unreadable)
+    std::string conflict;
+    if (!m_keeper.Save(m_options, m_alarms, m_windowLeft, m_windowTop, conflict))
         return;
-    // Nothing changed: the file stays as it is, also one changed by hand
-    // meanwhile. A file that is gone gets the program's state back.
-    if (!m_unsaved && m_file->OnDisk()) {
-        m_saveTimer->stop();
-        return;
-    }
-    zelk::TMemIniFile &store = *m_file->Store();
-    zelk::SaveSettings(store, m_options, m_alarms);
-    store.WriteInteger(ClockSection, "Left", m_windowLeft);
-    store.WriteInteger(ClockSection, "Top", m_windowTop);
-    // A folder removed while the program ran is made again.
-    QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_fileName))).path());
-    const std::string conflict = m_file->Write();
     m_alarms.NumberAsSaved();
-    m_unsaved = false;
-    m_saveFailed = false;
-    m_saveFailures = 0;
-    m_saveTimer->stop();
-    m_saveTimer->setInterval(SaveDelayMs);
     if (!conflict.empty())
-        report(toQ("The settings file \"" + zelk::AbsolutePath(m_fileName) +
+        report(toQ("The settings file \"" + zelk::AbsolutePath(m_keeper.FileName()) +
                    "\" was changed by another program while Zelk Alarm had changes of its own to save. Zelk Alarm "
                    "saved its settings in that file, and kept the other version beside it as \"" +
                    zelk::AbsolutePath(conflict) + "\"."));
@@ -289,19 +202,16 @@ void AlarmClock::Save()
 
 void AlarmClock::fileChangedOutside()
 {
-    if (m_stopped || m_readOnly || !Opened())
+    switch (m_keeper.ChangedOutside()) {
+    case SettingsKeeper::Outside::Nothing:
         return;
-    // Removed: the program keeps what it has, and the next save writes it.
-    if (!m_file->OnDisk())
-        return;
-    // Both changed: the save keeps the other version and writes ours. (Over
-    // a file it could not read, the program saves nothing, and takes the
-    // file in as soon as it can.)
-    if (m_unsaved && !m_unreadable) {
+    case SettingsKeeper::Outside::Save:
         saveSoon();
         return;
+    case SettingsKeeper::Outside::TakeIn:
+        takeIn();
+        return;
     }
-    takeIn();
 }
 
 void AlarmClock::takeIn()
@@ -310,18 +220,19 @@ void AlarmClock::takeIn()
     int left = m_windowLeft;
     int top = m_windowTop;
     try {
-        const zelk::TMemIniFile &store = m_file->Reread();
+        const zelk::TMemIniFile &store = m_keeper.Reread();
         loaded = zelk::LoadSettings(store);
         left = store.ReadInteger(ClockSection, "Left", left);
         top = store.ReadInteger(ClockSection, "Top", top);
     } catch (const zelk::EFOpenError &error) {
         // As at start: the program goes on with what it has and does not
         // write over a file it could not read.
-        m_unreadable = true;
+        m_keeper.SetUnreadable(true);
         report(toQ(unreadableAgainText(error.Message())));
         return;
     }
-    const bool wasUnreadable = std::exchange(m_unreadable, false);
+    const bool wasUnreadable = m_keeper.Unreadable();
+    m_keeper.SetUnreadable(false);
     std::vector<uint64_t> before;
     before.reserve(std::size_t(m_alarms.Count()));
     for (int i = 0; i < m_alarms.Count(); ++i)
@@ -349,24 +260,19 @@ void AlarmClock::takeIn()
         readSnoozes(zelk::EncodeDateTime(reading.Local), reading.UtcMs);
         for (const std::string &problem : std::exchange(m_problems, {}))
             loaded.Problems.push_back(problem);
-    } else if (!m_snoozes.empty()) {
+    } else if (!m_snoozes.Empty()) {
         snoozesChangedHere();
     }
     emit settingsReloaded();
     if (newOptions)
         emit optionsChanged();
-    if (!loaded.Problems.empty()) {
-        QStringList texts;
-        for (const std::string &problem : loaded.Problems)
-            texts << toQ(problem);
-        report(texts.join('\n'));
-    }
-    Tick();
+    reportProblems(loaded.Problems);
+    commandDone();
 }
 
 void AlarmClock::SaveIfChanged()
 {
-    if (m_unsaved)
+    if (m_keeper.Unsaved())
         Save();
 }
 
@@ -378,94 +284,90 @@ void AlarmClock::saveSoon()
         // Said once; it tries again by itself, silently, until a save
         // succeeds (a change meanwhile waits for that try, and the exit
         // tries once more).
-        if (!m_saveFailed) {
-            m_saveFailed = true;
+        if (m_keeper.SaveFailed())
             report(toQ(error.what()) +
                    QStringLiteral(". Your changes are kept while Zelk Alarm runs, and it tries again."));
-        }
-        ++m_saveFailures;
-        if (!m_readOnly && !m_unreadable && !m_stopped)
-            m_saveTimer->start(SaveRetryDelayMs(m_saveFailures));
     }
-}
-
-int AlarmClock::SaveRetryDelayMs(int failures)
-{
-    // A folder made writable again, or a disk with room again, is seen
-    // soon; one that stays as it is is not tried every second all day.
-    int delay = FirstSaveRetryMs;
-    for (int i = 1; i < failures && delay < MaxSaveRetryMs; ++i)
-        delay *= 2;
-    return std::min(delay, MaxSaveRetryMs);
-}
-
-void AlarmClock::markChanged()
-{
-    m_unsaved = true;
-    // Not restarted by a later change, so that a run of changes is written
-    // within the delay of the first.
-    if (!m_readOnly && !m_unreadable && !m_stopped && !m_saveTimer->isActive())
-        m_saveTimer->start();
 }
 
 // ---------------------------------------------------------------------------
 // The tick
 
+void AlarmClock::commandDone()
+{
+    // The views see the next alarm at once; what is due rings at the tick.
+    m_alarms.SelectNextAlarm();
+    updateStatus();
+    requestTick();
+}
+
+void AlarmClock::requestTick()
+{
+    if (m_stopped || std::exchange(m_tickRequested, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!std::exchange(m_tickRequested, false))
+                return;
+            try {
+                Tick();
+            } catch (const std::exception &error) {
+                report(toQ(error.what()));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void AlarmClock::Tick()
 {
     if (m_stopped)
         return;
+    // A tick asked for and not run yet is this one.
+    m_tickRequested = false;
     // The one reading of the clock that everything in this tick goes by.
-    const zelk::ClockReading reading = zelk::Clock::ReadAll();
+    tick(zelk::Clock::ReadAll());
+}
+
+void AlarmClock::tick(const zelk::ClockReading &reading)
+{
     const TDateTime now = zelk::EncodeDateTime(reading.Local);
-    // How far the wall clock stands from UTC: summer time and the zone.
-    const int64_t offsetMs = wallMs(now) - (reading.UtcMs + UnixEpochWallMs);
-    bool away = false;
-    if (m_haveLast) {
-        // How far the wall clock ran ahead of (or fell behind) real time
-        // since the last tick. UTC, so that summer time is not a jump.
-        const int64_t drift = (reading.UtcMs - m_lastUtcMs) - (reading.MonotonicMs - m_lastMonotonicMs);
-        if (drift < -SetBackToleranceMs) {
-            m_alarms.ResetEnabled(now);
-            RefreshTexts();
-            // A snooze keeps its length in real time.
-            for (PendingSnooze &snooze : m_snoozes)
-                snooze.DueUtcMs += drift;
-            if (!m_snoozes.empty())
-                snoozesChangedHere();
-        } else {
-            if (drift >= AwayThresholdMs)
-                away = true;
-            if (offsetMs != m_lastOffsetMs)
-                keepRealDistance(offsetMs - m_lastOffsetMs, now);
-        }
-    }
-    m_haveLast = true;
-    m_lastUtcMs = reading.UtcMs;
-    m_lastMonotonicMs = reading.MonotonicMs;
-    m_lastOffsetMs = offsetMs;
+    const ClockEvent event = m_events.Read(reading);
+    if (event.SetBackMs)
+        setBack(event.SetBackMs, now);
+    else if (event.OffsetChangeMs)
+        keepRealDistance(event.OffsetChangeMs, now);
 
     m_alarms.SelectNextAlarm();
     std::vector<Delivery> due;
     std::vector<Missed> missed;
     std::string awaySound;
-    collectDue(now, away, due, missed, awaySound);
-    dueSnoozes(reading.UtcMs, now, away, due, missed, awaySound);
+    collectDue(now, event.Away, due, missed, awaySound);
+    dueSnoozes(reading.UtcMs, now, event.Away, due, missed, awaySound);
     // Rung in the order of their times (snoozes among the alarms), the
     // higher item first on a tie.
     std::stable_sort(due.begin(), due.end(), [](const Delivery &a, const Delivery &b) { return a.DueAt < b.DueAt; });
-    for (Delivery &delivery : due) {
-        delivery.Id = ++m_lastDeliveryId;
-        m_queue.push_back(std::move(delivery));
-    }
+    for (Delivery &delivery : due)
+        m_rings.Push(std::move(delivery));
     // One sound for the missed alarms, if any of them had one, at the wake.
     if (!awaySound.empty())
         emit soundRequested(awaySound);
     takeMissed(std::move(missed), now);
     m_alarms.SelectNextAlarm();
-    checkShowing();
-    deliverNext();
-    updateStatus();
+    checkShowing(reading);
+    deliverNext(reading.MonotonicMs);
+    updateStatus(reading);
+}
+
+void AlarmClock::setBack(int64_t ms, TDateTime now)
+{
+    m_alarms.ResetEnabled(now);
+    RefreshTexts();
+    // A snooze keeps its length in real time.
+    if (!m_snoozes.Empty()) {
+        m_snoozes.Shift(-ms);
+        snoozesChangedHere();
+    }
 }
 
 void AlarmClock::keepRealDistance(int64_t offsetChangeMs, TDateTime now)
@@ -482,7 +384,7 @@ void AlarmClock::keepRealDistance(int64_t offsetChangeMs, TDateTime now)
         const zelk::DateTimeParts start = zelk::DecodeDateTime(alarm->StartTime);
         if (next.Hour == start.Hour && next.Minute == start.Minute && next.Second == 0 && next.Millisecond == 0)
             continue;
-        alarm->NextTime = zelk::AddX(alarm->NextTime, msToDays(offsetChangeMs));
+        alarm->NextTime = zelk::AddX(alarm->NextTime, MsToDays(offsetChangeMs));
         // Moved out of its window, or off its days: its next ring from now.
         if (!alarm->InWindow(alarm->NextTime) || !(alarm->Days & (1u << zelk::DayOfWeek(alarm->NextTime))))
             alarm->Reset(now);
@@ -510,7 +412,7 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
         TAlarmSetting *alarm = m_alarms.Alarm(index);
         // Missed: it fell due in the time the computer was away, not just
         // now (the clock may wake for it right after a short suspend).
-        if (away && wallMs(now) - wallMs(alarm->NextTime) >= AwayThresholdMs) {
+        if (away && WallMs(now) - WallMs(alarm->NextTime) >= AwayThresholdMs) {
             if (alarm->ShowDialog || alarm->PlaySound) {
                 missed.push_back({alarm->Message, alarm->NextTime, false});
                 if (alarm->PlaySound && awaySound.empty())
@@ -542,19 +444,11 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
 void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due,
                             std::vector<Missed> &missed, std::string &awaySound)
 {
-    if (m_snoozes.empty())
-        return;
-    std::vector<PendingSnooze> waiting;
-    for (const PendingSnooze &snooze : m_snoozes) {
-        const int index = m_alarms.IndexOfId(snooze.AlarmId);
-        if (index < 0 || !m_alarms.Checked(index))
-            continue;
-        if (utcMs < snooze.DueUtcMs) {
-            waiting.push_back(snooze);
-            continue;
-        }
-        const TAlarmSetting &alarm = *m_alarms.Alarm(index);
-        const TDateTime dueAt = zelk::AddX(now, msToDays(snooze.DueUtcMs - utcMs));
+    bool changed = false;
+    const std::vector<PendingSnooze> rung = m_snoozes.TakeDue(utcMs, m_alarms, changed);
+    for (const PendingSnooze &snooze : rung) {
+        const TAlarmSetting &alarm = *m_alarms.Alarm(m_alarms.IndexOfId(snooze.AlarmId));
+        const TDateTime dueAt = zelk::AddX(now, MsToDays(snooze.DueUtcMs - utcMs));
         if (away && utcMs - snooze.DueUtcMs >= AwayThresholdMs) {
             missed.push_back({alarm.Message, dueAt, true});
             if (alarm.PlaySound && awaySound.empty())
@@ -571,10 +465,8 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
             emit soundRang(snooze.AlarmId, alarm);
         }
     }
-    if (waiting.size() != m_snoozes.size()) {
-        m_snoozes = std::move(waiting);
+    if (changed)
         snoozesChangedHere();
-    }
 }
 
 void AlarmClock::takeMissed(std::vector<Missed> missed, TDateTime now)
@@ -582,26 +474,21 @@ void AlarmClock::takeMissed(std::vector<Missed> missed, TDateTime now)
     if (missed.empty())
         return;
     // A notice that is out, or waiting, takes them; else a new one.
-    const bool out = m_showing && m_showing->IsAwayNotice();
-    Delivery *notice = out ? &*m_showing : nullptr;
-    for (Delivery &queued : m_queue)
-        if (!notice && queued.IsAwayNotice())
-            notice = &queued;
+    bool out = false;
+    Delivery *notice = m_rings.Notice(out);
+    std::vector<Missed> &away = notice ? notice->Away : missed;
+    if (notice)
+        away.insert(away.end(), std::make_move_iterator(missed.begin()), std::make_move_iterator(missed.end()));
+    std::stable_sort(away.begin(), away.end(), [](const Missed &a, const Missed &b) { return a.DueAt < b.DueAt; });
     if (!notice) {
         Delivery fresh;
-        fresh.Id = ++m_lastDeliveryId;
         fresh.DueAt = now;
         fresh.Alarm.ShowDialog = true;
-        m_queue.push_back(std::move(fresh));
-        notice = &m_queue.back();
-    }
-    notice->Away.insert(notice->Away.end(), std::make_move_iterator(missed.begin()),
-                        std::make_move_iterator(missed.end()));
-    std::stable_sort(notice->Away.begin(), notice->Away.end(),
-                     [](const Missed &a, const Missed &b) { return a.DueAt < b.DueAt; });
-    if (out) {
-        const Delivery now = *m_showing; // as above, for every handler alike
-        emit deliveryChanged(now);
+        fresh.Away = std::move(missed);
+        m_rings.Push(std::move(fresh));
+    } else if (out) {
+        const Delivery changed = *notice; // as below, for every handler alike
+        emit deliveryChanged(changed);
     }
 }
 
@@ -615,200 +502,145 @@ void AlarmClock::movedOn(int index)
 // ---------------------------------------------------------------------------
 // A ring's life
 
-void AlarmClock::deliverNext()
+void AlarmClock::deliverNext(int64_t monotonicMs)
 {
-    if (m_showing || m_queue.empty() || m_stopped)
+    if (m_stopped)
         return;
-    m_showing = std::move(m_queue.front());
-    m_queue.pop_front();
     // The wait and the auto-dismissal run from the moment the ring is out.
-    const int64_t shown = monotonicNow();
-    const bool notice = m_showing->IsAwayNotice();
-    const int64_t wait =
-        !notice && m_options.WaitTime ? int64_t(std::max<int32_t>(m_options.WaitTimeSeconds, 0)) * 1000 : 0;
-    m_waitUntilMs = shown + wait;
-    m_waitOver = wait == 0;
-    // A time the dialog cannot count (read from a file by hand, reported at
-    // start) leaves the dialog up until it is closed.
-    const TAlarmSetting &alarm = m_showing->Alarm;
-    m_dismissAtMs.reset();
-    if (!notice && alarm.AutoDismiss && alarm.Dismiss >= 0 && alarm.Dismiss <= zelk::MaxDismiss)
-        m_dismissAtMs = shown + int64_t(alarm.Dismiss) * 1000;
-    if (m_showing->Alarm.PlaySound)
-        emit soundRequested(m_showing->Alarm.SoundFile);
-    const uint64_t id = m_showing->Id;
+    const Delivery *handed = m_rings.HandOver(monotonicMs, m_options);
+    if (!handed)
+        return;
+    if (handed->Alarm.PlaySound)
+        emit soundRequested(handed->Alarm.SoundFile);
     // Each handler gets the ring as it came out, even when one before it
-    // has ended it (and freed what m_showing held).
-    const Delivery out = *m_showing;
+    // has ended it (and freed what the queue held).
+    const Delivery out = *handed;
     emit deliveryReady(out);
     // A handler may have closed it at once (an auto-dismissal of 0 seconds).
-    if (m_showing && m_showing->Id == id)
-        armShowingTimer();
+    if (m_rings.IsShowing(out.Id))
+        armShowingTimer(monotonicMs);
 }
 
 bool AlarmClock::CanClose() const
 {
-    return m_showing && (m_waitOver || monotonicNow() > m_waitUntilMs);
+    return m_rings.CanClose(zelk::Clock::ReadAll().MonotonicMs);
 }
 
 int64_t AlarmClock::WaitLeftMs() const
 {
-    if (!m_showing || m_waitOver)
-        return 0;
-    return std::max<int64_t>(0, m_waitUntilMs - monotonicNow());
+    return m_rings.WaitLeftMs(zelk::Clock::ReadAll().MonotonicMs);
 }
 
 std::optional<int64_t> AlarmClock::DismissLeftMs() const
 {
-    if (!m_showing || !m_dismissAtMs)
-        return std::nullopt;
-    return std::max<int64_t>(0, *m_dismissAtMs - monotonicNow());
+    return m_rings.DismissLeftMs(zelk::Clock::ReadAll().MonotonicMs);
 }
 
-void AlarmClock::checkShowing()
+void AlarmClock::checkShowing(const zelk::ClockReading &reading)
 {
-    if (!m_showing)
+    const int64_t monotonicMs = reading.MonotonicMs;
+    switch (m_rings.Check(monotonicMs)) {
+    case RingQueue::Deadline::Dismiss:
+        endShowing(reading);
         return;
-    const int64_t now = monotonicNow();
-    // Auto-dismissal closes the ring, also while the wait still runs.
-    if (m_dismissAtMs && now >= *m_dismissAtMs) {
-        endShowing();
-        return;
-    }
-    if (!m_waitOver && now > m_waitUntilMs) {
-        m_waitOver = true;
-        const Delivery changed = *m_showing;
+    case RingQueue::Deadline::WaitOver: {
+        const Delivery changed = *m_rings.Showing();
         emit deliveryChanged(changed);
+        break;
     }
-    armShowingTimer();
+    case RingQueue::Deadline::None:
+        break;
+    }
+    armShowingTimer(monotonicMs);
 }
 
-void AlarmClock::armShowingTimer()
+void AlarmClock::armShowingTimer(int64_t monotonicMs)
 {
-    if (!m_showing || m_stopped) {
-        m_showingTimer->stop();
-        return;
-    }
-    std::optional<int64_t> next;
-    if (!m_waitOver)
-        next = m_waitUntilMs + 1; // strictly past the wait's end
-    if (m_dismissAtMs && (!next || *m_dismissAtMs < *next))
-        next = *m_dismissAtMs;
-    if (!next) {
-        m_showingTimer->stop();
-        return;
-    }
-    m_showingTimer->start(int(std::clamp<int64_t>(*next - monotonicNow(), 0, 24 * 3600 * 1000)));
+    if (m_stopped)
+        m_rings.Stop();
+    else
+        m_rings.Arm(monotonicMs);
 }
 
 QString AlarmClock::NextAlarmText() const
 {
-    if (!m_showing || m_showing->IsAwayNotice() || m_showing->Snoozed || !m_showing->Alarm.Repeating)
-        return QString();
-    // The next ring counts from the close: true only when a close now would
-    // put it one interval ahead, inside the window and on one of its days.
-    const TAlarmSetting &alarm = m_showing->Alarm;
-    const TDateTime now = zelk::Now();
-    TAlarmSetting after = alarm;
-    after.Reset(now);
-    const int64_t ahead = wallMs(after.NextTime) - wallMs(now);
-    if (std::llabs(ahead - int64_t(alarm.Interval) * 60000) > 1)
-        return QString();
-    return QStringLiteral("Next alarm in %1 %2")
-        .arg(alarm.Interval)
-        .arg(alarm.Interval == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"));
+    const Delivery *out = m_rings.Showing();
+    return out ? core::NextAlarmText(*out, zelk::Now()) : QString();
 }
 
 QString AlarmClock::Dismiss(uint64_t deliveryId)
 {
-    if (!m_showing || m_showing->Id != deliveryId)
+    if (!m_rings.IsShowing(deliveryId))
         return QStringLiteral("No alarm dialog is open.");
-    if (!CanClose())
+    const zelk::ClockReading reading = zelk::Clock::ReadAll();
+    if (!m_rings.CanClose(reading.MonotonicMs))
         return QStringLiteral("The alarm dialog cannot be closed yet: its wait time is still running.");
-    endShowing();
+    endShowing(reading);
     return QString();
 }
 
 QString AlarmClock::Snooze(uint64_t deliveryId, int minutes)
 {
-    if (!m_showing || m_showing->Id != deliveryId)
+    if (!m_rings.IsShowing(deliveryId))
         return QStringLiteral("No alarm dialog is open.");
-    if (m_showing->IsAwayNotice())
+    if (m_rings.Showing()->IsAwayNotice())
         return QStringLiteral("The notice of missed alarms cannot be snoozed.");
-    if (!CanClose())
+    const zelk::ClockReading reading = zelk::Clock::ReadAll();
+    if (!m_rings.CanClose(reading.MonotonicMs))
         return QStringLiteral("The alarm cannot be snoozed yet: its wait time is still running.");
-    const uint64_t alarmId = m_showing->AlarmId;
-    endShowing();
+    const uint64_t alarmId = m_rings.Showing()->AlarmId;
+    endShowing(reading);
     const int index = m_alarms.IndexOfId(alarmId);
     // Disabled or removed while it rang: nothing rings again.
     if (index >= 0 && m_alarms.Checked(index)) {
-        dropSnooze(alarmId);
         const int length = minutes > 0 ? minutes : m_options.Snooze;
-        m_snoozes.push_back({alarmId, zelk::Clock::ReadAll().UtcMs +
-                                          int64_t(std::clamp(length, zelk::MinSnooze, zelk::MaxSnooze)) * 60000});
+        m_snoozes.Put(alarmId, reading.UtcMs + int64_t(std::clamp(length, zelk::MinSnooze, zelk::MaxSnooze)) * 60000);
         snoozesChangedHere();
     }
-    updateStatus();
+    updateStatus(reading);
     return QString();
 }
 
-void AlarmClock::endShowing()
+void AlarmClock::endShowing(const zelk::ClockReading &reading)
 {
-    const Delivery done = std::move(*m_showing);
-    m_showing.reset();
-    m_showingTimer->stop();
+    const Delivery done = m_rings.End();
     const int index = done.IsAwayNotice() || done.Snoozed ? -1 : m_alarms.IndexOfId(done.AlarmId);
     if (index >= 0) {
         m_alarms.SetHeld(index, false);
         // The next occurrence counts from this moment; a snoozed alarm's own
         // schedule goes on as if it had been closed now.
-        m_alarms.ResetAlarm(m_alarms.Alarm(index), zelk::Now());
+        m_alarms.ResetAlarm(m_alarms.Alarm(index), zelk::EncodeDateTime(reading.Local));
         movedOn(index);
     }
     emit deliveryEnded(done.Id);
     // The next ring waiting shows at the next tick: a moment without a
     // dialog tells the user that a new one came.
     m_alarms.SelectNextAlarm();
-    updateStatus();
+    updateStatus(reading);
 }
 
 void AlarmClock::CancelSnoozes()
 {
-    if (m_snoozes.empty())
+    if (!m_snoozes.Clear())
         return;
-    m_snoozes.clear();
     snoozesChangedHere();
     updateStatus();
 }
 
-bool AlarmClock::snoozed(uint64_t alarmId) const
-{
-    return std::any_of(m_snoozes.begin(), m_snoozes.end(),
-                       [alarmId](const PendingSnooze &snooze) { return snooze.AlarmId == alarmId; });
-}
-
 void AlarmClock::dropSnooze(uint64_t alarmId)
 {
-    const auto gone = std::remove_if(m_snoozes.begin(), m_snoozes.end(),
-                                     [alarmId](const PendingSnooze &snooze) { return snooze.AlarmId == alarmId; });
-    if (gone != m_snoozes.end()) {
-        m_snoozes.erase(gone, m_snoozes.end());
+    if (m_snoozes.Drop(alarmId))
         snoozesChangedHere();
-    }
 }
 
 void AlarmClock::dropQueued(uint64_t alarmId)
 {
-    const bool held = std::any_of(m_queue.begin(), m_queue.end(), [alarmId](const Delivery &delivery) {
-        return delivery.AlarmId == alarmId && !delivery.Snoozed;
-    });
-    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
-                                 [alarmId](const Delivery &delivery) { return delivery.AlarmId == alarmId; }),
-                  m_queue.end());
+    const bool held = m_rings.DropWaiting(alarmId);
     const int index = m_alarms.IndexOfId(alarmId);
     // Its ring will not be delivered: it is let go (the one that is out
     // keeps it until it ends).
-    if (held && index >= 0 && !(m_showing && m_showing->AlarmId == alarmId && !m_showing->Snoozed))
+    const Delivery *out = m_rings.Showing();
+    if (held && index >= 0 && !(out && out->AlarmId == alarmId && !out->Snoozed))
         m_alarms.SetHeld(index, false);
 }
 
@@ -818,89 +650,34 @@ void AlarmClock::dropQueued(uint64_t alarmId)
 void AlarmClock::snoozesChangedHere()
 {
     emit snoozesChanged();
-    if (m_readOnly || m_unreadable || m_snoozeFile.empty())
+    if (!m_keeper.Kept() || !m_snoozes.HasFile())
         return;
     try {
-        writeSnoozes();
+        m_snoozes.Write(m_alarms);
     } catch (const std::exception &error) {
         report(QStringLiteral("The snoozed alarms cannot be kept over a restart: %1.").arg(toQ(error.what())));
     }
 }
 
-void AlarmClock::writeSnoozes() const
-{
-    if (m_snoozes.empty()) {
-        QFile::remove(toQ(m_snoozeFile));
-        return;
-    }
-    // Made anew: nothing of the old file is read.
-    zelk::TMemIniFile file(zelk::TMemIniFile::FileContent(), m_snoozeFile);
-    int number = 0;
-    for (const PendingSnooze &snooze : m_snoozes) {
-        const int index = m_alarms.IndexOfId(snooze.AlarmId);
-        if (index < 0)
-            continue;
-        const std::string section = SnoozeSectionPrefix + std::to_string(++number);
-        file.WriteString(section, "DueUtc", std::to_string(snooze.DueUtcMs));
-        m_alarms.Alarm(index)->SaveToIni(file, section);
-    }
-    QDir().mkpath(QFileInfo(toQ(m_snoozeFile)).path());
-    file.UpdateFile();
-}
-
 void AlarmClock::readSnoozes(TDateTime now, int64_t utcMs)
 {
-    if (m_snoozeFile.empty() || !QFileInfo::exists(toQ(m_snoozeFile)))
+    if (!m_snoozes.HasKept())
         return;
-    std::vector<Missed> missed;
-    std::string awaySound;
+    SnoozeBook::Kept kept;
     try {
-        const zelk::TMemIniFile file{m_snoozeFile};
-        std::vector<bool> taken(std::size_t(m_alarms.Count()), false);
-        // Each alarm's keys, made once, and only when a snooze is kept.
-        std::vector<std::string> listKeys;
-        for (const std::string &section : file.SectionNames()) {
-            if (section.rfind(SnoozeSectionPrefix, 0) != 0)
-                continue;
-            const std::string due = file.ReadString(section, "DueUtc", std::string());
-            char *end = nullptr;
-            const long long dueUtcMs = std::strtoll(due.c_str(), &end, 10);
-            if (due.empty() || *end)
-                continue;
-            // Its alarm: the one whose keys are the same, as the file holds them.
-            TAlarmSetting kept;
-            kept.LoadFromIniLenient(file, section);
-            const std::string keys = alarmKeys(kept);
-            if (listKeys.empty())
-                for (int i = 0; i < m_alarms.Count(); ++i)
-                    listKeys.push_back(alarmKeys(*m_alarms.Alarm(i)));
-            int index = -1;
-            for (int i = 0; i < m_alarms.Count() && index < 0; ++i)
-                if (!taken[std::size_t(i)] && m_alarms.Checked(i) && listKeys[std::size_t(i)] == keys)
-                    index = i;
-            if (index < 0)
-                continue; // removed, disabled or changed since: as with a removal while running
-            taken[std::size_t(index)] = true;
-            if (dueUtcMs > utcMs) {
-                m_snoozes.push_back({m_alarms.Id(index), dueUtcMs});
-            } else {
-                missed.push_back({kept.Message, zelk::AddX(now, msToDays(dueUtcMs - utcMs)), true});
-                if (kept.PlaySound && awaySound.empty())
-                    awaySound = kept.SoundFile;
-            }
-        }
+        kept = m_snoozes.Read(m_alarms, now, utcMs);
     } catch (const std::exception &error) {
         m_problems.push_back("The snoozed alarms kept from the last run cannot be read: " + std::string(error.what()) +
                              ".");
         return;
     }
-    if (m_readOnly)
+    if (m_keeper.ReadOnly())
         return;
-    if (!missed.empty()) {
-        if (!awaySound.empty())
+    if (!kept.Passed.empty()) {
+        if (!kept.AwaySound.empty())
             QMetaObject::invokeMethod(
-                this, [this, awaySound] { emit soundRequested(awaySound); }, Qt::QueuedConnection);
-        takeMissed(std::move(missed), now);
+                this, [this, sound = kept.AwaySound] { emit soundRequested(sound); }, Qt::QueuedConnection);
+        takeMissed(std::move(kept.Passed), now);
     }
     // What is kept now: the snoozes still ahead.
     snoozesChangedHere();
@@ -912,28 +689,33 @@ void AlarmClock::readSnoozes(TDateTime now, int64_t utcMs)
 TDateTime AlarmClock::SnoozeTime(const PendingSnooze &snooze) const
 {
     const zelk::ClockReading reading = zelk::Clock::ReadAll();
-    return zelk::AddX(zelk::EncodeDateTime(reading.Local), msToDays(snooze.DueUtcMs - reading.UtcMs));
+    return zelk::AddX(zelk::EncodeDateTime(reading.Local), MsToDays(snooze.DueUtcMs - reading.UtcMs));
 }
 
 std::optional<NextRing> AlarmClock::Next() const
 {
+    return next(zelk::Clock::ReadAll());
+}
+
+std::optional<NextRing> AlarmClock::next(const zelk::ClockReading &reading) const
+{
     // While a ring is out, it is the one the texts name.
-    if (m_showing && !m_showing->IsAwayNotice())
-        return NextRing{m_showing->DueAt, 0, m_showing->AlarmId, m_showing->Alarm.Message, m_showing->Snoozed, true};
-    const zelk::ClockReading reading = zelk::Clock::ReadAll();
+    const Delivery *out = m_rings.Showing();
+    if (out && !out->IsAwayNotice())
+        return NextRing{out->DueAt, 0, out->AlarmId, out->Alarm.Message, out->Snoozed, true};
     std::optional<NextRing> next;
     if (const TAlarmSetting *current = m_alarms.CurrentAlarm)
         next = NextRing{current->NextTime,
-                        ringUtcMs(current->NextTime, reading) - reading.UtcMs,
+                        m_wakePlan.RingUtcMs(current->NextTime, reading, m_events.OffsetMs()) - reading.UtcMs,
                         m_alarms.Id(m_alarms.IndexOf(current)),
                         current->Message,
                         false,
                         false};
-    for (const PendingSnooze &snooze : m_snoozes) {
+    for (const PendingSnooze &snooze : m_snoozes.All()) {
         const int64_t left = snooze.DueUtcMs - reading.UtcMs;
         const int index = m_alarms.IndexOfId(snooze.AlarmId);
         if (index >= 0 && (!next || left < next->MsLeft))
-            next = NextRing{zelk::AddX(zelk::EncodeDateTime(reading.Local), msToDays(left)),
+            next = NextRing{zelk::AddX(zelk::EncodeDateTime(reading.Local), MsToDays(left)),
                             left,
                             snooze.AlarmId,
                             m_alarms.Alarm(index)->Message,
@@ -945,7 +727,12 @@ std::optional<NextRing> AlarmClock::Next() const
 
 void AlarmClock::updateStatus()
 {
-    const std::optional<NextRing> next = Next();
+    updateStatus(zelk::Clock::ReadAll());
+}
+
+void AlarmClock::updateStatus(const zelk::ClockReading &reading)
+{
+    const std::optional<NextRing> next = this->next(reading);
     // Another ring, or the same at another moment (kept to the millisecond,
     // as a snooze's local time is worked out anew at every reading).
     const std::optional<std::tuple<uint64_t, bool, int64_t>> nextKey =
@@ -962,10 +749,10 @@ void AlarmClock::updateStatus()
         m_titleText = std::move(titleText);
         emit statusChanged();
     }
-    schedule(next);
+    schedule(next, reading);
 }
 
-void AlarmClock::schedule(const std::optional<NextRing> &next)
+void AlarmClock::schedule(const std::optional<NextRing> &next, const zelk::ClockReading &reading)
 {
     if (!m_started || m_stopped || !m_watch)
         return;
@@ -978,61 +765,10 @@ void AlarmClock::schedule(const std::optional<NextRing> &next)
         m_watch->SetEverySecond(everySecond);
     // Ticking every second, the clock finds each ring within a second, as
     // the countdown shows it; the one wake is for a clock that sleeps.
-    m_watch->WakeAt(everySecond ? std::nullopt : nextWakeUtcMs(zelk::Clock::ReadAll()));
-}
-
-int64_t AlarmClock::utcMsOf(TDateTime local) const
-{
-    // Looked up in the time zone's rules once for each ring (a countdown
-    // asks every second), and again when the offset changed meanwhile.
-    if (!m_utcOf || m_utcOf->Local != local || m_utcOf->OffsetMs != m_lastOffsetMs)
-        m_utcOf = UtcOf{local, m_lastOffsetMs, zelk::Clock::UtcMsOf(local)};
-    return m_utcOf->UtcMs;
-}
-
-int64_t AlarmClock::ringUtcMs(TDateTime next, const zelk::ClockReading &now) const
-{
-    const int64_t at = utcMsOf(next);
-    const int64_t ahead = wallMs(next) - wallMs(zelk::EncodeDateTime(now.Local));
-    if (at > now.UtcMs || ahead <= 0)
-        return at;
-    // A time the wall clock skips when summer time begins has no instant of
-    // its own, and the one found lies behind: the wall clock passes it when
-    // it jumps, at the change.
-    const std::optional<int64_t> change = zelk::Clock::NextUtcOffsetChange(now.UtcMs, now.UtcMs + ahead);
-    return change ? *change : now.UtcMs + ahead;
-}
-
-std::optional<int64_t> AlarmClock::nextWakeUtcMs(const zelk::ClockReading &now) const
-{
-    const int64_t nowUtcMs = now.UtcMs;
-    std::optional<int64_t> at;
-    const auto consider = [&at](int64_t utcMs) {
-        if (!at || utcMs < *at)
-            at = utcMs;
-    };
-    // Strictly past the ring's time, as the tick takes it; a ring left due
-    // (held back) is looked at again a second on, never at once again and
-    // again.
-    if (const TAlarmSetting *current = m_alarms.CurrentAlarm) {
-        const int64_t ring = ringUtcMs(current->NextTime, now) + 1;
-        consider(ring > nowUtcMs ? ring : nowUtcMs + 1000);
-    }
-    for (const PendingSnooze &snooze : m_snoozes)
-        consider(snooze.DueUtcMs);
-    // A ring waiting for the window: handed over a moment after the last
-    // ring ended, as a tick a second later would.
-    if (!m_queue.empty() && !m_showing)
-        consider(nowUtcMs + 1000);
-    // The UTC offset's own changes (summer time), so that a repeating
-    // alarm's counted ring and the wake itself fall at the right instant;
-    // and never longer than an hour.
-    const int64_t horizon = nowUtcMs + MaxSleepMs;
-    if (const std::optional<int64_t> change =
-            zelk::Clock::NextUtcOffsetChange(nowUtcMs, at ? std::min(*at, horizon) : horizon))
-        consider(*change);
-    consider(horizon);
-    return at;
+    m_watch->WakeAt(everySecond ? std::nullopt
+                                : m_wakePlan.NextWakeUtcMs(m_alarms.CurrentAlarm, m_snoozes.All(),
+                                                           m_rings.Waiting() && !m_rings.Showing(), reading,
+                                                           m_events.OffsetMs()));
 }
 
 // ---------------------------------------------------------------------------
@@ -1045,7 +781,7 @@ void AlarmClock::Reset()
         m_alarms.ResetAlarm(current, zelk::Now());
         movedOn(index);
     }
-    Tick();
+    commandDone();
 }
 
 int AlarmClock::AddAlarm(std::unique_ptr<TAlarmSetting> alarm, bool checked)
@@ -1065,8 +801,8 @@ int AlarmClock::AddAlarm(std::unique_ptr<TAlarmSetting> alarm, bool checked)
         m_alarms.SetChecked(index, true);
         emit alarmChanged(index);
     }
-    markChanged();
-    Tick();
+    m_keeper.MarkChanged();
+    commandDone();
     return index;
 }
 
@@ -1101,8 +837,8 @@ void AlarmClock::RemoveAlarm(int index)
     dropSnooze(id);
     dropQueued(id);
     if (!draft)
-        markChanged();
-    Tick();
+        m_keeper.MarkChanged();
+    commandDone();
 }
 
 void AlarmClock::SetEnabled(int index, bool enabled)
@@ -1126,26 +862,26 @@ void AlarmClock::SetEnabled(int index, bool enabled)
     }
     emit alarmChanged(index);
     if (!m_alarms.Draft(index))
-        markChanged();
-    Tick();
+        m_keeper.MarkChanged();
+    commandDone();
 }
 
 void AlarmClock::StoreAlarm(int index, const TAlarmSetting &edited)
 {
     m_alarms.Store(index, edited);
     emit alarmChanged(index);
-    markChanged();
+    m_keeper.MarkChanged();
     // A kept snooze finds its alarm at the next start by the alarm's keys.
-    if (snoozed(m_alarms.Id(index)))
+    if (m_snoozes.Has(m_alarms.Id(index)))
         snoozesChangedHere();
-    Tick();
+    commandDone();
 }
 
 void AlarmClock::TestAlarm(int index)
 {
     m_alarms.SetNextTime(index, zelk::AddX(zelk::Now(), 500.0 / zelk::MSecsPerDay));
     emit alarmChanged(index);
-    Tick();
+    commandDone();
 }
 
 void AlarmClock::SetOptions(const ApplicationOptions &options)
@@ -1154,7 +890,7 @@ void AlarmClock::SetOptions(const ApplicationOptions &options)
         return;
     m_options = options;
     emit optionsChanged();
-    markChanged();
+    m_keeper.MarkChanged();
     updateStatus();
 }
 
@@ -1163,7 +899,7 @@ void AlarmClock::SetWindowPosition(int left, int top)
     if (left == m_windowLeft && top == m_windowTop)
         return;
     PlaceWindow(left, top);
-    markChanged();
+    m_keeper.MarkChanged();
 }
 
 void AlarmClock::PlaceWindow(int left, int top)

@@ -69,106 +69,63 @@
 //
 // Reports (problemFound) are queued: a box opened for one never stands
 // inside the tick or a save.
+//
+// The clock is the conductor: it holds the commands, the tick and the
+// signals, and hands one reading of the clock to parts that take values and
+// return what happened: the clock's own events (ClockEvents), the rings and
+// the one that is out (RingQueue), the snoozes and their file (SnoozeBook),
+// the settings file (SettingsKeeper), the next wake (WakePlan) and every
+// text about a ring (RingTexts). A command changes state and asks for a
+// tick, which runs from the event loop, once: no command delivers a ring
+// inside itself (a check box's click never opens an alarm dialog).
 
 #include "ApplicationOptions.h"
+#include "ClockEvents.h"
 #include "DateTime.h"
+#include "Ring.h"
+#include "RingQueue.h"
+#include "RingTexts.h"
+#include "SettingsKeeper.h"
 #include "SettingsReader.h"
+#include "SnoozeBook.h"
 #include "TAlarmList.h"
 #include "TAlarmSetting.h"
+#include "WakePlan.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-class QTimer;
-
 namespace zelk {
 struct ClockReading;
-class TMemIniFile;
 } // namespace zelk
 
 namespace core {
 
 class ClockWatch;
-class SettingsFile;
 
 using zelk::ApplicationOptions;
 using zelk::TAlarmList;
 using zelk::TAlarmSetting;
 using zelk::TDateTime;
 
-// One alarm of a "While you were away" notice.
-struct Missed {
-    std::string Message;
-    TDateTime DueAt = 0;
-    bool Snoozed = false;
-};
-
-// One ring to deliver: an alarm (or its snooze) that fell due, with the
-// alarm as it was then, or the notice of the alarms missed while away.
-struct Delivery {
-    uint64_t Id = 0;
-    uint64_t AlarmId = 0; // the alarm's id in the list; 0 for a notice
-    TAlarmSetting Alarm;
-    TDateTime DueAt = 0;
-    bool Snoozed = false;
-    std::vector<Missed> Away; // not empty: the notice
-    bool IsAwayNotice() const { return !Away.empty(); }
-};
-
-// A snoozed alarm waiting to ring again, once, at a moment kept in UTC so
-// that a new UTC offset does not move it.
-struct PendingSnooze {
-    uint64_t AlarmId = 0;
-    int64_t DueUtcMs = 0;
-};
-
-// The next ring, for the status texts and the command line: the one that is
-// out, else the enabled alarm or snooze due first.
-struct NextRing {
-    // Local time.
-    TDateTime At = 0;
-    // Real time left until it, in milliseconds (0 while it rings).
-    int64_t MsLeft = 0;
-    uint64_t AlarmId = 0;
-    std::string Message;
-    bool Snoozed = false;
-    // Its dialog is out.
-    bool Ringing = false;
-};
-
-// The status text for one display choice (0: the time of the next ring,
-// 1: the time left until it, anything else: empty). The time left drops
-// whole days and shows a second more than is left, so that it reads 0:01 in
-// the last second; while the ring is out it reads 0:00:00.
-QString ClockText(int choice, const std::optional<NextRing> &next);
-
 class AlarmClock : public QObject {
     Q_OBJECT
-public:
-    // A wall clock that falls behind the monotonic clock by more than this
-    // between two ticks was set back.
-    static constexpr int64_t SetBackToleranceMs = 5000;
-    // A wall clock that runs ahead of the monotonic clock by at least this
-    // between two ticks jumped forward: the computer was away.
-    static constexpr int64_t AwayThresholdMs = 60000;
-    // How long after a change the file is written.
-    static constexpr int SaveDelayMs = 1000;
-    // After a failed save, the next try: FirstSaveRetryMs after the first
-    // failure, twice as long after each further one, at most MaxSaveRetryMs.
-    static constexpr int FirstSaveRetryMs = 2000;
-    static constexpr int MaxSaveRetryMs = 60000;
-    static int SaveRetryDelayMs(int failures);
-    // The longest the clock sleeps without looking at the time.
-    static constexpr int64_t MaxSleepMs = 3600 * 1000;
 
+public:
+    static constexpr int64_t SetBackToleranceMs = ClockEvents::SetBackToleranceMs;
+    static constexpr int64_t AwayThresholdMs = ClockEvents::AwayThresholdMs;
+    static constexpr int SaveDelayMs = SettingsKeeper::SaveDelayMs;
+    static constexpr int FirstSaveRetryMs = SettingsKeeper::FirstSaveRetryMs;
+    static constexpr int MaxSaveRetryMs = SettingsKeeper::MaxSaveRetryMs;
+    static int SaveRetryDelayMs(int failures) { return SettingsKeeper::SaveRetryDelayMs(failures); }
+    static constexpr int64_t MaxSleepMs = WakePlan::MaxSleepMs;
     // The clock wakes by the system's watch over its clocks, or by the one
     // given (tests).
     explicit AlarmClock(QObject *parent = nullptr);
@@ -178,7 +135,7 @@ public:
     // Where pending snoozes are kept (a file of the program's state folder,
     // made when needed); set before the alarms are opened. Without one,
     // snoozes live only while the program runs.
-    void SetSnoozeFile(const std::string &path) { m_snoozeFile = path; }
+    void SetSnoozeFile(const std::string &path) { m_snoozes.SetFile(path); }
 
     // Opens Settings.ini in the folder (made when missing) and reads the
     // options, the alarms and the window's place; a first run gets the
@@ -220,7 +177,7 @@ public:
     // Saves at once if anything changed since the last save.
     void SaveIfChanged();
     // Something the file holds changed and is not written yet.
-    bool Unsaved() const { return m_unsaved; }
+    bool Unsaved() const { return m_keeper.Unsaved(); }
 
     // One tick: the clock's events, the rings that fell due, the next alarm
     // and the status texts. Runs when the watch wakes the clock; tests call
@@ -236,10 +193,10 @@ public:
     const ApplicationOptions &Options() const { return m_options; }
     int WindowLeft() const { return m_windowLeft; }
     int WindowTop() const { return m_windowTop; }
-    const std::string &SettingsFileName() const { return m_fileName; }
+    const std::string &SettingsFileName() const { return m_keeper.FileName(); }
     // The file could not be read at start: the program runs on defaults and
     // leaves it as it is.
-    bool SettingsUnreadable() const { return m_unreadable; }
+    bool SettingsUnreadable() const { return m_keeper.Unreadable(); }
 
     // The next ring: the one that is out, else CurrentAlarm or a snooze due
     // before it.
@@ -249,10 +206,10 @@ public:
     const QString &TitleText() const { return m_titleText; }
     // The local time a snooze rings at, as the clock reads now.
     TDateTime SnoozeTime(const PendingSnooze &snooze) const;
-    const std::vector<PendingSnooze> &Snoozes() const { return m_snoozes; }
+    const std::vector<PendingSnooze> &Snoozes() const { return m_snoozes.All(); }
     // The delivery whose window is out (an alarm's dialog, or the notice),
     // or none.
-    const Delivery *Showing() const { return m_showing ? &*m_showing : nullptr; }
+    const Delivery *Showing() const { return m_rings.Showing(); }
     // Whether the ring that is out may be closed or snoozed now: its wait
     // time is over (a ring without one at once; the notice always).
     bool CanClose() const;
@@ -344,15 +301,27 @@ signals:
     void problemFound(const QString &message);
 
 private:
-    void markChanged();
     void saveSoon();
     void fileChangedOutside();
     void takeIn();
     // Queued, so that no report's box opens inside the tick or a save.
     void report(const QString &text);
+    // Reports what was found while opening, together.
+    void reportProblems(const std::vector<std::string> &problems);
+    // A command asks for a tick: it runs from the event loop, once for any
+    // number of commands before it.
+    void requestTick();
+    // After a command: the next alarm is chosen and the texts made, and a
+    // tick is asked for.
+    void commandDone();
+    // The tick on one reading of the clock.
+    void tick(const zelk::ClockReading &reading);
     // An alarm was moved on: its item's text is written again (a single
     // alarm's line shows its date) and the views are told.
     void movedOn(int index);
+    // The wall clock was set back by that much: every enabled alarm is
+    // computed afresh, and a snooze keeps its length in real time.
+    void setBack(int64_t ms, TDateTime now);
     // A new UTC offset: repeating alarms keep their next ring's real distance.
     void keepRealDistance(int64_t offsetChangeMs, TDateTime now);
     // The alarms and snoozes that fell due, as deliveries (without ids), or
@@ -362,34 +331,24 @@ private:
     void dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
                     std::string &awaySound);
     void takeMissed(std::vector<Missed> missed, TDateTime now);
-    void deliverNext();
+    void deliverNext(int64_t monotonicMs);
     // The ring's deadlines: the wait's end is told, the auto-dismissal closes it.
-    void checkShowing();
-    void armShowingTimer();
+    void checkShowing(const zelk::ClockReading &reading);
+    void armShowingTimer(int64_t monotonicMs);
     // Ends the ring that is out; its alarm is let go and reset from now.
-    void endShowing();
-    bool snoozed(uint64_t alarmId) const;
+    void endShowing(const zelk::ClockReading &reading);
     void dropSnooze(uint64_t alarmId);
     void dropQueued(uint64_t alarmId);
+    std::optional<NextRing> next(const zelk::ClockReading &reading) const;
     void updateStatus();
+    void updateStatus(const zelk::ClockReading &reading);
     // Tells the watch when to wake the clock next.
-    void schedule(const std::optional<NextRing> &next);
-    std::optional<int64_t> nextWakeUtcMs(const zelk::ClockReading &now) const;
-    // The instant the wall clock reaches an alarm's next time, as the tick
-    // finds it.
-    int64_t ringUtcMs(TDateTime next, const zelk::ClockReading &now) const;
-    // Clock::UtcMsOf, kept for the one local time asked for again and again.
-    int64_t utcMsOf(TDateTime local) const;
+    void schedule(const std::optional<NextRing> &next, const zelk::ClockReading &reading);
     // Snoozes: kept in their file as they change, and read at start.
     void snoozesChangedHere();
-    void writeSnoozes() const;
     void readSnoozes(TDateTime now, int64_t utcMs);
 
-    SettingsFile *m_file;
-    std::string m_fileName;
-    std::string m_snoozeFile;
-    bool m_unreadable = false;
-    bool m_readOnly = false;
+    SettingsKeeper m_keeper;
     TAlarmList m_alarms;
     ApplicationOptions m_options;
     int m_windowLeft = DesignLeft;
@@ -398,41 +357,19 @@ private:
     std::vector<std::string> m_problems;
 
     std::unique_ptr<ClockWatch> m_watch;
-    QTimer *m_saveTimer;
-    QTimer *m_showingTimer;
-    bool m_unsaved = false;
-    bool m_saveFailed = false;
-    // Failed saves since the last one that succeeded.
-    int m_saveFailures = 0;
+    ClockEvents m_events;
+    RingQueue m_rings;
+    SnoozeBook m_snoozes;
+    WakePlan m_wakePlan;
     bool m_started = false;
     bool m_stopped = false;
+    bool m_tickRequested = false;
     bool m_windowShown = true;
     bool m_titleShown = true;
     bool m_everySecond = false;
 
-    // The clocks at the last tick.
-    bool m_haveLast = false;
-    int64_t m_lastUtcMs = 0;
-    int64_t m_lastMonotonicMs = 0;
-    int64_t m_lastOffsetMs = 0;
-
-    std::deque<Delivery> m_queue;
-    std::optional<Delivery> m_showing;
-    // The ring that is out: its deadlines on the monotonic clock.
-    int64_t m_waitUntilMs = 0;
-    bool m_waitOver = true;
-    std::optional<int64_t> m_dismissAtMs;
-    uint64_t m_lastDeliveryId = 0;
-    std::vector<PendingSnooze> m_snoozes;
-
     QString m_windowText;
     QString m_titleText;
-    struct UtcOf {
-        TDateTime Local;
-        int64_t OffsetMs;
-        int64_t UtcMs;
-    };
-    mutable std::optional<UtcOf> m_utcOf;
     std::optional<std::tuple<uint64_t, bool, int64_t>> m_lastNext;
 };
 

@@ -1080,6 +1080,32 @@ private slots:
         QCOMPARE(json.array().size(), alarms.size());
     }
 
+    // A command changes state and asks for a tick; what fell due meanwhile
+    // rings at that tick, from the event loop, never inside the command
+    // (a check box's click must not open a dialog from inside the list).
+    void aCommandRingsNothingInsideItself_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("another alarm disabled") << "disable Tea";
+        QTest::newRow("another alarm enabled") << "enable Later";
+        QTest::newRow("another alarm removed") << "remove Tea";
+        QTest::newRow("another alarm stored") << "store Tea";
+        QTest::newRow("another alarm tested") << "test Tea";
+    }
+
+    void aCommandRingsNothingInsideItself()
+    {
+        QFETCH(QString, command);
+        Harness h(at(0, 6, 59), settingsFor({dialog("Wake up", 7, 0), dialog("Tea", 9, 0), off(dialog("Later", 10, 0))}));
+        h.run("06:59:30");
+        h.run("at 07:00:00.500"); // due, and no tick yet
+        h.run(command);
+        QCOMPARE(h.log, QStringList());
+        QVERIFY(!h.clock.Showing());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(h.log, QStringList{"dialog Wake up"});
+    }
+
     // -----------------------------------------------------------------
     // Saving
 

@@ -1,0 +1,122 @@
+#include "RingTexts.h"
+
+#include "qzText.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace core {
+
+using qz::toQ;
+
+QString ClockText(int choice, const std::optional<NextRing> &next)
+{
+    switch (choice) {
+    case 0:
+        return next ? toQ(zelk::FormatDateTime("h:nnam/pm", next->At)) : QStringLiteral("None Due");
+    case 1: {
+        if (!next)
+            return QStringLiteral("None Due");
+        if (next->Ringing)
+            return QStringLiteral("0:00:00");
+        // The time until the ring, whole days dropped, plus a second. A ring
+        // just past (before the tick rings it) reads as the time until the
+        // clock next reaches its time of day.
+        const int64_t day = zelk::MSecsPerDay;
+        const int64_t left = ((next->MsLeft % day) + day) % day + 1000;
+        return toQ(zelk::FormatDateTime(left < 3600000 ? "n:ss" : "h:nn:ss", MsToDays(left)));
+    }
+    default:
+        return QString();
+    }
+}
+
+QString TipText(const std::optional<NextRing> &next)
+{
+    // Its time as "Time of next alarm" shows it.
+    QString when = ClockText(0, next);
+    if (next && next->Snoozed)
+        when = QStringLiteral("Snoozed: %1 at %2").arg(toQ(next->Message), when);
+    return QStringLiteral("Zelk Alarm\n") + when;
+}
+
+QString NextAlarmText(const Delivery &ring, TDateTime now)
+{
+    if (ring.IsAwayNotice() || ring.Snoozed || !ring.Alarm.Repeating)
+        return QString();
+    // The next ring counts from the close: true only when a close now would
+    // put it one interval ahead, inside the window and on one of its days.
+    const TAlarmSetting &alarm = ring.Alarm;
+    TAlarmSetting after = alarm;
+    after.Reset(now);
+    const int64_t ahead = WallMs(after.NextTime) - WallMs(now);
+    if (std::llabs(ahead - int64_t(alarm.Interval) * 60000) > 1)
+        return QString();
+    return QStringLiteral("Next alarm in %1 %2")
+        .arg(alarm.Interval)
+        .arg(alarm.Interval == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"));
+}
+
+namespace {
+
+// A countdown's time left as minutes and seconds: the span is rounded to
+// whole milliseconds, whole hours are dropped, and so is the rest of the
+// second.
+QString countdownText(const char *prefix, int64_t leftMs)
+{
+    const zelk::DateTimeParts parts = zelk::DecodeDateTime(MsToDays(leftMs));
+    if (parts.Minute > 0)
+        return QStringLiteral("%1 %2:%3")
+            .arg(QLatin1String(prefix))
+            .arg(parts.Minute)
+            .arg(parts.Second, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(parts.Second);
+}
+
+// "7:00am   Wake up", with the day when it was not today.
+QString missedLine(const Missed &missed, TDateTime today)
+{
+    const bool sameDay = std::floor(missed.DueAt) == std::floor(today);
+    QString line = toQ(zelk::FormatDateTime(sameDay ? "h:nnam/pm" : "h:nnam/pm\", \"dd mmm", missed.DueAt));
+    line += QStringLiteral("   ") + toQ(missed.Message);
+    if (missed.Snoozed)
+        line += QStringLiteral(" (snoozed)");
+    return line;
+}
+
+} // namespace
+
+QString WaitText(int64_t leftMs)
+{
+    return countdownText("Wait", leftMs);
+}
+
+QString AutoDismissText(int64_t leftMs)
+{
+    return countdownText("Auto Dismiss in", leftMs);
+}
+
+QStringList MissedLines(const Delivery &notice, TDateTime today)
+{
+    QStringList lines;
+    for (const Missed &missed : notice.Away)
+        lines << missedLine(missed, today);
+    return lines;
+}
+
+QString ShownText(const QString &message)
+{
+    QString shown;
+    shown.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        if (message[i] == '&') {
+            if (i + 1 < message.size() && message[i + 1] == '&')
+                shown += message[++i];
+            continue;
+        }
+        shown += message[i];
+    }
+    return shown;
+}
+
+} // namespace core

@@ -1,0 +1,62 @@
+#include "WakePlan.h"
+
+#include <algorithm>
+
+namespace core {
+
+int64_t WakePlan::utcMsOf(TDateTime local, int64_t offsetMs) const
+{
+    // Looked up in the time zone's rules once for each ring (a countdown
+    // asks every second), and again when the offset changed meanwhile.
+    if (!m_utcOf || m_utcOf->Local != local || m_utcOf->OffsetMs != offsetMs)
+        m_utcOf = UtcOf{local, offsetMs, zelk::Clock::UtcMsOf(local)};
+    return m_utcOf->UtcMs;
+}
+
+int64_t WakePlan::RingUtcMs(TDateTime next, const zelk::ClockReading &now, int64_t offsetMs) const
+{
+    const int64_t at = utcMsOf(next, offsetMs);
+    const int64_t ahead = WallMs(next) - WallMs(zelk::EncodeDateTime(now.Local));
+    if (at > now.UtcMs || ahead <= 0)
+        return at;
+    // A time the wall clock skips when summer time begins has no instant of
+    // its own, and the one found lies behind: the wall clock passes it when
+    // it jumps, at the change.
+    const std::optional<int64_t> change = zelk::Clock::NextUtcOffsetChange(now.UtcMs, now.UtcMs + ahead);
+    return change ? *change : now.UtcMs + ahead;
+}
+
+std::optional<int64_t> WakePlan::NextWakeUtcMs(const TAlarmSetting *current, const std::vector<PendingSnooze> &snoozes,
+                                               bool ringWaiting, const zelk::ClockReading &now, int64_t offsetMs) const
+{
+    const int64_t nowUtcMs = now.UtcMs;
+    std::optional<int64_t> at;
+    const auto consider = [&at](int64_t utcMs) {
+        if (!at || utcMs < *at)
+            at = utcMs;
+    };
+    // Strictly past the ring's time, as the tick takes it; a ring left due
+    // (held back) is looked at again a second on, never at once again and
+    // again.
+    if (current) {
+        const int64_t ring = RingUtcMs(current->NextTime, now, offsetMs) + 1;
+        consider(ring > nowUtcMs ? ring : nowUtcMs + 1000);
+    }
+    for (const PendingSnooze &snooze : snoozes)
+        consider(snooze.DueUtcMs);
+    // A ring waiting for the window: handed over a moment after the last
+    // ring ended, as a tick a second later would.
+    if (ringWaiting)
+        consider(nowUtcMs + 1000);
+    // The UTC offset's own changes (summer time), so that a repeating
+    // alarm's counted ring and the wake itself fall at the right instant;
+    // and never longer than an hour.
+    const int64_t horizon = nowUtcMs + MaxSleepMs;
+    if (const std::optional<int64_t> change =
+            zelk::Clock::NextUtcOffsetChange(nowUtcMs, at ? std::min(*at, horizon) : horizon))
+        consider(*change);
+    consider(horizon);
+    return at;
+}
+
+} // namespace core

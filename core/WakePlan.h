@@ -1,0 +1,50 @@
+#pragma once
+// When the sleeping clock must wake next, in UTC: strictly past the next
+// ring's time (as the tick takes it), at a snooze's time, a moment after a
+// ring ended while another waits, at the UTC offset's own changes (summer
+// time), and never later than an hour from now. It also says at which real
+// instant the wall clock reaches an alarm's local time, which the
+// countdowns count to.
+//
+// It takes the clock reading and what is due, and keeps only the last
+// conversion of a local time (a countdown asks for the same one every
+// second).
+
+#include "Ring.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace core {
+
+class WakePlan {
+public:
+    // The longest the clock sleeps without looking at the time.
+    static constexpr int64_t MaxSleepMs = 3600 * 1000;
+
+    // The instant the wall clock reaches a local time, as the tick finds
+    // it; offsetMs is the UTC offset in force at the reading.
+    int64_t RingUtcMs(TDateTime next, const zelk::ClockReading &now, int64_t offsetMs) const;
+
+    // The next wake: for the enabled alarm due first (if any), the
+    // snoozes, and a ring waiting while none is out.
+    std::optional<int64_t> NextWakeUtcMs(const TAlarmSetting *current, const std::vector<PendingSnooze> &snoozes,
+                                         bool ringWaiting, const zelk::ClockReading &now, int64_t offsetMs) const;
+
+    // The time zone changed: no conversion kept holds.
+    void ZoneChanged() { m_utcOf.reset(); }
+
+private:
+    // Clock::UtcMsOf, kept for the one local time asked for again and again.
+    int64_t utcMsOf(TDateTime local, int64_t offsetMs) const;
+
+    struct UtcOf {
+        TDateTime Local;
+        int64_t OffsetMs;
+        int64_t UtcMs;
+    };
+    mutable std::optional<UtcOf> m_utcOf;
+};
+
+} // namespace core
