@@ -12,9 +12,11 @@
 // heardWholeLikePaplay alone, so that its first row is; shutdownEndsPlaying
 // ends the process's player, so it comes last.
 
+#include "AudioState.h"
 #include "ErrorReport.h"
 #include "Sound.h"
 #include "SoundPlayer.h"
+#include "SoundTheme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,9 +47,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using platform::AudioState;
 using platform::Sound;
 using platform::SoundPlayer;
+using platform::SoundTheme;
 using Event = SoundPlayer::Event;
+using Request = SoundPlayer::Request;
 
 namespace {
 
@@ -67,6 +72,12 @@ QString SoundsDir()
 QString Fixture(const QString &name)
 {
     return SoundsDir() + QLatin1Char('/') + name;
+}
+
+// The fixtures in the compressed formats, written at build time.
+QString Made(const QString &name)
+{
+    return QStringLiteral(ZELK_MADE_SOUNDS "/") + name;
 }
 
 QByteArray Utf8(const QString &path)
@@ -407,8 +418,9 @@ void TestSound::initTestCase()
         m_events << event;
     });
     platform::ErrorReport::SetSink([this](const QString &text) { m_reports << text; });
-    // Nothing has played: the sound library is not loaded yet.
+    // Nothing has played: the sound libraries are not loaded yet.
     QVERIFY(!LibraryMapped("libpulse.so"));
+    QVERIFY(!LibraryMapped("libsndfile.so"));
 }
 
 void TestSound::init()
@@ -453,6 +465,7 @@ void TestSound::theSoundLibraryOpensWithTheFirstSound()
     Play(Utf8(Fixture("tone.wav")));
     QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(Fixture("tone.wav")), kPatience);
     QVERIFY(LibraryMapped("libpulse.so"));
+    QVERIFY(LibraryMapped("libsndfile.so"));
 }
 
 void TestSound::refusedPaths_data()
@@ -515,6 +528,18 @@ void TestSound::playedPaths_data()
                            << QStringLiteral("float32le 1ch 22050 Hz");
     QTest::newRow("A-law") << Utf8(Fixture("alaw.wav")) << QString() << Fixture("alaw.wav")
                            << QStringLiteral("alaw 1ch 8000 Hz");
+    QTest::newRow("MS ADPCM") << Utf8(Fixture("adpcm.wav")) << QString() << Fixture("adpcm.wav")
+                              << QStringLiteral("ms-adpcm 1ch 22050 Hz");
+    QTest::newRow("AIFF") << Utf8(Made("tone.aiff")) << QString() << Made("tone.aiff")
+                          << QStringLiteral("s16be 1ch 44100 Hz");
+    QTest::newRow("FLAC") << Utf8(Made("tone.flac")) << QString() << Made("tone.flac")
+                          << QStringLiteral("flac s16 1ch 44100 Hz");
+    QTest::newRow("Ogg Vorbis") << Utf8(Made("tone.ogg")) << QString() << Made("tone.ogg")
+                                << QStringLiteral("vorbis 1ch 44100 Hz");
+    QTest::newRow("Opus") << Utf8(Made("tone.opus")) << QString() << Made("tone.opus")
+                          << QStringLiteral("opus 1ch 48000 Hz");
+    QTest::newRow("MP3") << Utf8(Made("tone.mp3")) << QString() << Made("tone.mp3")
+                         << QStringLiteral("mp3 1ch 44100 Hz");
 }
 
 void TestSound::playedPaths()
@@ -605,18 +630,24 @@ void TestSound::unplayableFilesStayQuiet_data()
     QTest::newRow("empty") << QStringLiteral("empty.wav");
     QTest::newRow("cut inside the header") << QStringLiteral("cut-header.wav");
     QTest::newRow("cut inside the samples") << QStringLiteral("cut-samples.wav");
-    QTest::newRow("compressed samples") << QStringLiteral("adpcm.wav");
+    // Cut off halfway: each container says how long it should be.
+    QTest::newRow("FLAC, cut") << Made("cut-tone.flac");
+    QTest::newRow("Ogg Vorbis, cut") << Made("cut-tone.ogg");
+    QTest::newRow("Opus, cut") << Made("cut-tone.opus");
+    QTest::newRow("MP3, cut") << Made("cut-tone.mp3");
+    QTest::newRow("AIFF, cut") << Made("cut-tone.aiff");
 }
 
 void TestSound::unplayableFilesStayQuiet()
 {
     QFETCH(QString, name);
-    const QByteArray path = Utf8(Fixture(name));
+    const QString file = QFileInfo(name).isAbsolute() ? name : Fixture(name);
+    const QByteArray path = Utf8(file);
 
     Play(path);
     QCOMPARE(m_played, QList<QByteArray>{path});
-    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(Fixture(name)).has_value(), kPatience);
-    QCOMPARE(LastEventFor(Fixture(name))->kind, Event::Unplayable);
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(file).has_value(), kPatience);
+    QCOMPARE(LastEventFor(file)->kind, Event::Unplayable);
     // Silence, and no word about it.
     QCOMPARE(m_reports, QStringList());
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
