@@ -1401,24 +1401,33 @@ void TestSound::fadeRises()
 void TestSound::volumeHeard_data()
 {
     QTest::addColumn<int>("volume");
-    QTest::addColumn<double>("decibels"); // below the same sound at 100 %
+    QTest::addColumn<QString>("sink");    // the sink's volume meanwhile, for pactl
+    QTest::addColumn<double>("decibels"); // below the same sound at 100 % on a sink at 0 dB
 
-    QTest::newRow("50 %") << 50 << 6.02;
-    QTest::newRow("25 %") << 25 << 12.04;
-    QTest::newRow("10 %") << 10 << 20.0;
+    QTest::newRow("50 %") << 50 << "0dB" << 6.02;
+    QTest::newRow("25 %") << 25 << "0dB" << 12.04;
+    QTest::newRow("10 %") << 10 << "0dB" << 20.0;
+    // Out of range: brought to the nearer bound.
+    QTest::newRow("0 % plays at 1 %") << 0 << "0dB" << 40.0;
+    QTest::newRow("150 % plays at 100 %") << 150 << "0dB" << 0.0;
+    // The stream's volume, not the sink's: the desktop's still applies.
+    QTest::newRow("50 % on a sink at -6 dB") << 50 << "-6dB" << 12.04;
 }
 
 void TestSound::volumeHeard()
 {
     QFETCH(int, volume);
+    QFETCH(QString, sink);
     QFETCH(double, decibels);
 
     const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
     if (recording.isEmpty())
         QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
+    const auto restoreSink = qScopeGuard([] { RunTool("pactl", {"set-sink-volume", "null", "0dB"}, 5000); });
     double level[2] = {0, 0};
     for (const int turn : {0, 1}) {
         QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, 0).value_or(Heard()).quietAtEnd, kPatience);
+        QVERIFY(RunTool("pactl", {"set-sink-volume", "null", turn == 0 ? QStringLiteral("0dB") : sink}, 5000));
         const qint64 from = QFileInfo(recording).size();
         Request request;
         request.file = Fixture("tone.wav");
@@ -1430,10 +1439,15 @@ void TestSound::volumeHeard()
         QCOMPARE(LastEventFor(request.file)->kind, Event::Finished);
         QTest::qWait(CaptureLag() + 300);
         const Levels levels = LevelsSince(recording, from, 0.01).value_or(Levels());
-        const qsizetype first = levels.first(0.01);
+        // The null sink's silence is exactly zero.
+        const qsizetype first = levels.first(0.001);
         QVERIFY2(first >= 0, "nothing was heard");
         // The middle of the one-second tone, away from its edges.
         level[turn] = levels.mean(first, 0.2, 0.8);
+        // The sink keeps the volume it was given.
+        const QByteArray volumes = RunTool("pactl", {"get-sink-volume", "null"}, 5000).value_or(QByteArray());
+        QVERIFY2(volumes.contains(turn == 0 ? "0.00 dB" : sink == "0dB" ? "0.00 dB" : "-6.00 dB"),
+                 volumes.constData());
     }
     const double heard = 20 * std::log10(level[0] / level[1]);
     qInfo("%d %% is %.2f dB below 100 %%", volume, heard);
