@@ -118,4 +118,9 @@ AudioState AudioState::Query(std::chrono::milliseconds limit)
     return state;
 }
 
+std::future<AudioState> AudioState::QueryInBackground(std::chrono::milliseconds limit)
+{
+    return std::async(std::launch::async, [limit] { return Query(limit); });
+}
+
 } // namespace platform

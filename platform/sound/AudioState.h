@@ -5,6 +5,7 @@
 // alarm clock asks it to tell the person when a ring will make no sound.
 
 #include <chrono>
+#include <future>
 
 namespace platform {
 
@@ -27,6 +28,10 @@ struct AudioState {
     // answer in time counts as none). Blocks: call it off the event loop's
     // thread, or with a small limit.
     static AudioState Query(std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
+    // The same on a thread of its own, for a caller that must not wait (a
+    // ring): the answer is ready within about `limit`. Keep the future until
+    // then: dropping it sooner waits for the answer, as std::async's do.
+    static std::future<AudioState> QueryInBackground(std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
 };
 
 } // namespace platform

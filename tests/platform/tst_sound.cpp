@@ -1240,6 +1240,14 @@ void TestSound::audioState()
     QCOMPARE(int(state.output), output);
     QCOMPARE(state.themeSound, themed);
     QCOMPARE(state.heard(false), output == int(AudioState::Output::Audible) && themed);
+    QVERIFY(state.heard(true) == (output == int(AudioState::Output::Audible)));
+
+    // The same answer without waiting for it.
+    timer.restart();
+    std::future<AudioState> later = AudioState::QueryInBackground(std::chrono::milliseconds(500));
+    QVERIFY(timer.elapsed() < 100);
+    QVERIFY(later.wait_for(std::chrono::milliseconds(1500)) == std::future_status::ready);
+    QCOMPARE(int(later.get().output), output);
 }
 
 void TestSound::formatsHeardLikePaplay_data()
