@@ -12,9 +12,11 @@
 // heardWholeLikePaplay alone, so that its first row is; shutdownEndsPlaying
 // ends the process's player, so it comes last.
 
+#include "AudioState.h"
 #include "ErrorReport.h"
 #include "Sound.h"
 #include "SoundPlayer.h"
+#include "SoundTheme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +24,9 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,15 +43,20 @@
 #include <numbers>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+using platform::AudioState;
 using platform::Sound;
 using platform::SoundPlayer;
+using platform::SoundTheme;
 using Event = SoundPlayer::Event;
+using Request = SoundPlayer::Request;
 
 namespace {
 
@@ -67,6 +76,12 @@ QString SoundsDir()
 QString Fixture(const QString &name)
 {
     return SoundsDir() + QLatin1Char('/') + name;
+}
+
+// The fixtures in the compressed formats, written at build time.
+QString Made(const QString &name)
+{
+    return QStringLiteral(ZELK_MADE_SOUNDS "/") + name;
 }
 
 QByteArray Utf8(const QString &path)
@@ -276,6 +291,193 @@ QByteArray Describe(const Heard &heard)
         .toUtf8();
 }
 
+// The RMS level of a recording after byte `from`, in windows of `seconds`:
+// for the shape of a sound over time (a fade, a gap, an end). Empty for a
+// file that is not a 16-bit PCM wave.
+struct Levels {
+    double window = 0; // seconds
+    QList<double> rms; // of full scale
+    // The first and one past the last window above `floor`, or -1.
+    qsizetype first(double floor) const
+    {
+        for (qsizetype i = 0; i < rms.size(); ++i) {
+            if (rms[i] > floor)
+                return i;
+        }
+        return -1;
+    }
+    qsizetype last(double floor) const
+    {
+        for (qsizetype i = rms.size(); i > 0; --i) {
+            if (rms[i - 1] > floor)
+                return i;
+        }
+        return -1;
+    }
+    // The mean level over [from, to) seconds after window `origin`.
+    double mean(qsizetype origin, double from, double to) const
+    {
+        double sum = 0;
+        int n = 0;
+        for (auto i = origin + qsizetype(from / window); i < origin + qsizetype(to / window) && i < rms.size(); ++i) {
+            sum += rms[i] * rms[i];
+            ++n;
+        }
+        return n ? std::sqrt(sum / n) : 0;
+    }
+    // The longest run of windows at or below `floor` between `begin` and `end`.
+    double longestQuiet(qsizetype begin, qsizetype end, double floor) const
+    {
+        qsizetype run = 0;
+        qsizetype longest = 0;
+        for (qsizetype i = begin; i < end; ++i) {
+            run = rms[i] <= floor ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return double(longest) * window;
+    }
+};
+
+std::optional<Levels> LevelsSince(const QString &recording, qint64 from, double seconds)
+{
+    QFile file(recording);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray wave = file.readAll();
+    const qsizetype start = SamplesStart(wave);
+    if (start < 0)
+        return std::nullopt;
+    const int rate = int(Le32(wave, 24));
+    const int channels = int(Le32(wave, 20) & 0xFFFF);
+    qsizetype at = std::max<qsizetype>(start, qsizetype(from));
+    at -= (at - start) % (2 * channels);
+    Levels levels;
+    const int window = std::max(1, int(rate * seconds));
+    levels.window = double(window) / rate;
+    while (at + 2 * channels * window <= wave.size()) {
+        double sum = 0;
+        for (int i = 0; i < window; ++i, at += 2 * channels) {
+            const auto sample = std::int16_t(std::uint16_t(std::uint8_t(wave[at])) |
+                                             std::uint16_t(std::uint8_t(wave[at + 1])) << 8);
+            sum += double(sample) * double(sample);
+        }
+        levels.rms << std::sqrt(sum / window) / 32768.0;
+    }
+    return levels;
+}
+
+// Where the recording stands now, in seconds after byte `from`.
+double RecordedSince(const QString &recording, qint64 from)
+{
+    // 16-bit mono at 44.1 kHz, as run_with_pulse.sh records.
+    return double(QFileInfo(recording).size() - from) / (2 * 44100);
+}
+
+// Sets environment variables for a scope and puts the old values back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+    ~ScopedEnvironment()
+    {
+        for (auto it = m_old.crbegin(); it != m_old.crend(); ++it) {
+            if (it->second)
+                qputenv(it->first.constData(), *it->second);
+            else
+                qunsetenv(it->first.constData());
+        }
+    }
+    void set(const char *name, const QByteArray &value)
+    {
+        m_old.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, value);
+    }
+
+private:
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_old;
+};
+
+// A PulseAudio server of the test's own, in a folder of its own, with a null
+// sink or none; this process talks to it for the object's life.
+class PrivateServer {
+public:
+    PrivateServer(const QString &folder, bool withSink)
+        : m_folder(folder)
+    {
+        QDir().mkpath(folder + "/home");
+        QDir().mkpath(folder + "/runtime");
+        QFile::setPermissions(folder + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert("HOME", folder + "/home");
+        m_environment.insert("XDG_RUNTIME_DIR", folder + "/runtime");
+        m_environment.insert("XDG_CONFIG_HOME", folder + "/home");
+        m_environment.insert("PULSE_SERVER", "unix:" + folder + "/pulse.sock");
+        m_environment.remove("PULSE_SINK");
+        QStringList arguments{"--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1", "-n",
+                              "--log-target=file:" + folder + "/pulseaudio.log",
+                              "--load=module-native-protocol-unix socket=" + folder + "/pulse.sock auth-anonymous=1"};
+        if (withSink)
+            arguments << "--load=module-null-sink sink_name=null";
+        m_daemon.setProcessEnvironment(m_environment);
+        m_daemon.start("pulseaudio", arguments);
+        if (!m_daemon.waitForStarted(kPatience))
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000 && m_daemon.state() == QProcess::Running) {
+            if (pactl({"info"}))
+                break;
+            QTest::qWait(100);
+        }
+        m_up = m_daemon.state() == QProcess::Running && pactl({"info"});
+        if (m_up && withSink)
+            m_up = pactl({"set-default-sink", "null"});
+        m_server.set("PULSE_SERVER", "unix:" + QFile::encodeName(folder + "/pulse.sock"));
+    }
+    ~PrivateServer()
+    {
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.terminate();
+            if (!m_daemon.waitForFinished(5000)) {
+                m_daemon.kill();
+                m_daemon.waitForFinished(1000);
+            }
+        }
+    }
+    PrivateServer(const PrivateServer &) = delete;
+    PrivateServer &operator=(const PrivateServer &) = delete;
+
+    bool isUp() const { return m_up; }
+    bool pactl(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(m_environment);
+        tool.start("pactl", arguments);
+        if (!tool.waitForFinished(5000)) {
+            tool.kill();
+            tool.waitForFinished(1000);
+            return false;
+        }
+        return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
+private:
+    QString m_folder;
+    QProcessEnvironment m_environment;
+    QProcess m_daemon;
+    bool m_up = false;
+    ScopedEnvironment m_server;
+};
+
+// Writes `text` to `path`, making its folder.
+bool WriteText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 // A server that takes the connection and never says a word: a hung one.
 class SilentServer {
 public:
@@ -335,6 +537,24 @@ private slots:
     void heardWholeLikePaplay_data();
     void heardWholeLikePaplay();
 
+    void themeLookup_data();
+    void themeLookup();
+    void desktopTheme_data();
+    void desktopTheme();
+    void standIn_data();
+    void standIn();
+    void audioState_data();
+    void audioState();
+
+    void formatsHeardLikePaplay_data();
+    void formatsHeardLikePaplay();
+    void ringRepeats_data();
+    void ringRepeats();
+    void fadeRises();
+    void volumeHeard_data();
+    void volumeHeard();
+    void previewToggles();
+
     void shutdownIsPrompt_data();
     void shutdownIsPrompt();
     // Ends the process's player: keep it last.
@@ -348,6 +568,7 @@ private:
     QList<Event> m_events; // from the player's thread
 
     QString Scratch(const QString &name) const { return m_scratch.filePath(name); }
+    void MakeThemes();
     QList<Event> Events() const;
     // The latest event about `file` (however it was named), if any.
     std::optional<Event> LastEventFor(const QString &file) const;
@@ -400,6 +621,7 @@ void TestSound::initTestCase()
     QVERIFY(WriteTones(Scratch("long.wav"), 8000, 1, {440}, 30.0));
     // Opening a pipe for reading would wait for a writer that never comes.
     QCOMPARE(::mkfifo(QFile::encodeName(Scratch("pipe.wav")).constData(), 0600), 0);
+    MakeThemes();
 
     Sound::SetObserver([this](const std::string &path) { m_played << QByteArray::fromStdString(path); });
     SoundPlayer::instance().setListener([this](const Event &event) {
@@ -407,8 +629,9 @@ void TestSound::initTestCase()
         m_events << event;
     });
     platform::ErrorReport::SetSink([this](const QString &text) { m_reports << text; });
-    // Nothing has played: the sound library is not loaded yet.
+    // Nothing has played: the sound libraries are not loaded yet.
     QVERIFY(!LibraryMapped("libpulse.so"));
+    QVERIFY(!LibraryMapped("libsndfile.so"));
 }
 
 void TestSound::init()
@@ -453,6 +676,7 @@ void TestSound::theSoundLibraryOpensWithTheFirstSound()
     Play(Utf8(Fixture("tone.wav")));
     QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(Fixture("tone.wav")), kPatience);
     QVERIFY(LibraryMapped("libpulse.so"));
+    QVERIFY(LibraryMapped("libsndfile.so"));
 }
 
 void TestSound::refusedPaths_data()
@@ -515,6 +739,18 @@ void TestSound::playedPaths_data()
                            << QStringLiteral("float32le 1ch 22050 Hz");
     QTest::newRow("A-law") << Utf8(Fixture("alaw.wav")) << QString() << Fixture("alaw.wav")
                            << QStringLiteral("alaw 1ch 8000 Hz");
+    QTest::newRow("MS ADPCM") << Utf8(Fixture("adpcm.wav")) << QString() << Fixture("adpcm.wav")
+                              << QStringLiteral("ms-adpcm 1ch 22050 Hz");
+    QTest::newRow("AIFF") << Utf8(Made("tone.aiff")) << QString() << Made("tone.aiff")
+                          << QStringLiteral("s16be 1ch 44100 Hz");
+    QTest::newRow("FLAC") << Utf8(Made("tone.flac")) << QString() << Made("tone.flac")
+                          << QStringLiteral("flac s16 1ch 44100 Hz");
+    QTest::newRow("Ogg Vorbis") << Utf8(Made("tone.ogg")) << QString() << Made("tone.ogg")
+                                << QStringLiteral("vorbis 1ch 44100 Hz");
+    QTest::newRow("Opus") << Utf8(Made("tone.opus")) << QString() << Made("tone.opus")
+                          << QStringLiteral("opus 1ch 48000 Hz");
+    QTest::newRow("MP3") << Utf8(Made("tone.mp3")) << QString() << Made("tone.mp3")
+                         << QStringLiteral("mp3 1ch 44100 Hz");
 }
 
 void TestSound::playedPaths()
@@ -605,18 +841,24 @@ void TestSound::unplayableFilesStayQuiet_data()
     QTest::newRow("empty") << QStringLiteral("empty.wav");
     QTest::newRow("cut inside the header") << QStringLiteral("cut-header.wav");
     QTest::newRow("cut inside the samples") << QStringLiteral("cut-samples.wav");
-    QTest::newRow("compressed samples") << QStringLiteral("adpcm.wav");
+    // Cut off halfway: each container says how long it should be.
+    QTest::newRow("FLAC, cut") << Made("cut-tone.flac");
+    QTest::newRow("Ogg Vorbis, cut") << Made("cut-tone.ogg");
+    QTest::newRow("Opus, cut") << Made("cut-tone.opus");
+    QTest::newRow("MP3, cut") << Made("cut-tone.mp3");
+    QTest::newRow("AIFF, cut") << Made("cut-tone.aiff");
 }
 
 void TestSound::unplayableFilesStayQuiet()
 {
     QFETCH(QString, name);
-    const QByteArray path = Utf8(Fixture(name));
+    const QString file = QFileInfo(name).isAbsolute() ? name : Fixture(name);
+    const QByteArray path = Utf8(file);
 
     Play(path);
     QCOMPARE(m_played, QList<QByteArray>{path});
-    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(Fixture(name)).has_value(), kPatience);
-    QCOMPARE(LastEventFor(Fixture(name))->kind, Event::Unplayable);
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(file).has_value(), kPatience);
+    QCOMPARE(LastEventFor(file)->kind, Event::Unplayable);
     // Silence, and no word about it.
     QCOMPARE(m_reports, QStringList());
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
@@ -769,6 +1011,492 @@ void TestSound::heardWholeLikePaplay()
     // Within what the recorder's own timing allows.
     QVERIFY2(program.onset <= control.onset + 0.25 + CaptureLag() / 1000.0,
              "the program's sound came late: " + figures);
+}
+
+// The theme fixtures: a data home and a data folder with themes in them, and
+// folders of their own for a theme without a full name and unthemed sounds.
+void TestSound::MakeThemes()
+{
+    const QString root = Scratch("themes");
+    const auto index = [&](const QString &base, const QString &theme, const QByteArray &extra,
+                           const QByteArray &directories) {
+        QByteArray text = "[Sound Theme]\nName=" + theme.toUtf8() + "\n" + extra + "Directories=" + directories + "\n";
+        for (const QByteArray &directory : directories.split(','))
+            text += "\n[" + directory + "]\nOutputProfile=" + (directory == "surround" ? "5.1" : "stereo") + "\n";
+        QVERIFY(WriteText(root + "/" + base + "/sounds/" + theme + "/index.theme", text));
+    };
+    const auto sound = [&](const QString &path) {
+        QDir().mkpath(QFileInfo(root + "/" + path).path());
+        QVERIFY(QFile::copy(Fixture("tone.wav"), root + "/" + path));
+    };
+    index("dirs", "freedesktop", "", "stereo");
+    sound("dirs/sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
+    index("dirs", "parent", "", "stereo");
+    sound("dirs/sounds/parent/stereo/alarm-clock-elapsed.ogg");
+    index("home", "child", "Inherits=parent\n", "stereo");
+    index("dirs", "profiles", "", "surround,stereo");
+    sound("dirs/sounds/profiles/surround/alarm-clock-elapsed.wav");
+    sound("dirs/sounds/profiles/stereo/alarm-clock-elapsed.wav");
+    index("dirs", "own", "", "stereo");
+    sound("dirs/sounds/own/stereo/alarm-clock-elapsed.oga");
+    sound("home/sounds/own/stereo/alarm-clock-elapsed.oga");
+    index("dirs", "extensions", "", "stereo");
+    sound("dirs/sounds/extensions/stereo/alarm-clock-elapsed.wav");
+    sound("dirs/sounds/extensions/stereo/alarm-clock-elapsed.ogg");
+    index("dirs", "loop-a", "Inherits=loop-b\n", "stereo");
+    index("dirs", "loop-b", "Inherits=loop-a\n", "stereo");
+    index("short", "freedesktop", "", "stereo");
+    sound("short/sounds/freedesktop/stereo/alarm-clock.oga");
+    sound("bare/sounds/alarm-clock-elapsed.wav");
+    QDir().mkpath(root + "/empty/sounds");
+}
+
+void TestSound::themeLookup_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QStringList>("bases");  // under the fixtures, in order
+    QTest::addColumn<QString>("expected");   // under the fixtures, empty for none
+
+    const QStringList both{"home/sounds", "dirs/sounds"};
+    QTest::newRow("freedesktop") << "freedesktop" << both
+                                 << "dirs/sounds/freedesktop/stereo/alarm-clock-elapsed.oga";
+    QTest::newRow("a theme without it falls back to freedesktop")
+        << "extensions-not" << both << "dirs/sounds/freedesktop/stereo/alarm-clock-elapsed.oga";
+    QTest::newRow("from the theme it inherits") << "child" << both
+                                                << "dirs/sounds/parent/stereo/alarm-clock-elapsed.ogg";
+    QTest::newRow("stereo before another profile")
+        << "profiles" << both << "dirs/sounds/profiles/stereo/alarm-clock-elapsed.wav";
+    QTest::newRow("the data home before the data folders")
+        << "own" << both << "home/sounds/own/stereo/alarm-clock-elapsed.oga";
+    QTest::newRow("Ogg before WAV") << "extensions" << both
+                                    << "dirs/sounds/extensions/stereo/alarm-clock-elapsed.ogg";
+    QTest::newRow("themes that inherit from each other")
+        << "loop-a" << both << "dirs/sounds/freedesktop/stereo/alarm-clock-elapsed.oga";
+    QTest::newRow("the name without its last part") << "freedesktop" << QStringList{"short/sounds"}
+                                                    << "short/sounds/freedesktop/stereo/alarm-clock.oga";
+    QTest::newRow("unthemed") << "freedesktop" << QStringList{"bare/sounds"} << "bare/sounds/alarm-clock-elapsed.wav";
+    QTest::newRow("nowhere") << "freedesktop" << QStringList{"empty/sounds", "no-such/sounds"} << QString();
+}
+
+void TestSound::themeLookup()
+{
+    QFETCH(QString, theme);
+    QFETCH(QStringList, bases);
+    QFETCH(QString, expected);
+
+    const QString root = Scratch("themes");
+    QStringList baseDirs;
+    for (const QString &base : bases)
+        baseDirs << root + "/" + base;
+    QCOMPARE(SoundTheme::Find(SoundTheme::kAlarmSound, theme, baseDirs),
+             expected.isEmpty() ? QString() : root + "/" + expected);
+}
+
+void TestSound::desktopTheme_data()
+{
+    QTest::addColumn<QString>("file"); // under the configuration folder
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("theme");
+
+    QTest::newRow("GTK 3") << "gtk-3.0/settings.ini" << QByteArray("[Settings]\ngtk-sound-theme-name=child\n")
+                           << "child";
+    QTest::newRow("GTK 4, quoted") << "gtk-4.0/settings.ini"
+                                   << QByteArray("[Settings]\ngtk-sound-theme-name = \"own\"\n") << "own";
+    QTest::newRow("KDE") << "kdeglobals" << QByteArray("[General]\nTheme=no\n[Sounds]\nTheme=ocean\n") << "ocean";
+    QTest::newRow("a path is no theme name")
+        << "gtk-3.0/settings.ini" << QByteArray("[Settings]\ngtk-sound-theme-name=../x\n") << "freedesktop";
+    QTest::newRow("nothing said") << "gtk-3.0/settings.ini" << QByteArray("[Settings]\n") << "freedesktop";
+}
+
+void TestSound::desktopTheme()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, theme);
+
+    const QString config = Scratch("config-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(WriteText(config + "/" + file, text));
+    ScopedEnvironment environment;
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(config));
+    environment.set("XDG_CONFIG_DIRS", QFile::encodeName(Scratch("no-such-config")));
+    QCOMPARE(SoundTheme::DesktopTheme(), theme);
+}
+
+void TestSound::standIn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("standIn");   // the request allows the stand-in
+    QTest::addColumn<bool>("themed");    // the theme's sound is there
+    QTest::addColumn<QString>("plays");  // "own", "theme" or "nothing"
+
+    QTest::newRow("no file") << QString() << true << true << "theme";
+    QTest::newRow("missing file") << Fixture("no-such-sound.wav") << true << true << "theme";
+    QTest::newRow("a file that cannot be decoded") << Fixture("not-a-wave.wav") << true << true << "theme";
+    QTest::newRow("a file cut short") << Fixture("cut-samples.wav") << true << true << "theme";
+    QTest::newRow("a file that plays") << Fixture("chime.wav") << true << true << "own";
+    QTest::newRow("no stand-in asked for") << QString() << false << true << "nothing";
+    QTest::newRow("the theme's sound missing too") << Fixture("no-such-sound.wav") << true << false << "nothing";
+}
+
+void TestSound::standIn()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, standIn);
+    QFETCH(bool, themed);
+    QFETCH(QString, plays);
+
+    const QString root = Scratch("themes");
+    ScopedEnvironment environment;
+    environment.set("XDG_DATA_HOME", QFile::encodeName(root + "/home"));
+    environment.set("XDG_DATA_DIRS", QFile::encodeName(root + (themed ? "/dirs" : "/empty")));
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(Scratch("no-such-config")));
+    environment.set("XDG_CONFIG_DIRS", QFile::encodeName(Scratch("no-such-config")));
+
+    SoundPlayer player;
+    QMutex mutex;
+    QList<Event> seen;
+    player.setListener([&](const Event &event) {
+        const QMutexLocker lock(&mutex);
+        if (event.kind != Event::Sounding)
+            seen << event;
+    });
+    Request request;
+    request.file = file;
+    request.standIn = standIn;
+    const SoundPlayer::RequestId id = player.play(request);
+    QVERIFY(id != 0);
+    const auto told = [&] {
+        const QMutexLocker lock(&mutex);
+        return !seen.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(told(), kPatience);
+    player.shutdown();
+    const Event event = seen.first();
+    QCOMPARE(event.id, id);
+    if (plays == "nothing") {
+        QCOMPARE(event.kind, Event::Unplayable);
+        QCOMPARE(event.file, file);
+    } else {
+        QVERIFY2(event.kind != Event::Unplayable, qPrintable(event.file));
+        QCOMPARE(event.standIn, plays == "theme");
+        QCOMPARE(event.file, plays == "theme" ? root + "/dirs/sounds/freedesktop/stereo/alarm-clock-elapsed.oga" : file);
+        QCOMPARE(event.format, QString::fromLatin1(plays == "theme" ? "s16le 1ch 22050 Hz" : "s16le 2ch 44100 Hz"));
+    }
+}
+
+void TestSound::audioState_data()
+{
+    QTest::addColumn<QString>("server"); // what the test sets up
+    QTest::addColumn<bool>("themed");
+    QTest::addColumn<int>("output");
+
+    QTest::newRow("no server") << "none" << true << int(AudioState::Output::NoServer);
+    QTest::newRow("a server that never answers") << "silent" << true << int(AudioState::Output::NoServer);
+    QTest::newRow("no output device") << "no sink" << true << int(AudioState::Output::NoDevice);
+    QTest::newRow("muted") << "muted" << true << int(AudioState::Output::Muted);
+    QTest::newRow("at zero volume") << "zero" << true << int(AudioState::Output::ZeroVolume);
+    QTest::newRow("heard") << "sink" << true << int(AudioState::Output::Audible);
+    QTest::newRow("heard, but no theme sound") << "sink" << false << int(AudioState::Output::Audible);
+}
+
+void TestSound::audioState()
+{
+    QFETCH(QString, server);
+    QFETCH(bool, themed);
+    QFETCH(int, output);
+
+    const QString root = Scratch("themes");
+    ScopedEnvironment environment;
+    environment.set("XDG_DATA_HOME", QFile::encodeName(root + "/home"));
+    environment.set("XDG_DATA_DIRS", QFile::encodeName(root + (themed ? "/dirs" : "/empty")));
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(Scratch("no-such-config")));
+    environment.set("XDG_CONFIG_DIRS", QFile::encodeName(Scratch("no-such-config")));
+
+    std::optional<SilentServer> silent;
+    std::optional<PrivateServer> daemon;
+    if (server == "none") {
+        environment.set("PULSE_SERVER", "unix:" + QFile::encodeName(Scratch("no-server.socket")));
+    } else if (server == "silent") {
+        silent.emplace(Scratch("state-silent.socket"));
+        QVERIFY(silent->isListening());
+        environment.set("PULSE_SERVER", "unix:" + QFile::encodeName(Scratch("state-silent.socket")));
+    } else {
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty())
+            QSKIP("needs pulseaudio and pactl");
+        static int servers = 0;
+        daemon.emplace(Scratch(QStringLiteral("pa%1").arg(++servers)), server != "no sink");
+        QVERIFY2(daemon->isUp(), "the private sound server did not start");
+        if (server == "muted")
+            QVERIFY(daemon->pactl({"set-sink-mute", "null", "1"}));
+        if (server == "zero")
+            QVERIFY(daemon->pactl({"set-sink-volume", "null", "0"}));
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    AudioState state;
+    Watched("AudioState::Query", [&] { state = AudioState::Query(std::chrono::milliseconds(500)); });
+    QVERIFY2(timer.elapsed() < 1500, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+    QCOMPARE(int(state.output), output);
+    QCOMPARE(state.themeSound, themed);
+    QCOMPARE(state.heard(false), output == int(AudioState::Output::Audible) && themed);
+    QVERIFY(state.heard(true) == (output == int(AudioState::Output::Audible)));
+
+    // The same answer without waiting for it.
+    timer.restart();
+    std::future<AudioState> later = AudioState::QueryInBackground(std::chrono::milliseconds(500));
+    QVERIFY(timer.elapsed() < 100);
+    QVERIFY(later.wait_for(std::chrono::milliseconds(1500)) == std::future_status::ready);
+    QCOMPARE(int(later.get().output), output);
+}
+
+void TestSound::formatsHeardLikePaplay_data()
+{
+    QTest::addColumn<QString>("file");    // what the program is asked to play
+    QTest::addColumn<QString>("control"); // what paplay plays; empty: the theme's sound
+
+    QTest::newRow("FLAC") << Made("tone.flac") << Made("tone.flac");
+    QTest::newRow("Ogg Vorbis") << Made("tone.ogg") << Made("tone.ogg");
+    QTest::newRow("Opus") << Made("tone.opus") << Made("tone.opus");
+    QTest::newRow("MP3") << Made("tone.mp3") << Made("tone.mp3");
+    QTest::newRow("no file: the theme's alarm sound") << QString() << QString();
+    QTest::newRow("a missing file: the theme's alarm sound") << Fixture("no-such-sound.ogg") << QString();
+}
+
+void TestSound::formatsHeardLikePaplay()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, control);
+
+    const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
+    if (recording.isEmpty())
+        QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
+    if (control.isEmpty())
+        control = SoundTheme::AlarmSound();
+    QVERIFY2(!control.isEmpty(), "no alarm-clock-elapsed in the sound theme: install sound-theme-freedesktop");
+
+    Heard heard[2];
+    for (const bool byProgram : {true, false}) {
+        QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, 0).value_or(Heard()).quietAtEnd, kPatience);
+        QTest::qWait(500);
+        const qint64 from = QFileInfo(recording).size();
+        if (byProgram) {
+            Request request;
+            request.file = file;
+            const SoundPlayer::RequestId id = SoundPlayer::instance().play(request);
+            QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(control) && LastEventFor(control)->id == id &&
+                                         LastEventFor(control)->kind != Event::Sounding,
+                                     2 * kPatience);
+            QCOMPARE(LastEventFor(control)->kind, Event::Finished);
+            QCOMPARE(LastEventFor(control)->standIn, file != control);
+        } else {
+            QVERIFY2(RunTool("paplay", {control}, 2 * kPatience), "paplay failed");
+        }
+        QTest::qWait(CaptureLag() + 300);
+        QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, from).value_or(Heard()).quietAtEnd, kPatience);
+        heard[byProgram ? 0 : 1] = *HeardSince(recording, from);
+    }
+    const QByteArray figures = "paplay " + Describe(heard[1]) + "; the program " + Describe(heard[0]);
+    qInfo("heard %s", figures.constData());
+    QVERIFY2(heard[1].loud > 0.2, "paplay was not heard: " + figures);
+    QVERIFY2(heard[0].pieces == heard[1].pieces, "the program's sound was broken: " + figures);
+    QVERIFY2(heard[0].loud >= heard[1].loud - 0.05, "the program's sound was cut short: " + figures);
+}
+
+void TestSound::ringRepeats_data()
+{
+    QTest::addColumn<double>("seconds");
+
+    QTest::newRow("4 s") << 4.0;
+    // Run by tst_sound_capture_long.
+    QTest::newRow("20 s") << 20.0;
+}
+
+void TestSound::ringRepeats()
+{
+    // A one-second tone again and again: one unbroken sound, however often
+    // the file starts again, until it is stopped, and then quiet at once.
+    QFETCH(double, seconds);
+
+    const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
+    if (recording.isEmpty())
+        QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
+    if (seconds > 10 && !qEnvironmentVariableIsSet("ZELK_SOUND_LONG"))
+        QSKIP("the long run is tst_sound_capture_long's");
+    QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, 0).value_or(Heard()).quietAtEnd, kPatience);
+    const qint64 from = QFileInfo(recording).size();
+
+    Request request;
+    request.file = Fixture("tone.wav");
+    request.repeat = true;
+    const SoundPlayer::RequestId id = SoundPlayer::instance().play(request);
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(request.file) && LastEventFor(request.file)->id == id, kPatience);
+    QCOMPARE(LastEventFor(request.file)->kind, Event::Sounding);
+    QTest::qWait(int(seconds * 1000));
+    QVERIFY(SoundPlayer::instance().isActive(id));
+    const double stoppedAt = RecordedSince(recording, from);
+    SoundPlayer::instance().stop(id);
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(request.file)->kind == Event::Cut, kPatience);
+    QVERIFY(!SoundPlayer::instance().isActive(id));
+    QTest::qWait(CaptureLag() + 500);
+
+    const Levels levels = LevelsSince(recording, from, 0.005).value_or(Levels());
+    const qsizetype first = levels.first(0.05);
+    const qsizetype last = levels.last(0.05);
+    QVERIFY2(first >= 0, "nothing was heard");
+    const double heardFor = double(last - first) * levels.window;
+    const double gap = levels.longestQuiet(first, last, 0.05);
+    const double stopTook = double(last) * levels.window - stoppedAt;
+    const QByteArray figures = QStringLiteral("heard %1 s, longest gap %2 ms, stopped %3 ms after stop()")
+                                   .arg(heardFor, 0, 'f', 2)
+                                   .arg(gap * 1000, 0, 'f', 0)
+                                   .arg(stopTook * 1000, 0, 'f', 0)
+                                   .toUtf8();
+    qInfo("%s", figures.constData());
+    QVERIFY2(heardFor >= seconds - 0.3, figures.constData());
+    QVERIFY2(gap <= 0.02, figures.constData());
+    QVERIFY2(stopTook <= 0.3, figures.constData());
+}
+
+void TestSound::fadeRises()
+{
+    // A fade of 3 s over a repeating tone stopped after 4 s: it rises from
+    // silence once, not at each play of the file, and ends by itself.
+    const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
+    if (recording.isEmpty())
+        QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
+    QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, 0).value_or(Heard()).quietAtEnd, kPatience);
+    const qint64 from = QFileInfo(recording).size();
+
+    Request request;
+    request.file = Fixture("tone.wav");
+    request.repeat = true;
+    request.fadeInSeconds = 3;
+    request.stopAfter = std::chrono::milliseconds(4000);
+    const SoundPlayer::RequestId id = SoundPlayer::instance().play(request);
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(request.file) && LastEventFor(request.file)->id == id &&
+                                 LastEventFor(request.file)->kind != Event::Sounding,
+                             3 * kPatience);
+    QCOMPARE(LastEventFor(request.file)->kind, Event::Finished);
+    QTest::qWait(CaptureLag() + 500);
+
+    // From where it ends, back: the recording's start of the sound is too
+    // quiet to find.
+    const Levels levels = LevelsSince(recording, from, 0.01).value_or(Levels());
+    const qsizetype last = levels.last(0.05);
+    // The server starts at once: the sound may begin in the first window.
+    QVERIFY2(last >= 390, qPrintable(QStringLiteral("the sound was not heard for 4 s: it ended after %1 s")
+                                         .arg(double(last) * levels.window)));
+    const qsizetype start = std::max<qsizetype>(0, last - 400);
+    const double seconds[4] = {levels.mean(start, 0, 1), levels.mean(start, 1, 2), levels.mean(start, 2, 3),
+                               levels.mean(start, 3, 4)};
+    const QByteArray figures = QStringLiteral("by second: %1 %2 %3 %4")
+                                   .arg(seconds[0], 0, 'f', 4)
+                                   .arg(seconds[1], 0, 'f', 4)
+                                   .arg(seconds[2], 0, 'f', 4)
+                                   .arg(seconds[3], 0, 'f', 4)
+                                   .toUtf8();
+    qInfo("%s", figures.constData());
+    QVERIFY2(seconds[0] < 0.1 * seconds[3], figures.constData());
+    QVERIFY2(seconds[0] < seconds[1] && seconds[1] < seconds[2] && seconds[2] < seconds[3], figures.constData());
+    // Full volume once the fade is over: the tone's half scale.
+    QVERIFY2(seconds[3] > 0.3, figures.constData());
+    // Nothing before the 4 s it was given.
+    if (start > 20)
+        QVERIFY2(levels.mean(0, 0, double(start) * levels.window - 0.1) < 0.01, figures.constData());
+}
+
+void TestSound::volumeHeard_data()
+{
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<QString>("sink");    // the sink's volume meanwhile, for pactl
+    QTest::addColumn<double>("decibels"); // below the same sound at 100 % on a sink at 0 dB
+
+    QTest::newRow("50 %") << 50 << "0dB" << 6.02;
+    QTest::newRow("25 %") << 25 << "0dB" << 12.04;
+    QTest::newRow("10 %") << 10 << "0dB" << 20.0;
+    // Out of range: brought to the nearer bound.
+    QTest::newRow("0 % plays at 1 %") << 0 << "0dB" << 40.0;
+    QTest::newRow("150 % plays at 100 %") << 150 << "0dB" << 0.0;
+    // The stream's volume, not the sink's: the desktop's still applies.
+    QTest::newRow("50 % on a sink at -6 dB") << 50 << "-6dB" << 12.04;
+}
+
+void TestSound::volumeHeard()
+{
+    QFETCH(int, volume);
+    QFETCH(QString, sink);
+    QFETCH(double, decibels);
+
+    const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
+    if (recording.isEmpty())
+        QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
+    const auto restoreSink = qScopeGuard([] { RunTool("pactl", {"set-sink-volume", "null", "0dB"}, 5000); });
+    double level[2] = {0, 0};
+    for (const int turn : {0, 1}) {
+        QTRY_VERIFY_WITH_TIMEOUT(HeardSince(recording, 0).value_or(Heard()).quietAtEnd, kPatience);
+        QVERIFY(RunTool("pactl", {"set-sink-volume", "null", turn == 0 ? QStringLiteral("0dB") : sink}, 5000));
+        const qint64 from = QFileInfo(recording).size();
+        Request request;
+        request.file = Fixture("tone.wav");
+        request.volume = turn == 0 ? 100 : volume;
+        const SoundPlayer::RequestId id = SoundPlayer::instance().play(request);
+        QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(request.file) && LastEventFor(request.file)->id == id &&
+                                     LastEventFor(request.file)->kind != Event::Sounding,
+                                 kPatience);
+        QCOMPARE(LastEventFor(request.file)->kind, Event::Finished);
+        QTest::qWait(CaptureLag() + 300);
+        const Levels levels = LevelsSince(recording, from, 0.01).value_or(Levels());
+        // The null sink's silence is exactly zero.
+        const qsizetype first = levels.first(0.001);
+        QVERIFY2(first >= 0, "nothing was heard");
+        // The middle of the one-second tone, away from its edges.
+        level[turn] = levels.mean(first, 0.2, 0.8);
+        // The sink keeps the volume it was given.
+        const QByteArray volumes = RunTool("pactl", {"get-sink-volume", "null"}, 5000).value_or(QByteArray());
+        QVERIFY2(volumes.contains(turn == 0 ? "0.00 dB" : sink == "0dB" ? "0.00 dB" : "-6.00 dB"),
+                 volumes.constData());
+    }
+    const double heard = 20 * std::log10(level[0] / level[1]);
+    qInfo("%d %% is %.2f dB below 100 %%", volume, heard);
+    QVERIFY2(std::abs(heard - decibels) < 1.0, qPrintable(QStringLiteral("%1 dB").arg(heard)));
+}
+
+void TestSound::previewToggles()
+{
+    // The editor's play button: pressed, the sound plays; pressed again, it
+    // stops; pressed a third time, it plays again.
+    const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
+    if (recording.isEmpty())
+        QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
+    SoundPlayer &player = SoundPlayer::instance();
+    const QString file = Scratch("long.wav");
+
+    const SoundPlayer::RequestId first = player.togglePreview(file, 50);
+    QVERIFY(first != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(file) && LastEventFor(file)->kind == Event::Sounding, kPatience);
+    QVERIFY(LastEventFor(file)->preview);
+    QCOMPARE(player.togglePreview(file, 50), SoundPlayer::RequestId(0));
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(file)->kind == Event::Cut, kPatience);
+    QCOMPARE(LastEventFor(file)->id, first);
+    QVERIFY(!player.isActive(first));
+
+    const SoundPlayer::RequestId again = player.togglePreview(file, 50);
+    QVERIFY(again != 0 && again != first);
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(file)->id == again && LastEventFor(file)->kind == Event::Sounding,
+                             kPatience);
+    // A ring replaces a preview, and the button then starts a preview again
+    // rather than stopping the ring.
+    Request ring;
+    ring.file = file;
+    const SoundPlayer::RequestId ringId = player.play(ring);
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(file)->id == ringId && LastEventFor(file)->kind == Event::Sounding,
+                             kPatience);
+    const SoundPlayer::RequestId third = player.togglePreview(file, 50);
+    QVERIFY(third != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(file)->id == third, kPatience);
+    player.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(file)->id == third && LastEventFor(file)->kind == Event::Cut, kPatience);
 }
 
 void TestSound::shutdownIsPrompt_data()

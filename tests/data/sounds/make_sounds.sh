@@ -46,7 +46,7 @@ sox -n -r 48000 -b 24 -c 2 -e signed-integer s24.wav synth 0.1 sine 440 vol 0.5
 sox -n -r 22050 -b 32 -c 1 -e floating-point float.wav synth 0.1 sine 440 vol 0.5
 sox -n -r 8000 -b 8 -c 1 -e a-law alaw.wav synth 0.1 sine 440 vol 0.5
 
-# Compressed samples, which the player does not decode.
+# Compressed samples (MS ADPCM), which libsndfile decodes.
 sox -n -r 22050 -c 1 -e ms-adpcm adpcm.wav synth 0.1 sine 440 vol 0.5
 
 # Named like a wave file but holding text.

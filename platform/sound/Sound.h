@@ -1,8 +1,10 @@
 #pragma once
-// Plays wave files by path, in the background. Only a file that exists is
-// played; a new play stops the one still sounding; a file that cannot be
-// played gives silence and no message, never a substitute sound. The playing
-// itself is SoundPlayer's, on a thread of its own, which Shutdown ends.
+// Plays sound files by path, once, in the background. Only a file that exists
+// is played; a new play stops the one still sounding; a file that cannot be
+// played gives silence and no message, never a substitute sound (a ring that
+// wants the theme's sound, a repeat, a fade or a volume asks SoundPlayer for
+// it). The playing itself is SoundPlayer's, on a thread of its own, which
+// Shutdown ends.
 
 #include <functional>
 #include <string>

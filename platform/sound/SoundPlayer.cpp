@@ -1,16 +1,11 @@
 #include "SoundPlayer.h"
 
-#include "LazyLibrary.h"
-#include "WaveFile.h"
-
-#include <pulse/channelmap.h>
-#include <pulse/context.h>
-#include <pulse/mainloop.h>
-#include <pulse/operation.h>
-#include <pulse/sample.h>
-#include <pulse/stream.h>
+#include "Pulse.h"
+#include "SoundFile.h"
+#include "SoundTheme.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -21,75 +16,6 @@
 namespace platform {
 
 namespace {
-
-// libpulse, opened when the first sound plays: a run that plays none does
-// not load it, nor the dozen libraries it brings with it.
-struct Pulse {
-    decltype(&::pa_channel_map_init_extend) pa_channel_map_init_extend;
-    decltype(&::pa_context_connect) pa_context_connect;
-    decltype(&::pa_context_disconnect) pa_context_disconnect;
-    decltype(&::pa_context_get_state) pa_context_get_state;
-    decltype(&::pa_context_new) pa_context_new;
-    decltype(&::pa_context_unref) pa_context_unref;
-    decltype(&::pa_mainloop_dispatch) pa_mainloop_dispatch;
-    decltype(&::pa_mainloop_free) pa_mainloop_free;
-    decltype(&::pa_mainloop_get_api) pa_mainloop_get_api;
-    decltype(&::pa_mainloop_new) pa_mainloop_new;
-    decltype(&::pa_mainloop_poll) pa_mainloop_poll;
-    decltype(&::pa_mainloop_prepare) pa_mainloop_prepare;
-    decltype(&::pa_mainloop_quit) pa_mainloop_quit;
-    decltype(&::pa_mainloop_wakeup) pa_mainloop_wakeup;
-    decltype(&::pa_operation_cancel) pa_operation_cancel;
-    decltype(&::pa_operation_get_state) pa_operation_get_state;
-    decltype(&::pa_operation_unref) pa_operation_unref;
-    decltype(&::pa_sample_spec_valid) pa_sample_spec_valid;
-    decltype(&::pa_stream_connect_playback) pa_stream_connect_playback;
-    decltype(&::pa_stream_disconnect) pa_stream_disconnect;
-    decltype(&::pa_stream_drain) pa_stream_drain;
-    decltype(&::pa_stream_get_state) pa_stream_get_state;
-    decltype(&::pa_stream_new) pa_stream_new;
-    decltype(&::pa_stream_set_started_callback) pa_stream_set_started_callback;
-    decltype(&::pa_stream_unref) pa_stream_unref;
-    decltype(&::pa_stream_writable_size) pa_stream_writable_size;
-    decltype(&::pa_stream_write) pa_stream_write;
-    decltype(&::pa_usec_to_bytes) pa_usec_to_bytes;
-};
-
-const Pulse &pulse()
-{
-    static LazyLibrary library(ZELK_PULSE_SONAME);
-    static const Pulse functions{
-        ZELK_LAZY_SYMBOL(library, pa_channel_map_init_extend),
-        ZELK_LAZY_SYMBOL(library, pa_context_connect),
-        ZELK_LAZY_SYMBOL(library, pa_context_disconnect),
-        ZELK_LAZY_SYMBOL(library, pa_context_get_state),
-        ZELK_LAZY_SYMBOL(library, pa_context_new),
-        ZELK_LAZY_SYMBOL(library, pa_context_unref),
-        ZELK_LAZY_SYMBOL(library, pa_mainloop_dispatch),
-        ZELK_LAZY_SYMBOL(library, pa_mainloop_free),
-        ZELK_LAZY_SYMBOL(library, pa_mainloop_get_api),
-        ZELK_LAZY_SYMBOL(library, pa_mainloop_new),
-        ZELK_LAZY_SYMBOL(library, pa_mainloop_poll),
-        ZELK_LAZY_SYMBOL(library, pa_mainloop_prepare),
-        ZELK_LAZY_SYMBOL(library, pa_mainloop_quit),
-        ZELK_LAZY_SYMBOL(library, pa_mainloop_wakeup),
-        ZELK_LAZY_SYMBOL(library, pa_operation_cancel),
-        ZELK_LAZY_SYMBOL(library, pa_operation_get_state),
-        ZELK_LAZY_SYMBOL(library, pa_operation_unref),
-        ZELK_LAZY_SYMBOL(library, pa_sample_spec_valid),
-        ZELK_LAZY_SYMBOL(library, pa_stream_connect_playback),
-        ZELK_LAZY_SYMBOL(library, pa_stream_disconnect),
-        ZELK_LAZY_SYMBOL(library, pa_stream_drain),
-        ZELK_LAZY_SYMBOL(library, pa_stream_get_state),
-        ZELK_LAZY_SYMBOL(library, pa_stream_new),
-        ZELK_LAZY_SYMBOL(library, pa_stream_set_started_callback),
-        ZELK_LAZY_SYMBOL(library, pa_stream_unref),
-        ZELK_LAZY_SYMBOL(library, pa_stream_writable_size),
-        ZELK_LAZY_SYMBOL(library, pa_stream_write),
-        ZELK_LAZY_SYMBOL(library, pa_usec_to_bytes),
-    };
-    return functions;
-}
 
 // A loop for the player's thread, or none when the sound library cannot be
 // had (said once on standard error: an alarm must not fail for it).
@@ -115,26 +41,19 @@ pa_mainloop *newLoop()
 // paplay, which is heard whole in the same conditions.
 constexpr pa_usec_t kQueued = 2'000'000;
 
-pa_sample_format_t sampleFormat(const WaveFile::Format &format)
+// A sound that ends by its stop-after time fades out over this long rather
+// than stopping in the middle of a wave, which clicks.
+constexpr double kFadeOutSeconds = 0.02;
+
+// Frames decoded at a time.
+constexpr std::int64_t kChunkFrames = 4096;
+
+SoundPlayer::Request bounded(SoundPlayer::Request request)
 {
-    const bool be = format.bigEndian;
-    switch (format.encoding) {
-    case WaveFile::Encoding::Unsigned8:
-        return PA_SAMPLE_U8;
-    case WaveFile::Encoding::Signed16:
-        return be ? PA_SAMPLE_S16BE : PA_SAMPLE_S16LE;
-    case WaveFile::Encoding::Signed24:
-        return be ? PA_SAMPLE_S24BE : PA_SAMPLE_S24LE;
-    case WaveFile::Encoding::Signed32:
-        return be ? PA_SAMPLE_S32BE : PA_SAMPLE_S32LE;
-    case WaveFile::Encoding::Float32:
-        return be ? PA_SAMPLE_FLOAT32BE : PA_SAMPLE_FLOAT32LE;
-    case WaveFile::Encoding::ALaw:
-        return PA_SAMPLE_ALAW;
-    case WaveFile::Encoding::MuLaw:
-        return PA_SAMPLE_ULAW;
-    }
-    return PA_SAMPLE_INVALID;
+    request.volume = std::clamp(request.volume, 1, 100);
+    request.fadeInSeconds = std::clamp(request.fadeInSeconds, 0, 300);
+    request.stopAfter = std::max(request.stopAfter, std::chrono::milliseconds(0));
+    return request;
 }
 
 } // namespace
@@ -146,8 +65,10 @@ class SoundPlayer::Playback {
 public:
     enum class State { Going, Unplayable, NoOutput, Finished };
 
-    explicit Playback(QString file)
-        : m_file(std::move(file))
+    Playback(Request request, RequestId id)
+        : m_request(std::move(request))
+        , m_id(id)
+        , m_file(m_request.file)
     {}
     Playback(const Playback &) = delete;
     Playback &operator=(const Playback &) = delete;
@@ -170,20 +91,27 @@ public:
         }
     }
 
-    const QString &file() const { return m_file; }
-    const QString &format() const { return m_format; }
+    Event event(Event::Kind kind) const
+    {
+        return Event{kind, m_file,    kind == Event::Unplayable ? QString() : m_format,
+                     m_id, m_standIn, m_request.preview};
+    }
+    RequestId id() const { return m_id; }
+    bool preview() const { return m_request.preview; }
 
-    // Reads the file's header and starts connecting to the server.
+    // Reads the file through and starts connecting to the server.
     State start(pa_mainloop_api *api)
     {
-        if (!m_wave.open(m_file))
+        if (!openFile())
             return State::Unplayable;
-        const WaveFile::Format &format = m_wave.format();
-        m_spec = {sampleFormat(format), format.rate, std::uint8_t(format.channels)};
-        if (format.channels > int(PA_CHANNELS_MAX) || !pulse().pa_sample_spec_valid(&m_spec) ||
-            !pulse().pa_channel_map_init_extend(&m_channels, unsigned(format.channels), PA_CHANNEL_MAP_WAVEEX))
+        m_spec = {PA_SAMPLE_FLOAT32NE, m_sound.rate(), std::uint8_t(m_sound.channels())};
+        if (m_sound.channels() > int(PA_CHANNELS_MAX) || !pulse().pa_sample_spec_valid(&m_spec) ||
+            !pulse().pa_channel_map_init_extend(&m_channels, unsigned(m_sound.channels()), PA_CHANNEL_MAP_WAVEEX))
             return State::Unplayable;
-        m_format = m_wave.describe();
+        m_format = m_sound.describe();
+        if (m_request.stopAfter.count() > 0)
+            m_limit = std::int64_t(double(m_request.stopAfter.count()) * m_sound.rate() / 1000.0);
+        m_fadeFrames = std::int64_t(m_request.fadeInSeconds) * m_sound.rate();
         m_context = pulse().pa_context_new(api, "Zelk Alarm");
         if (!m_context || pulse().pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
             return State::NoOutput;
@@ -222,6 +150,21 @@ public:
     bool takeStarted() { return std::exchange(m_started, false); }
 
 private:
+    // The request's file, or the theme's alarm sound in its place.
+    bool openFile()
+    {
+        if (!m_request.file.isEmpty() && m_sound.open(m_request.file))
+            return true;
+        if (!m_request.standIn)
+            return false;
+        const QString theme = SoundTheme::AlarmSound();
+        if (theme.isEmpty() || !m_sound.open(theme))
+            return false;
+        m_file = theme;
+        m_standIn = true;
+        return true;
+    }
+
     State openStream()
     {
         m_stream = pulse().pa_stream_new(m_context, "Alarm", &m_spec, &m_channels);
@@ -235,28 +178,83 @@ private:
         queue.prebuf = std::uint32_t(-1); // the whole queue, see kQueued
         queue.minreq = std::uint32_t(-1);
         queue.fragsize = std::uint32_t(-1);
-        if (pulse().pa_stream_connect_playback(m_stream, nullptr, &queue, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+        // The stream's own volume, as a share of the sink's: the desktop's
+        // volume and mute still apply. Linear, so that 50 % is 6 dB down.
+        pa_cvolume volume{};
+        pulse().pa_cvolume_set(&volume, m_spec.channels, pulse().pa_sw_volume_from_linear(m_request.volume / 100.0));
+        if (pulse().pa_stream_connect_playback(m_stream, nullptr, &queue, PA_STREAM_RELATIVE_VOLUME, &volume, nullptr) <
+            0)
             return State::NoOutput;
         return State::Going;
     }
 
-    // Fills the server's queue; once the file is all written, asks the server
-    // to play out what it holds, which also starts a sound too short to fill
-    // the queue.
+    // Up to `frames` frames of the sound as it goes on: the file, again from
+    // its start for a repeating request, to the stop-after time; 0 once it
+    // is all written.
+    std::int64_t next(float *buffer, std::int64_t frames)
+    {
+        if (m_limit >= 0)
+            frames = std::min(frames, m_limit - m_written);
+        std::int64_t got = 0;
+        // A file that reads as empty from its start would spin forever.
+        for (int emptyReads = 0; got < frames && emptyReads < 2;) {
+            const std::int64_t read = m_sound.read(buffer + got * m_spec.channels, frames - got);
+            if (read > 0) {
+                got += read;
+                emptyReads = 0;
+                continue;
+            }
+            if (!m_request.repeat || !m_sound.rewind())
+                break;
+            ++emptyReads;
+        }
+        shape(buffer, got);
+        m_written += got;
+        return got;
+    }
+
+    // The fade-in, from silence, over the request's first seconds, rising as
+    // the ear hears a volume slider move (a cube, as the server's own volume
+    // scale); and the fade-out before a stop-after end.
+    void shape(float *buffer, std::int64_t frames) const
+    {
+        const int channels = m_spec.channels;
+        const std::int64_t fadeOut = m_limit >= 0 ? std::int64_t(kFadeOutSeconds * m_sound.rate()) : 0;
+        for (std::int64_t i = 0; i < frames; ++i) {
+            const std::int64_t at = m_written + i;
+            double gain = 1;
+            if (at < m_fadeFrames) {
+                const double x = double(at) / double(m_fadeFrames);
+                gain = x * x * x;
+            }
+            if (fadeOut > 0 && m_limit - at < fadeOut)
+                gain *= double(m_limit - at) / double(fadeOut);
+            if (gain < 1) {
+                for (int c = 0; c < channels; ++c)
+                    buffer[i * channels + c] *= float(gain);
+            }
+        }
+    }
+
+    // Fills the server's queue; once the sound is all written, asks the
+    // server to play out what it holds, which also starts a sound too short
+    // to fill the queue.
     State write()
     {
-        const std::size_t frame = std::size_t(m_wave.format().frameBytes);
+        const std::size_t frame = sizeof(float) * m_spec.channels;
         for (;;) {
             const std::size_t room = pulse().pa_stream_writable_size(m_stream);
             if (room == std::size_t(-1))
                 return State::NoOutput;
             if (room < frame)
                 return State::Going; // the server asks for more when it has room
-            m_buffer.resize(std::max(frame, std::min(room, std::size_t(64 * 1024))));
-            const qint64 got = m_wave.read(m_buffer.data(), qint64(std::min(room, m_buffer.size())));
+            const std::int64_t frames = std::min(std::int64_t(room / frame), kChunkFrames);
+            m_buffer.resize(std::size_t(frames) * m_spec.channels);
+            const std::int64_t got = next(m_buffer.data(), frames);
             if (got == 0)
                 break;
-            if (pulse().pa_stream_write(m_stream, m_buffer.data(), std::size_t(got), nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            if (pulse().pa_stream_write(m_stream, m_buffer.data(), std::size_t(got) * frame, nullptr, 0,
+                                        PA_SEEK_RELATIVE) < 0)
                 return State::NoOutput;
         }
         m_drain = pulse().pa_stream_drain(
@@ -266,9 +264,15 @@ private:
         return m_drain ? State::Going : State::NoOutput;
     }
 
-    QString m_file;
+    Request m_request;
+    RequestId m_id;
+    QString m_file; // what plays
+    bool m_standIn = false;
     QString m_format;
-    WaveFile m_wave;
+    SoundFile m_sound;
+    std::int64_t m_written = 0;    // frames handed to the server
+    std::int64_t m_limit = -1;     // frames to the stop-after time, -1: none
+    std::int64_t m_fadeFrames = 0; // frames of the fade-in
     pa_sample_spec m_spec{};
     pa_channel_map m_channels{};
     pa_context *m_context = nullptr;
@@ -276,7 +280,7 @@ private:
     pa_operation *m_drain = nullptr;
     std::optional<bool> m_drained; // whether the drain succeeded, once it ended
     bool m_started = false;
-    std::vector<char> m_buffer;
+    std::vector<float> m_buffer;
 };
 
 SoundPlayer &SoundPlayer::instance()
@@ -293,14 +297,25 @@ SoundPlayer::~SoundPlayer()
     shutdown();
 }
 
-void SoundPlayer::play(const QString &file)
+SoundPlayer::RequestId SoundPlayer::play(const QString &file)
+{
+    Request request;
+    request.file = file;
+    request.standIn = false;
+    return play(std::move(request));
+}
+
+SoundPlayer::RequestId SoundPlayer::play(Request request)
 {
     const std::lock_guard lock(m_mutex);
     if (m_ending)
-        return;
+        return 0;
     if (!m_loop && !(m_loop = newLoop()))
-        return;
-    m_pending = file;
+        return 0;
+    if (m_pending)
+        m_dropped.push_back(std::move(*m_pending));
+    m_pending = Pending{bounded(std::move(request)), ++m_lastId};
+    const RequestId id = m_lastId;
     if (!m_running) {
         // Not started yet, or its loop failed and it ended (or is just
         // returning, having seen no request): a thread again, on a fresh loop.
@@ -308,13 +323,63 @@ void SoundPlayer::play(const QString &file)
             m_thread.join();
             pulse().pa_mainloop_free(m_loop);
             m_loop = newLoop();
-            if (!m_loop)
-                return;
+            if (!m_loop) {
+                m_pending.reset();
+                return 0;
+            }
         }
         m_running = true;
         m_thread = std::thread([this] { run(); });
     }
     pulse().pa_mainloop_wakeup(m_loop);
+    return id;
+}
+
+void SoundPlayer::stop(RequestId id)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_pending && (id == 0 || m_pending->id == id)) {
+        m_dropped.push_back(std::move(*m_pending));
+        m_pending.reset();
+    }
+    if (m_playing && (id == 0 || m_playing == id))
+        m_stopPlaying = m_playing;
+    if (m_loop)
+        pulse().pa_mainloop_wakeup(m_loop);
+}
+
+SoundPlayer::RequestId SoundPlayer::togglePreview(const QString &file, int volume)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        RequestId preview = 0;
+        if (m_pending && m_pending->request.preview)
+            preview = m_pending->id;
+        else if (m_playing && m_playingPreview && m_stopPlaying != m_playing)
+            preview = m_playing;
+        if (preview) {
+            if (m_pending && m_pending->id == preview) {
+                m_dropped.push_back(std::move(*m_pending));
+                m_pending.reset();
+            } else {
+                m_stopPlaying = preview;
+            }
+            if (m_loop)
+                pulse().pa_mainloop_wakeup(m_loop);
+            return 0;
+        }
+    }
+    Request request;
+    request.file = file;
+    request.volume = volume;
+    request.preview = true;
+    return play(std::move(request));
+}
+
+bool SoundPlayer::isActive(RequestId id) const
+{
+    const std::lock_guard lock(m_mutex);
+    return id != 0 && ((m_pending && m_pending->id == id) || (m_playing == id && m_stopPlaying != id));
 }
 
 void SoundPlayer::simulateBrokenLoop()
@@ -353,11 +418,11 @@ void SoundPlayer::setListener(Listener listener)
     m_listener = std::move(listener);
 }
 
-void SoundPlayer::tell(Event::Kind kind, const QString &file, const QString &format)
+void SoundPlayer::tell(const Event &event)
 {
     const std::lock_guard lock(m_listenerMutex);
     if (m_listener)
-        m_listener(Event{kind, file, format});
+        m_listener(event);
 }
 
 bool SoundPlayer::waitForWork()
@@ -371,7 +436,7 @@ bool SoundPlayer::waitForWork()
         return false;
     {
         const std::lock_guard lock(m_mutex);
-        if (m_pending || m_ending)
+        if (m_pending || m_ending || !m_dropped.empty() || m_stopPlaying)
             pulse().pa_mainloop_wakeup(m_loop);
     }
     return pulse().pa_mainloop_poll(m_loop) >= 0 && pulse().pa_mainloop_dispatch(m_loop) >= 0;
@@ -381,23 +446,47 @@ void SoundPlayer::run()
 {
     std::unique_ptr<Playback> playing;
     const auto end = [&](Event::Kind kind) {
-        tell(kind, playing->file(), kind == Event::Unplayable ? QString() : playing->format());
+        tell(playing->event(kind));
         playing.reset();
+        const std::lock_guard lock(m_mutex);
+        m_playing = 0;
+        m_playingPreview = false;
+        m_stopPlaying = 0;
+    };
+    // Requests that never got as far as the server: replaced while they
+    // waited, stopped, or left when the player ends.
+    const auto tellDropped = [&](std::vector<Pending> dropped) {
+        for (const Pending &pending : dropped)
+            tell(Event{Event::Cut, pending.request.file, QString(), pending.id, false, pending.request.preview});
     };
     for (;;) {
-        std::optional<QString> next;
+        std::optional<Pending> next;
+        std::vector<Pending> dropped;
         bool ending = false;
+        bool stopPlaying = false;
         {
             const std::lock_guard lock(m_mutex);
             ending = m_ending;
             next = std::exchange(m_pending, std::nullopt);
+            dropped = std::exchange(m_dropped, {});
+            stopPlaying = playing && m_stopPlaying == playing->id();
+            if (ending && next) {
+                dropped.push_back(std::move(*next));
+                next.reset();
+            }
         }
-        if (playing && (ending || next))
+        if (playing && (ending || next || stopPlaying))
             end(Event::Cut);
+        tellDropped(std::move(dropped));
         if (ending)
             return;
         if (next) {
-            playing = std::make_unique<Playback>(*next);
+            {
+                const std::lock_guard lock(m_mutex);
+                m_playing = next->id;
+                m_playingPreview = next->request.preview;
+            }
+            playing = std::make_unique<Playback>(std::move(next->request), next->id);
             const Playback::State state = playing->start(pulse().pa_mainloop_get_api(m_loop));
             if (state == Playback::State::Unplayable)
                 end(Event::Unplayable);
@@ -407,7 +496,7 @@ void SoundPlayer::run()
         if (playing) {
             const Playback::State state = playing->advance();
             if (playing->takeStarted())
-                tell(Event::Sounding, playing->file(), playing->format());
+                tell(playing->event(Event::Sounding));
             if (state == Playback::State::Finished)
                 end(Event::Finished);
             else if (state == Playback::State::NoOutput)
