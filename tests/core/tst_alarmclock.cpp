@@ -560,6 +560,21 @@ private slots:
             << QList<Alarm>{dialog("Wake up", 7, 0)} << early
             << QStringList{"07:00:01", "close", "07:30", "setback 06:30", "07:00:01"}
             << QStringList{"dialog Wake up", "dialog Wake up"};
+        // Set back to just before a repeating alarm's window opens, it rings
+        // at the opening and keeps its step, as a start then would have it.
+        QTest::newRow("the clock set back before a window opens: the repeating alarm rings at the opening")
+            << QList<Alarm>{dialog("Wake up", 7, 0), soundOnly(until(every("Chime", 7, 0, 5), 8))} << early
+            << QStringList{"timed", "07:00:00.500", "close", "07:00:30", "setback 06:59:40", "07:00:00.500", "close",
+                           "07:04:41", "07:05:00.500"}
+            << QStringList{"sound Chime.wav at 07:00:00.500", "dialog Wake up at 07:00:00.500",
+                           "sound Chime.wav at 07:00:00.500", "dialog Wake up at 07:00:00.500",
+                           "sound Chime.wav at 07:05:00.500"};
+        QTest::newRow("the clock set back before a night's window opens: it rings at the opening")
+            << QList<Alarm>{soundOnly(until(every("Night", 22, 0, 30), 2))} << at(0, 21, 59, 50)
+            << QStringList{"timed", "22:00:00.500", "22:00:30", "setback 21:59:30", "22:00:00.500", "22:29:31",
+                           "22:30:00.500"}
+            << QStringList{"sound Night.wav at 22:00:00.500", "sound Night.wav at 22:00:00.500",
+                           "sound Night.wav at 22:30:00.500"};
     }
 
     void rings()
