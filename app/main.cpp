@@ -195,8 +195,8 @@ int main(int argc, char *argv[])
                      [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
     QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
                      [](const std::string &path) { platform::Sound::Play(path); });
-    // Every loop ends, also the nested one of an open report, and each
-    // unwinds into the shutdown below.
+    // Every loop ends, also a nested one (a file dialog's), and each unwinds
+    // into the shutdown below.
     QObject::connect(&mainForm, &forms::TMain_Form::Closed, &app, [] { QCoreApplication::exit(0); });
     QObject::connect(&sessionSignals, &platform::SessionSignals::sessionEnding, &app,
                      [] { QCoreApplication::exit(0); });
@@ -213,11 +213,6 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "zelk-alarm: %s\n", error.what());
         }
     });
-    // What the last run could not tell as it ended.
-    const QString lastEnd = platform::TakeNoteFromLastRun();
-    if (!lastEnd.isEmpty())
-        QTimer::singleShot(0, &mainForm, [lastEnd] { platform::ErrorReport::Show(platform::fromQ(lastEnd)); });
-
     int status = 0;
     // A signal that came during start-up ends the program before it shows.
     if (!sessionSignals.Received()) {
@@ -236,6 +231,11 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
             clock.OpenContent(reading->Content());
         }
+        // What the last run could not tell as it ended, once the clock is
+        // open and running (its box holds up nothing, see ErrorReport).
+        const QString lastEnd = platform::TakeNoteFromLastRun();
+        if (!lastEnd.isEmpty())
+            QTimer::singleShot(0, &mainForm, [lastEnd] { platform::ErrorReport::Show(platform::fromQ(lastEnd)); });
         status = QApplication::exec();
     }
 
@@ -247,6 +247,7 @@ int main(int argc, char *argv[])
     QObject::disconnect(&instance, nullptr, nullptr, nullptr);
     instance.SetRequestHandler(nullptr);
     QObject::disconnect(&clock, &core::AlarmClock::problemFound, nullptr, nullptr);
+    platform::ErrorReport::CloseAll();
     if (!clock.Opened()) // ended before the window showed
         clock.OpenContent(reading->Content());
     clock.Stop();

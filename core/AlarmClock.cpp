@@ -413,14 +413,12 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
         // Missed: it fell due in the time the computer was away, not just
         // now (the clock may wake for it right after a short suspend).
         if (away && WallMs(now) - WallMs(alarm->NextTime) >= AwayThresholdMs) {
-            if (alarm->ShowDialog || alarm->PlaySound) {
-                missed.push_back({alarm->Message, alarm->NextTime, false});
-                if (alarm->PlaySound && awaySound.empty())
-                    awaySound = alarm->SoundFile;
-            }
-            alarm->Recalculate(now);
+            const bool ringsNow = listMissed(*alarm, now, missed, awaySound);
             movedOn(index);
-        } else if (alarm->ShowDialog) {
+            if (!ringsNow)
+                continue;
+        }
+        if (alarm->ShowDialog) {
             // Held until its dialog closes; its sound plays as the dialog shows.
             Delivery delivery;
             delivery.AlarmId = m_alarms.Id(index);
@@ -439,6 +437,32 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
             movedOn(index);
         }
     }
+}
+
+bool AlarmClock::listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Missed> &missed, std::string &awaySound)
+{
+    // Each ring it had while the computer was away, on its step, is in the
+    // notice at its own time; the one due within the last minute rings now,
+    // as a single alarm due then does. What is left is its next ring.
+    const bool seen = alarm.ShowDialog || alarm.PlaySound;
+    for (int rings = 0; now > alarm.NextTime; ++rings) {
+        if (WallMs(now) - WallMs(alarm.NextTime) < AwayThresholdMs)
+            return true;
+        if (rings == MaxAwayRings) {
+            // Away longer than such a list is worth: on from now.
+            alarm.Recalculate(now);
+            return false;
+        }
+        if (seen) {
+            missed.push_back({alarm.Message, alarm.NextTime, false});
+            if (alarm.PlaySound && awaySound.empty())
+                awaySound = alarm.SoundFile;
+        }
+        // The ring after this one: a single alarm's next day, a repeating
+        // alarm's next step.
+        alarm.MoveOnAfterRing(alarm.Repeating ? alarm.NextTime : zelk::AddX(alarm.NextTime, MsToDays(1)));
+    }
+    return false;
 }
 
 void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due,

@@ -36,10 +36,13 @@
 //   - the wall clock set back (it fell behind by more than a few seconds):
 //     every enabled alarm is computed afresh;
 //   - the wall clock jumped forward by a minute or more (a suspend): the
-//     alarms whose times passed meanwhile are neither rung one by one nor
+//     rings that fell due meanwhile are neither rung one by one nor
 //     dropped, but listed together in one notice ("While you were away"),
-//     with one sound at the wake if any of them had one; a notice still open
-//     takes the alarms of a later wake too; a shorter jump is live time;
+//     each at its own time (a repeating alarm's every step), with one sound
+//     at the wake if any of them had one; what fell due within the last
+//     minute before the wake rings as it would have, whatever its kind; a
+//     notice still open takes the rings of a later wake too; a shorter jump
+//     is live time;
 //   - a new UTC offset (summer time, another time zone) is neither: the
 //     local time moves, a single alarm keeps its time on the wall clock, a
 //     repeating alarm's next ring, counted from its last, keeps its real
@@ -126,6 +129,9 @@ public:
     static constexpr int MaxSaveRetryMs = SettingsKeeper::MaxSaveRetryMs;
     static int SaveRetryDelayMs(int failures) { return SettingsKeeper::SaveRetryDelayMs(failures); }
     static constexpr int64_t MaxSleepMs = WakePlan::MaxSleepMs;
+    // The most rings of one alarm a notice lists (a week of a ring every
+    // minute); an alarm away longer is moved on from the wake.
+    static constexpr int MaxAwayRings = 10080;
     // The clock wakes by the system's watch over its clocks, or by the one
     // given (tests).
     explicit AlarmClock(QObject *parent = nullptr);
@@ -328,6 +334,10 @@ private:
     // as missed when the computer was away.
     void collectDue(TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
                     std::string &awaySound);
+    // An alarm whose time passed while the computer was away: its rings
+    // then go into the notice, and it is moved on past them; true when its
+    // last one fell due within a minute of the wake and is to ring now.
+    bool listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Missed> &missed, std::string &awaySound);
     void dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
                     std::string &awaySound);
     void takeMissed(std::vector<Missed> missed, TDateTime now);

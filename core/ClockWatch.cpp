@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -31,15 +32,33 @@ constexpr char LocalTimeName[] = "localtime";
 // Far enough ahead to mean "no wake", near enough for any time_t.
 constexpr int64_t NoWakeMs = INT64_C(400) * 24 * 3600 * 1000;
 
+// How often a sleeping clock looks at the time itself. The kernel tells of
+// a clock set or a resume, but only of its own clock, and only when it can:
+// a wall clock moved without its word (a faked clock, a kernel without the
+// cancel on set, no timerfd at all) would leave the wake armed for an
+// instant worked out before the move, late by the whole jump, and nothing
+// else would look until a countdown came on screen. A look costs one read
+// of the clocks.
+constexpr int LookMs = 5000;
+// The wall clock moved by more than this against the monotonic clock
+// between two looks: it was set, or the computer was away.
+constexpr int64_t MovedToleranceMs = 1000;
+
 class LinuxClockWatch final : public ClockWatch {
 public:
     LinuxClockWatch()
         : m_second(new QTimer(this))
+        , m_look(new QTimer(this))
     {
         m_second->setObjectName("TM_Clock");
         m_second->setInterval(1000);
         m_second->setTimerType(Qt::PreciseTimer);
         connect(m_second, &QTimer::timeout, this, &ClockWatch::wake);
+        m_look->setInterval(LookMs);
+        m_look->setTimerType(Qt::VeryCoarseTimer);
+        connect(m_look, &QTimer::timeout, this, [this] { look(); });
+        remember();
+        m_look->start();
 
         m_timer = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
         if (m_timer >= 0) {
@@ -65,10 +84,17 @@ public:
 
     void SetEverySecond(bool on) override
     {
-        if (on && !m_second->isActive())
+        // Ticking every second, the clock sees every move of its own.
+        if (on && !m_second->isActive()) {
             m_second->start();
-        else if (!on)
+            m_look->stop();
+        } else if (!on) {
             m_second->stop();
+            if (!m_look->isActive()) {
+                remember();
+                m_look->start();
+            }
+        }
     }
 
     void WakeAt(std::optional<int64_t> utcMs) override
@@ -105,9 +131,36 @@ private:
         const ssize_t n = ::read(m_timer, &expirations, sizeof expirations);
         if (n < 0 && errno == ECANCELED) {
             // Someone set the wall clock (or the computer resumed).
+            remember();
             arm();
             emit clockChanged();
         } else if (n == sizeof expirations) {
+            m_wakeUtcMs.reset();
+            arm();
+            emit wake();
+        }
+    }
+
+    void remember()
+    {
+        const zelk::ClockReading now = zelk::Clock::ReadAll();
+        m_lookUtcMs = now.UtcMs;
+        m_lookMonotonicMs = now.MonotonicMs;
+    }
+
+    // The clock as the program reads it, against what the kernel's timer
+    // was armed by.
+    void look()
+    {
+        const zelk::ClockReading now = zelk::Clock::ReadAll();
+        const int64_t moved = (now.UtcMs - m_lookUtcMs) - (now.MonotonicMs - m_lookMonotonicMs);
+        m_lookUtcMs = now.UtcMs;
+        m_lookMonotonicMs = now.MonotonicMs;
+        if (std::llabs(moved) > MovedToleranceMs) {
+            arm();
+            emit clockChanged();
+        } else if (m_wakeUtcMs && now.UtcMs > *m_wakeUtcMs) {
+            // The timer did not fire (or there is none).
             m_wakeUtcMs.reset();
             arm();
             emit wake();
@@ -151,6 +204,9 @@ private:
     }
 
     QTimer *m_second;
+    QTimer *m_look;
+    int64_t m_lookUtcMs = 0;
+    int64_t m_lookMonotonicMs = 0;
     int m_timer = -1;
     std::optional<int64_t> m_wakeUtcMs;
     int m_zone = -1;

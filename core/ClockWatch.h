@@ -4,13 +4,17 @@
 // ring or snooze, the next change of the UTC offset) or until the clock
 // itself changes: the wall clock set, the computer resumed from a suspend,
 // a new time zone. Those events wake it at once, so that nothing is a second
-// late and nothing wakes the processor while nothing on screen changes.
+// late, and the processor is woken only now and then while nothing on
+// screen changes.
 //
 // The system's watch (SystemClockWatch) keeps its wake on a timer of the
 // wall clock, armed for an absolute time: such a timer fires as the computer
 // resumes when its time passed meanwhile, and the kernel cancels it when
-// someone sets the clock. The files the time zone comes from (/etc/localtime,
-// or the file TZ names) are watched, as glibc reads them. Tests drive a
+// someone sets the clock. Every few seconds it also looks at the clocks
+// itself, so that a wall clock moved without the kernel's word (or no such
+// timer at all) still wakes it, a few seconds late at worst, and never
+// waits for a window to come on screen. The files the time zone comes from
+// (/etc/localtime, or the file TZ names) are watched, as glibc reads them. Tests drive a
 // double through the same interface, as time passes in their script.
 
 #include <QObject>

@@ -200,7 +200,7 @@ void TAlarmList::ResetEnabled(TDateTime now)
 {
     for (Item &item : m_items)
         if (item.checked)
-            item.alarm->Reset(now);
+            item.alarm->Restart(now);
     ++m_generation;
 }
 

@@ -104,7 +104,8 @@ public:
     void SetNextTime(int index, TDateTime when);
     // Resets one alarm of the list (its next occurrence from scratch).
     void ResetAlarm(TAlarmSetting *alarm, TDateTime now);
-    // Resets every enabled alarm, for when the wall clock has been set back.
+    // Computes every enabled alarm afresh as a start would (Restart), for
+    // when the wall clock has been set back.
     void ResetEnabled(TDateTime now);
     // Something outside the list moved an alarm's NextTime.
     void Changed() { ++m_generation; }

@@ -171,6 +171,20 @@ void TAlarmSetting::Reset(TDateTime now)
     Recalculate(now);
 }
 
+void TAlarmSetting::Restart(TDateTime now)
+{
+    Reset(now);
+    if (!Repeating)
+        return;
+    // Reset counts one interval on from now, which for a moment just before
+    // the window opens lies inside it, off the step the opening sets.
+    TDateTime opening = AddX(split(now).date, StartTime);
+    if (opening < now)
+        opening = AddX(opening, 1);
+    if (opening < NextTime && (Days & dayBit(DayOfWeek(opening))))
+        NextTime = opening;
+}
+
 void TAlarmSetting::MoveOnAfterRing(TDateTime now)
 {
     if (Repeating) {

@@ -57,6 +57,10 @@ public:
     // Computes the next occurrence from scratch.
     void Reset();
     void Reset(TDateTime now);
+    // The next occurrence as a start at `now` finds it: as Reset, but a
+    // repeating alarm whose window opens before the ring Reset counts
+    // (within one interval) rings first at the opening, on its step.
+    void Restart(TDateTime now);
     // Moves the alarm on after it rang at NextTime without anyone having to
     // close it (a sound alone): a repeating alarm counts its next ring from
     // the time it was due, not from the moment the ring was found, so that

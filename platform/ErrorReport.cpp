@@ -7,8 +7,13 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -23,9 +28,23 @@ ErrorReport::Sink &sink()
 // An error message box that is as wide as its text: each line of the text is
 // one line of the box, and only a line wider than most of the screen wraps,
 // at blanks.
+//
+// The box is shown and left: it runs no loop of its own, so that nothing
+// waits for the user to close it. A box's modal loop would hold up whatever
+// called it (a start before its clock is open, a tick, a ring being handed
+// over) for as long as the box stands.
+std::vector<QPointer<QDialog>> &openBoxes()
+{
+    static std::vector<QPointer<QDialog>> boxes;
+    return boxes;
+}
+
 void showBox(const QString &text)
 {
-    QDialog box(QApplication::activeWindow());
+    auto *made = new QDialog(QApplication::activeWindow());
+    QDialog &box = *made;
+    box.setAttribute(Qt::WA_DeleteOnClose);
+    box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName("ErrorReport");
     // The program's name: the application's title is the status text, a
     // countdown that says nothing about where the report comes from.
@@ -61,7 +80,10 @@ void showBox(const QString &text)
     layout->addWidget(icon, 0, 0, Qt::AlignTop);
     layout->addWidget(label, 0, 1, Qt::AlignVCenter);
     layout->addWidget(buttons, 1, 0, 1, 2);
-    box.exec();
+    auto &boxes = openBoxes();
+    boxes.erase(std::remove(boxes.begin(), boxes.end(), nullptr), boxes.end());
+    boxes.emplace_back(made);
+    box.show();
 }
 
 } // namespace
@@ -87,6 +109,12 @@ void ErrorReport::Show(const std::string &message)
 void ErrorReport::Show(const std::exception &error)
 {
     Show(std::string(error.what()));
+}
+
+void ErrorReport::CloseAll()
+{
+    for (const QPointer<QDialog> &box : std::exchange(openBoxes(), {}))
+        delete box.data();
 }
 
 void ErrorReport::SetSink(Sink newSink)

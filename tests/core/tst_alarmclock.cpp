@@ -551,6 +551,24 @@ private slots:
             << QList<Alarm>{dialog("Wake up", 7, 0), both("Pills", 8, 0), dialog("Meeting", 10, 0)}
             << at(0, 6, 50) << QStringList{"06:50:01", "sleep 07:30", "sleep 08:30", "close", "09:00"}
             << QStringList{"away: Wake up 7:00am", "sound Pills.wav", "notice now: Wake up 7:00am, Pills 8:00am"};
+        // Whatever its kind, what fell due within the last minute before the
+        // wake rings, and each ring before it is in the notice at its time.
+        QTest::newRow("a sound alone every 5 minutes: its ring 30 s before the wake rings, on its step")
+            << QList<Alarm>{soundOnly(every("Chime", 7, 40, 5))} << at(0, 7, 39, 50)
+            << QStringList{"07:40:00.500", "07:40:10", "sleep 07:50:30", "next"}
+            << QStringList{"sound Chime.wav", "sound Chime.wav", "sound Chime.wav", "away: Chime 7:45am",
+                           "next 2025-06-02T07:55:00\t270\tChime"};
+        QTest::newRow("a repeating dialog due 25 s before the wake rings, and its earlier ring is in the notice")
+            << QList<Alarm>{every("Stretch", 7, 40, 5)} << at(0, 7, 39, 50)
+            << QStringList{"07:40:00.500", "at 07:40:05", "close", "07:40:10", "sleep 07:50:30", "close",
+                           "07:50:32"}
+            << QStringList{"dialog Stretch", "dialog Stretch", "away: Stretch 7:45am"};
+        QTest::newRow("a long sleep lists each ring of a repeating alarm, and a single alarm's days")
+            << QList<Alarm>{sound("Pills", 8, 0), soundOnly(until(every("Chime", 7, 40, 10), 8))} << at(0, 7, 39, 50)
+            << QStringList{"07:40:00.500", "07:40:10", "sleep +1 07:59:40", "next"}
+            << QStringList{"sound Chime.wav", "sound Pills.wav",
+                           "away: Chime 7:50am, Pills 8:00am, Chime 8:00am, Chime 7:40am, Chime 7:50am",
+                           "next 2025-06-03T08:00:00\t20\tPills"};
         QTest::newRow("a jump of less than a minute is time passing")
             << QList<Alarm>{dialog("Wake up", 7, 0)} << early << QStringList{"06:59:55", "sleep 07:00:40"}
             << QStringList{"dialog Wake up"};
@@ -561,6 +579,21 @@ private slots:
             << QList<Alarm>{dialog("Wake up", 7, 0)} << early
             << QStringList{"07:00:01", "close", "07:30", "setback 06:30", "07:00:01"}
             << QStringList{"dialog Wake up", "dialog Wake up"};
+        // Set back to just before a repeating alarm's window opens, it rings
+        // at the opening and keeps its step, as a start then would have it.
+        QTest::newRow("the clock set back before a window opens: the repeating alarm rings at the opening")
+            << QList<Alarm>{dialog("Wake up", 7, 0), soundOnly(until(every("Chime", 7, 0, 5), 8))} << early
+            << QStringList{"timed", "07:00:00.500", "close", "07:00:30", "setback 06:59:40", "07:00:00.500", "close",
+                           "07:04:41", "07:05:00.500"}
+            << QStringList{"sound Chime.wav at 07:00:00.500", "dialog Wake up at 07:00:00.500",
+                           "sound Chime.wav at 07:00:00.500", "dialog Wake up at 07:00:00.500",
+                           "sound Chime.wav at 07:05:00.500"};
+        QTest::newRow("the clock set back before a night's window opens: it rings at the opening")
+            << QList<Alarm>{soundOnly(until(every("Night", 22, 0, 30), 2))} << at(0, 21, 59, 50)
+            << QStringList{"timed", "22:00:00.500", "22:00:30", "setback 21:59:30", "22:00:00.500", "22:29:31",
+                           "22:30:00.500"}
+            << QStringList{"sound Night.wav at 22:00:00.500", "sound Night.wav at 22:00:00.500",
+                           "sound Night.wav at 22:30:00.500"};
     }
 
     void rings()

@@ -1,9 +1,11 @@
 // The system's watch over its clocks, on the real clocks of this machine:
 // the one wake comes at the moment asked for, the tick every second comes
 // only while it is asked for, and setting the wall clock (to the time it
-// already has, which changes nothing else) tells the watch at once.
+// already has, which changes nothing else) tells the watch at once; a
+// clock moved without the kernel's word is seen all the same.
 
 #include "ClockWatch.h"
+#include "DateTime.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -83,6 +85,38 @@ private slots:
         ::clock_gettime(CLOCK_REALTIME, &now);
         QCOMPARE(::clock_settime(CLOCK_REALTIME, &now), 0);
         QVERIFY(changes.wait(2000));
+    }
+
+    // The program's wall clock moved without a word from the kernel (as a
+    // faked clock moves it), or the wake's time came with no timer firing:
+    // the watch looks at the clocks itself and tells within a few seconds.
+    void aClockTheKernelSaysNothingOfIsLookedAt_data()
+    {
+        QTest::addColumn<bool>("jump");
+        QTest::newRow("the wall clock jumps: told as a change") << true;
+        QTest::newRow("time passes the wake: woken") << false;
+    }
+
+    void aClockTheKernelSaysNothingOfIsLookedAt()
+    {
+        QFETCH(bool, jump);
+        const zelk::TDateTime start = zelk::AddX(zelk::EncodeDate(2025, 6, 2), zelk::EncodeTime(7, 0, 0, 0));
+        zelk::TestClock time(start);
+        const std::unique_ptr<core::ClockWatch> watch = core::SystemClockWatch();
+        QSignalSpy changes(watch.get(), &core::ClockWatch::clockChanged);
+        QSignalSpy wakes(watch.get(), &core::ClockWatch::wake);
+        watch->WakeAt(time.Reading().UtcMs + 20 * 60000);
+        if (jump)
+            time.Jump(zelk::AddX(start, zelk::EncodeTime(0, 10, 0, 0)));
+        else
+            time.Pass(30 * 60000);
+        QSignalSpy &told = jump ? changes : wakes;
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 10000);
+        // A jump that leaves the wake ahead wakes nothing. (Whether a change
+        // came beside the wake is not asked: another program on this machine
+        // may set the clock at any time.)
+        if (jump)
+            QCOMPARE(wakes.size(), 0);
     }
 };
 

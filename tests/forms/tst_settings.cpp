@@ -2305,29 +2305,29 @@ private slots:
     }
 
     // The error box is as wide as its text: no line breaks inside a phrase.
+    // It is shown and left (Show runs no loop of its own), so that no report
+    // holds up whatever called it.
     void errorBoxFitsItsText()
     {
         const QString message = "Cannot create file \"/home/user/Settings.ini\". No space left on device";
         platform::ErrorReport::SetSink(nullptr);
-        QString title;
-        int lines = 0;
-        QTimer::singleShot(0, this, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            QVERIFY(box);
-            title = box->windowTitle();
-            for (QLabel *label : box->findChildren<QLabel *>()) {
-                if (!label->text().contains("No space"))
-                    continue;
-                const int screen = box->screen()->availableGeometry().width();
-                const int width = label->fontMetrics().horizontalAdvance(label->text());
-                // Wide enough that a box wrapping at half the screen would break it.
-                QVERIFY2(width > screen / 2 && width < screen * 3 / 4, qPrintable(QString::number(width)));
-                lines = qRound(double(label->height()) / label->fontMetrics().lineSpacing());
-            }
-            box->close();
-        });
-        platform::ErrorReport::Show(message.toStdString());
+        const bool held = showReport(message.toStdString());
         platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
+        QVERIFY2(!held, "the report held up its caller until its box was closed");
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        const QString title = box->windowTitle();
+        int lines = 0;
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (!label->text().contains("No space"))
+                continue;
+            const int screen = box->screen()->availableGeometry().width();
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            // Wide enough that a box wrapping at half the screen would break it.
+            QVERIFY2(width > screen / 2 && width < screen * 3 / 4, qPrintable(QString::number(width)));
+            lines = qRound(double(label->height()) / label->fontMetrics().lineSpacing());
+        }
+        box->close();
         QCOMPARE(title, QString("Zelk Alarm"));
         QCOMPARE(lines, 1);
     }
@@ -2348,17 +2348,36 @@ private slots:
         const QString before = platform::ApplicationTitle();
         platform::SetApplicationTitle(status);
         platform::ErrorReport::SetSink(nullptr);
-        QString title = "no box";
-        QTimer::singleShot(0, this, [&title] {
-            if (QWidget *box = QApplication::activeModalWidget()) {
-                title = box->windowTitle();
-                box->close();
-            }
-        });
-        platform::ErrorReport::Show(std::string("Cannot open the file"));
+        const bool held = showReport("Cannot open the file");
         platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
         platform::SetApplicationTitle(before);
+        QVERIFY2(!held, "the report held up its caller until its box was closed");
+        QString title = "no box";
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            title = box->windowTitle();
+            box->close();
+        }
         QCOMPARE(title, QString("Zelk Alarm"));
+    }
+
+private:
+    // Shows a report's box; true when Show did not return until the box was
+    // closed (closed here after a while, so that such a report fails the
+    // test instead of hanging it).
+    static bool showReport(const std::string &message)
+    {
+        bool held = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&held] {
+            held = true;
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        guard.start(5000);
+        platform::ErrorReport::Show(message);
+        guard.stop();
+        return held;
     }
 };
 
