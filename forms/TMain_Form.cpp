@@ -126,7 +126,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     ReStore1->setEnabled(false);
     MN_Main->addSeparator()->setObjectName("N2");
     Reset1 = item("Reset1", "Re&set Alarm");
-    CancelSnooze1 = item("CancelSnooze1", "Cancel &Snooze");
+    CancelSnooze1 = item("CancelSnooze1", "&Cancel Snooze");
     CancelSnooze1->setEnabled(false);
     Settings1 = item("Settings1", "&Preferences");
     StartWithSession1 = item("StartWithSession1", "Start with the Sessi&on");
