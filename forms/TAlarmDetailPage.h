@@ -12,6 +12,7 @@
 
 #include "Picture.h"
 #include "TOpenDialog.h"
+#include "TTimePicker.h"
 
 #include <QWidget>
 
@@ -25,7 +26,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimeEdit;
 class QToolButton;
 
 namespace core {
@@ -83,12 +83,12 @@ public:
     void AddPictureFilter(const QString &description, TPictureClass pictureClass);
 
     QGroupBox *GB_Timing;
-    QTimeEdit *ED_TimeStart;
+    TTimePicker *ED_TimeStart;
     QCheckBox *CB_Repeating;
     QGroupBox *GB_Repeating;
     QLineEdit *ED_Interval;
     TUpDown *UD_Interval;
-    QTimeEdit *ED_TimeEnd;
+    TTimePicker *ED_TimeEnd;
     QCheckBox *CB_Monday;
     QCheckBox *CB_Tuesday;
     QCheckBox *CB_Wednesday;

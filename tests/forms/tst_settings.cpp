@@ -20,6 +20,7 @@
 #include "TOptionsColumn.h"
 #include "TRadioGroup.h"
 #include "TSettings.h"
+#include "TTimePicker.h"
 #include "TUpDown.h"
 #include "Text.h"
 
@@ -60,6 +61,12 @@ TDateTime at(int day, int hour, int minute, int second = 0, int ms = 0)
 {
     return AddX(EncodeDate(2025, 6, 2 + day), EncodeTime(unsigned(hour), unsigned(minute), unsigned(second),
                                                           unsigned(ms)));
+}
+
+QTime toQTime(TDateTime timeOfDay)
+{
+    const DateTimeParts t = DecodeDateTime(timeOfDay);
+    return QTime(int(t.Hour), int(t.Minute), int(t.Second));
 }
 
 std::unique_ptr<TAlarmSetting> single(int hour, int minute, TDays days = MondayToFriday)
@@ -1244,6 +1251,116 @@ private slots:
         auto saved = p.saved();
         QCOMPARE(saved->ReadInteger("Alarm.1", "StartHour", -1), 8);
         QCOMPARE(saved->ReadInteger("Alarm.1", "StartMinute", -1), 5);
+    }
+
+    // A time typed into Start is the whole time, whatever part of the field
+    // was selected and wherever the caret stood; a text that is not a time
+    // stays marked and Save refuses it, naming it: the old time is never
+    // saved in its place.
+    void typedTimesWhateverTheSelection_data()
+    {
+        QTest::addColumn<QString>("before"); // what the user did in the field first
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time"); // invalid: refused
+        const std::pair<const char *, const char *> befores[] = {
+            {"hour selected", ""},
+            {"all selected", "select all"},
+            {"caret in the minutes", "end left"},
+            {"after End and Backspace", "end backspace"},
+            {"minutes selected", "right"},
+            {"a click after the text", "click"},
+        };
+        const std::pair<const char *, QTime> typings[] = {
+            {"0730", QTime(7, 30)}, {"07:30", QTime(7, 30)}, {"7:30", QTime(7, 30)}, {"730", QTime(7, 30)},
+            {"7:45", QTime(7, 45)}, {"7x", QTime()},         {"25:00", QTime()},
+        };
+        for (const auto &[name, keys] : befores)
+            for (const auto &[typed, time] : typings)
+                QTest::addRow("%s, %s", name, typed) << QString(keys) << QString(typed) << time;
+        QTest::newRow("all selected, 7:30 pm") << "select all" << "7:30 pm" << QTime(19, 30);
+        QTest::newRow("all selected, 12:05am") << "select all" << "12:05am" << QTime(0, 5);
+        QTest::newRow("all selected, 19.45") << "select all" << "19.45" << QTime(19, 45);
+        QTest::newRow("all selected, 7") << "select all" << "7" << QTime(7, 0);
+        QTest::newRow("all selected, 7:5") << "select all" << "7:5" << QTime();
+        QTest::newRow("all selected, 13 pm") << "select all" << "13 pm" << QTime();
+        QTest::newRow("all selected, nothing") << "select all" << "" << QTime();
+    }
+
+    void typedTimesWhateverTheSelection()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+        QVERIFY(p.onEditor());
+        TTimePicker *start = p.editor->ED_TimeStart;
+        QCOMPARE(QApplication::focusWidget(), start);
+        QLineEdit *edit = start->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        if (before == "select all")
+            QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+        else if (before == "end left")
+            QTest::keyClick(start, Qt::Key_End), QTest::keyClick(start, Qt::Key_Left);
+        else if (before == "end backspace")
+            QTest::keyClick(start, Qt::Key_End), QTest::keyClick(start, Qt::Key_Backspace);
+        else if (before == "right")
+            QTest::keyClick(start, Qt::Key_Right);
+        else if (before == "click")
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        if (typed.isEmpty())
+            QTest::keyClick(start, Qt::Key_Delete);
+        QTest::keyClicks(start, typed);
+        if (time.isValid())
+            QCOMPARE(start->time(), time); // as it is typed
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        if (time.isValid()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!p.onEditor(), 5000);
+            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+            QCOMPARE(toQTime(p.alarm(0).StartTime), time);
+            QVERIFY(p.checked(0));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_errors.isEmpty(), 5000);
+        QVERIFY(p.onEditor());
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors[0].contains("\"" + typed + "\" in Start is not a time"), qPrintable(m_errors[0]));
+        QVERIFY(!p.checked(0)); // not saved
+        // The text stays as typed, marked, with the focus back in it.
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(!start->HasTime());
+        QCOMPARE(QApplication::focusWidget(), start);
+        // Typed again, it is taken.
+        QTest::keyClicks(start, "0615");
+        QVERIFY2(start->HasTime(), qPrintable(edit->text()));
+        QTest::keyClick(start, Qt::Key_Return);
+        QCOMPARE(edit->text(), QLocale().toString(QTime(6, 15), start->displayFormat()));
+        p.click("BT_Save");
+        QVERIFY(!p.onEditor());
+        QCOMPARE(toQTime(p.alarm(0).StartTime), QTime(6, 15));
+    }
+
+    // The arrows still step the part of the time at the caret, also right
+    // after a typed time.
+    void arrowsStepATypedTime()
+    {
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+        TTimePicker *start = p.editor->ED_TimeStart;
+        QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(start, "0730");
+        QTest::keyClick(start, Qt::Key_Up);
+        QCOMPARE(start->time(), QTime(8, 30));
+        QTest::keyClick(start, Qt::Key_Down);
+        QCOMPARE(start->time(), QTime(7, 30));
+        // A refused text is not stepped into another time.
+        QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(start, "7x");
+        QTest::keyClick(start, Qt::Key_Up);
+        QVERIFY(!start->HasTime());
+        QCOMPARE(start->findChild<QLineEdit *>()->text(), QString("7x"));
     }
 
     // -----------------------------------------------------------------
