@@ -338,7 +338,13 @@ private slots:
         }
         QCOMPARE(this->withdrawn(), QList<uint>());
         m_rings.reset();
-        QTRY_COMPARE(this->withdrawn(), withdrawn);
+        // In no particular order.
+        const auto sorted = [this] {
+            QList<uint> ids = this->withdrawn();
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QTRY_COMPARE(sorted(), withdrawn);
     }
 
     // The notice of missed alarms: normal, listing them, and kept in the
