@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace core {
@@ -56,8 +57,11 @@ protected:
 
 private:
     void backToList();
+    void fitToScreen();
 
     core::AlarmClock &m_clock;
+    // Made only where the screen is too small for the dialog.
+    QScrollArea *m_scroll = nullptr;
 };
 
 } // namespace forms
