@@ -54,6 +54,9 @@ public:
     // The width the controls need: the designed width, or more where the
     // style makes the Timing row wider than it.
     int NeededWidth() const { return m_neededWidth; }
+    // The height the page needs beyond the design: more where the style's
+    // check marks need more room for the rows of days.
+    int NeededGrowth() const { return m_neededGrowth; }
     // Makes the groups this wide; the controls at their right edges move.
     void SetWidth(int width);
 
@@ -145,6 +148,7 @@ private:
     bool m_intervalEdited = false;
     bool m_dismissEdited = false;
     int m_neededWidth = DesignWidth;
+    int m_neededGrowth = 0;
 };
 
 } // namespace forms

@@ -45,8 +45,10 @@ TSettings::TSettings(core::AlarmClock &clock, QWidget *parent)
     const int grow = TS_AlarmDetail->NeededWidth() - TAlarmDetailPage::DesignWidth;
     TS_AlarmDetail->SetWidth(TS_AlarmDetail->NeededWidth());
     TS_Alarms->SetWidth(TAlarmsPage::DesignWidth + grow);
-    PageControl1->resize(DesignWidth + grow, DesignHeight);
-    setFixedSize(DesignWidth + grow, DesignHeight);
+    // Taller where the editor's rows of days need it.
+    const int height = DesignHeight + TS_AlarmDetail->NeededGrowth();
+    PageControl1->resize(DesignWidth + grow, height);
+    setFixedSize(DesignWidth + grow, height);
 
     connect(TS_Alarms, &TAlarmsPage::editRequested, this, [this](uint64_t id) { Guard([&] { aEditExecute(id); }); });
     connect(TS_AlarmDetail, &TAlarmDetailPage::done, this, &TSettings::backToList);

@@ -142,6 +142,14 @@ int textRoom(const QLineEdit *box)
     return contents.width() - box->textMargins().left() - box->textMargins().right() - 4;
 }
 
+// Where a check box draws its check mark, in its parent.
+QRect checkMark(const QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).translated(box->pos());
+}
+
 struct ButtonState {
     bool save, revert, cancel;
 };
@@ -2403,6 +2411,55 @@ private slots:
         // The Alarms page takes the width too: the options column keeps to
         // the right edge.
         QCOMPARE(p.options->geometry().right(), TAlarmsPage::DesignWidth + p.dialog->width() - TSettings::DesignWidth - 1);
+    }
+
+    // The day boxes stand apart, whole, inside the Timing group, in the
+    // program's own style and under a desktop style with larger check marks
+    // (Adwaita-Dark), where they touched and Sat ran into Sun.
+    void dayBoxesHaveTheirRoom_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Fusion") << "Fusion";
+        QTest::newRow("Adwaita-Dark") << "Adwaita-Dark";
+    }
+
+    void dayBoxesHaveTheirRoom()
+    {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QStyle *chosen = QStyleFactory::create(style);
+        if (!chosen)
+            QSKIP(qPrintable(style + " is not installed"));
+        QApplication::setStyle(chosen);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+        Prefs &p = openEmpty();
+        p.dialog->show();
+        TAlarmDetailPage *e = p.editor;
+        const QList<QCheckBox *> days = {e->CB_Monday,   e->CB_Tuesday,  e->CB_Wednesday, e->CB_Thursday,
+                                         e->CB_Friday,   e->CB_Saturday, e->CB_Sunday};
+        for (QCheckBox *box : days) {
+            // The check mark whole, the caption whole, inside the group.
+            QVERIFY2(box->height() > box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box) &&
+                         box->width() >= box->sizeHint().width(),
+                     qPrintable(box->objectName()));
+            QVERIFY2(e->GB_Timing->rect().contains(box->geometry()) &&
+                         box->geometry().bottom() <= e->GB_Timing->contentsRect().bottom(),
+                     qPrintable(box->objectName()));
+            for (QCheckBox *other : days) {
+                if (other == box)
+                    continue;
+                // The check marks a pixel apart at least; the boxes share no
+                // more than a pixel line.
+                QVERIFY2(!checkMark(box).adjusted(-1, -1, 1, 1).intersects(checkMark(other)),
+                         qPrintable(box->objectName() + " and " + other->objectName()));
+                const QRect shared = box->geometry() & other->geometry();
+                QVERIFY2(shared.width() <= 1 || shared.height() <= 1,
+                         qPrintable(box->objectName() + " and " + other->objectName()));
+            }
+        }
+        // What comes below the Timing group stays below it.
+        QVERIFY(e->GroupBox1->y() > e->GB_Timing->geometry().bottom());
+        QVERIFY(p.dialog->rect().contains(e->BT_Cancel->geometry().translated(e->mapTo(p.dialog.get(), QPoint()))));
     }
 
     void windowTitles()
