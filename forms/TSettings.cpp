@@ -58,13 +58,15 @@ TSettings::~TSettings() = default;
 
 void TSettings::fitToScreen()
 {
+    if (const QScreen *shownOn = screen())
+        FitInto(shownOn->availableGeometry());
+}
+
+void TSettings::FitInto(const QRect &room)
+{
     // On a screen too small for the dialog (a laptop's at a high scale) the
     // pages scroll inside a dialog that fits, so that no control is out of
     // reach; otherwise the dialog stays as designed.
-    const QScreen *shownOn = screen();
-    if (!shownOn)
-        return;
-    const QRect room = shownOn->availableGeometry();
     // The window manager's frame; before the first showing, a caption's worth.
     const int frameWidth = std::max(frameGeometry().width() - width(), 0);
     const int frameHeight = std::max(frameGeometry().height() - height(), 32);
@@ -77,6 +79,9 @@ void TSettings::fitToScreen()
         m_scroll->setObjectName("ScrollBox");
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setWidget(PageControl1);
+        // Made as the dialog shows: shown with it.
+        m_scroll->show();
+        PageControl1->show();
     }
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
     QSize fits = full.boundedTo(most);

@@ -36,6 +36,9 @@ public:
 
     // Handlers, named after their event.
     void FormShow();
+    // Fits the dialog into this room on the screen (each showing fits it
+    // into its screen's).
+    void FitInto(const QRect &room);
     // Opens the editor page on an alarm of the clock's list.
     void aEditExecute(uint64_t alarmId);
 

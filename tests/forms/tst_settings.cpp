@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyleFactory>
@@ -2411,6 +2412,30 @@ private slots:
         // The Alarms page takes the width too: the options column keeps to
         // the right edge.
         QCOMPARE(p.options->geometry().right(), TAlarmsPage::DesignWidth + p.dialog->width() - TSettings::DesignWidth - 1);
+    }
+
+    // Where the screen is too small for the dialog, it fits the room on it
+    // and its pages scroll inside: every control can still be reached,
+    // and the one with the focus is scrolled into view.
+    void aSmallScreenScrollsThePages()
+    {
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        QCOMPARE(p.dialog->findChild<QScrollArea *>("ScrollBox"), nullptr); // it fits as designed
+        p.dialog->FitInto(QRect(0, 0, 400, 300));
+        QVERIFY(p.dialog->width() <= 400 && p.dialog->height() <= 300 - 32);
+        auto *scroll = p.dialog->findChild<QScrollArea *>("ScrollBox");
+        QVERIFY(scroll && scroll->isVisible());
+        QVERIFY(p.dialog->PageControl1->isVisible());
+        QCOMPARE(p.dialog->PageControl1->size(), QSize(TSettings::DesignWidth, TSettings::DesignHeight));
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+        QVERIFY(p.onEditor());
+        p.editor->BT_PlaySound->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p.editor->BT_PlaySound, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.editor->BT_Save);
+        const QRect shown = scroll->viewport()->rect();
+        QTRY_VERIFY(shown.contains(QRect(p.editor->BT_Save->mapTo(scroll->viewport(), QPoint()),
+                                         p.editor->BT_Save->size())));
     }
 
     // The day boxes stand apart, whole, inside the Timing group, in the
