@@ -72,8 +72,7 @@ Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clo
             return why.isEmpty() ? Answer{} : refused(why);
         }
         if (verb == QLatin1String("preferences")) {
-            window.BringForward();
-            window.aSettingsExecute();
+            window.ShowPreferencesWhenFree();
             return {};
         }
         if (verb == QLatin1String("reset")) {

@@ -56,6 +56,9 @@ RingNotifications::~RingNotifications()
 {
     if (m_handle && !m_awayNotice)
         m_notifications.Withdraw(m_handle);
+    // The sounds end with the program, and so do their rings.
+    for (const uint64_t handle : std::as_const(m_soundOnly))
+        m_notifications.Withdraw(handle);
 }
 
 void RingNotifications::ringOut(const core::Delivery &delivery)

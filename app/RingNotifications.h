@@ -13,7 +13,7 @@
 // alarm: the alarm's next such ring takes the place of its notification that
 // is still up, so that an alarm ringing every few minutes leaves one on the
 // desktop. One that stays after its alarm was removed or disabled is the
-// user's to close. The "While you were away" notice is posted as a normal
+// user's to close, until the program ends, which withdraws it. The "While you were away" notice is posted as a normal
 // notification listing what was missed, which stays in the desktop's list
 // after the notice is closed. A notification the user closed is not posted
 // again for the same ring.
@@ -36,7 +36,8 @@ class RingNotifications : public QObject {
 public:
     RingNotifications(core::AlarmClock &clock, platform::DesktopNotifications &notifications,
                       QObject *parent = nullptr);
-    // The ring's notification goes with the program.
+    // The ring's notification goes with the program, and so do those of
+    // the sounds that rang alone.
     ~RingNotifications() override;
 
     // The notification of the ring that is out, 0 when it has none.

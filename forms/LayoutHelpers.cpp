@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "TSingleLineValidator.h"
+#include "TTimePicker.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,11 +109,11 @@ QString hoursAndMinutes(QString format)
     return result.trimmed();
 }
 
-QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top)
+TTimePicker *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top)
 {
     constexpr int DesignWidth = 89;
     constexpr int Height = 21;
-    auto *picker = new QTimeEdit(parent);
+    auto *picker = new TTimePicker(parent);
     picker->setDisplayFormat(hoursAndMinutes(QLocale().timeFormat(QLocale::ShortFormat)));
     picker->setCalendarPopup(false);
     picker->setToolTip(QString::fromLatin1(hint));

@@ -17,6 +17,10 @@ class QLineEdit;
 class QTimeEdit;
 class QWidget;
 
+namespace forms {
+class TTimePicker;
+} // namespace forms
+
 namespace forms::layout {
 
 // Names the widget and puts it at its place; without a size it takes the
@@ -59,7 +63,7 @@ QString hoursAndMinutes(QString format);
 // A time picker of hours and minutes in the locale's short time format: 89
 // pixels wide as designed, or as the widest time needs beside the style's
 // buttons.
-QTimeEdit *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top);
+TTimePicker *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top);
 // Check boxes in columns that start at the designed places, each column
 // moved right where the one before it is wider than the room it was given;
 // returns the right edge of the last column.

@@ -198,6 +198,20 @@ void TAlarmDetailPage::BT_SaveClick()
     const int index = editedIndex();
     if (index < 0)
         throw zelk::Exception("This alarm was removed while it was being edited, so it cannot be saved");
+    // A typed text that is not a time is never stored as the time shown
+    // before it.
+    for (TTimePicker *picker : {ED_TimeStart, ED_TimeEnd}) {
+        picker->FinishEntry();
+        if (!picker->HasTime()) {
+            // Ready to be typed over.
+            picker->setFocus(Qt::OtherFocusReason);
+            picker->selectAll();
+            throw zelk::Exception(platform::fromQ(
+                QStringLiteral(
+                    "The alarm was not saved: \"%1\" in %2 is not a time. Type it as 7:30, 07:30, 730 or 0730")
+                    .arg(picker->Text(), picker->accessibleName())));
+        }
+    }
     // The working copy is stored into a copy of the alarm, which replaces
     // the alarm only at the end: a failure halfway leaves it as it was.
     // Texts and numbers the user left as they were keep their stored form:

@@ -12,6 +12,7 @@
 
 #include "Picture.h"
 #include "TOpenDialog.h"
+#include "TTimePicker.h"
 
 #include <QWidget>
 
@@ -25,7 +26,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimeEdit;
 class QToolButton;
 
 namespace core {
@@ -54,6 +54,9 @@ public:
     // The width the controls need: the designed width, or more where the
     // style makes the Timing row wider than it.
     int NeededWidth() const { return m_neededWidth; }
+    // The height the page needs beyond the design: more where the style's
+    // check marks need more room for the rows of days.
+    int NeededGrowth() const { return m_neededGrowth; }
     // Makes the groups this wide; the controls at their right edges move.
     void SetWidth(int width);
 
@@ -83,12 +86,12 @@ public:
     void AddPictureFilter(const QString &description, TPictureClass pictureClass);
 
     QGroupBox *GB_Timing;
-    QTimeEdit *ED_TimeStart;
+    TTimePicker *ED_TimeStart;
     QCheckBox *CB_Repeating;
     QGroupBox *GB_Repeating;
     QLineEdit *ED_Interval;
     TUpDown *UD_Interval;
-    QTimeEdit *ED_TimeEnd;
+    TTimePicker *ED_TimeEnd;
     QCheckBox *CB_Monday;
     QCheckBox *CB_Tuesday;
     QCheckBox *CB_Wednesday;
@@ -145,6 +148,7 @@ private:
     bool m_intervalEdited = false;
     bool m_dismissEdited = false;
     int m_neededWidth = DesignWidth;
+    int m_neededGrowth = 0;
 };
 
 } // namespace forms

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -59,10 +60,30 @@ void TAlarmDetailPage::buildPage()
     CB_Friday = checkBox(GB_Timing, "CB_Friday", "Fri", 320, 32);
     CB_Saturday = checkBox(GB_Timing, "CB_Saturday", "Sat", 368, 16);
     CB_Sunday = checkBox(GB_Timing, "CB_Sunday", "Sun", 368, 32);
+    // Rows 16 pixels apart as designed, or as far as a style's larger check
+    // marks need to stand clear of each other (Adwaita's are 22 pixels).
+    const int mark = CB_Monday->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, CB_Monday);
+    const int dayHeight = std::max(17, mark + 1);
+    const int dayPitch = std::max(16, mark + 2);
+    for (const auto &[box, bit] : dayBoxes())
+        box->resize(box->width(), dayHeight);
+    for (const auto &column : {std::initializer_list<QCheckBox *>{CB_Monday, CB_Tuesday, CB_Wednesday},
+                               std::initializer_list<QCheckBox *>{CB_Thursday, CB_Friday},
+                               std::initializer_list<QCheckBox *>{CB_Saturday, CB_Sunday}}) {
+        int top = 16;
+        for (QCheckBox *box : column) {
+            box->move(box->x(), top);
+            top += dayPitch;
+        }
+    }
     const int daysRight =
         checkBoxColumns({{std::max(272, GB_Repeating->geometry().right() + 11), {CB_Monday, CB_Tuesday, CB_Wednesday}},
                          {320, {CB_Thursday, CB_Friday}},
                          {368, {CB_Saturday, CB_Sunday}}});
+    // The group grows where the rows need more height than it has; what
+    // stands below it moves down with it.
+    m_neededGrowth = std::max(0, CB_Wednesday->geometry().bottom() - GB_Timing->contentsRect().bottom());
+    GB_Timing->resize(GB_Timing->width(), GB_Timing->height() + m_neededGrowth);
     // What the row needs: the days inside the group's frame.
     m_neededWidth = std::max(DesignWidth, daysRight + DesignWidth - GB_Timing->contentsRect().right() - 1);
 
@@ -118,6 +139,8 @@ void TAlarmDetailPage::buildPage()
     BT_Save = place(new QPushButton("&Save", page), "BT_Save", 157, 408, 85, 25);
     BT_Revert = place(new QPushButton("&Revert", page), "BT_Revert", 245, 408, 85, 25);
     BT_Cancel = place(new QPushButton("Cancel", page), "BT_Cancel", 333, 408, 85, 25);
+    for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox1, GroupBox2, BT_Save, BT_Revert, BT_Cancel})
+        widget->move(widget->x(), widget->y() + m_neededGrowth);
     BT_Cancel->setToolTip("Leave the alarm as it was (Escape)");
     for (QPushButton *button : {BT_Save, BT_Revert, BT_Cancel}) {
         button->setEnabled(false);

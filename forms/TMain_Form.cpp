@@ -126,7 +126,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     ReStore1->setEnabled(false);
     MN_Main->addSeparator()->setObjectName("N2");
     Reset1 = item("Reset1", "Re&set Alarm");
-    CancelSnooze1 = item("CancelSnooze1", "Cancel &Snooze");
+    CancelSnooze1 = item("CancelSnooze1", "&Cancel Snooze");
     CancelSnooze1->setEnabled(false);
     Settings1 = item("Settings1", "&Preferences");
     StartWithSession1 = item("StartWithSession1", "Start with the Sessi&on");
@@ -274,6 +274,10 @@ void TMain_Form::deliveryDone()
         platform::ForceForegroundWindow(m_foregroundBefore);
     m_foregroundBefore = 0;
     updateCommands();
+    if (m_preferencesWaiting && !m_clock.Showing()) {
+        m_preferencesWaiting = false;
+        Guard([this] { ShowPreferencesWhenFree(); });
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -287,6 +291,19 @@ TSettings &TMain_Form::EnsureSettings()
         connect(m_settings, &TSettings::minimized, this, [this] { Guard([this] { MinimizeApplication(); }); });
     }
     return *m_settings;
+}
+
+void TMain_Form::ShowPreferencesWhenFree()
+{
+    // While an alarm dialog or the notice is out it keeps the front and the
+    // keyboard (a Return meant for it must not reach the preferences): the
+    // preferences open once it has closed.
+    if (m_clock.Showing()) {
+        m_preferencesWaiting = true;
+        return;
+    }
+    BringForward();
+    aSettingsExecute();
 }
 
 void TMain_Form::aSettingsExecute()

@@ -64,6 +64,10 @@ public:
     void MinimizeApplication();
     void RestoreApplication();
     bool ApplicationMinimized() const { return m_minimized; }
+    // The preferences asked for from outside (the command line): shown at
+    // once with the window brought forward, or, while an alarm dialog or the
+    // notice is out, once it has closed.
+    void ShowPreferencesWhenFree();
     // Brings the window forward from wherever it is (a second start asks so).
     void BringForward();
     // Starts the program minimised, as a shortcut set to "minimised" does:
@@ -140,6 +144,8 @@ private:
     bool m_closing = false;
     bool m_placed = false;
     bool m_painted = false;
+    // The preferences were asked for while a dialog was out.
+    bool m_preferencesWaiting = false;
 };
 
 } // namespace forms

@@ -8,8 +8,13 @@
 
 #include <QKeyEvent>
 #include <QListView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 using platform::Guard;
 
@@ -40,8 +45,10 @@ TSettings::TSettings(core::AlarmClock &clock, QWidget *parent)
     const int grow = TS_AlarmDetail->NeededWidth() - TAlarmDetailPage::DesignWidth;
     TS_AlarmDetail->SetWidth(TS_AlarmDetail->NeededWidth());
     TS_Alarms->SetWidth(TAlarmsPage::DesignWidth + grow);
-    PageControl1->resize(DesignWidth + grow, DesignHeight);
-    setFixedSize(DesignWidth + grow, DesignHeight);
+    // Taller where the editor's rows of days need it.
+    const int height = DesignHeight + TS_AlarmDetail->NeededGrowth();
+    PageControl1->resize(DesignWidth + grow, height);
+    setFixedSize(DesignWidth + grow, height);
 
     connect(TS_Alarms, &TAlarmsPage::editRequested, this, [this](uint64_t id) { Guard([&] { aEditExecute(id); }); });
     connect(TS_AlarmDetail, &TAlarmDetailPage::done, this, &TSettings::backToList);
@@ -49,8 +56,51 @@ TSettings::TSettings(core::AlarmClock &clock, QWidget *parent)
 
 TSettings::~TSettings() = default;
 
+void TSettings::fitToScreen()
+{
+    if (const QScreen *shownOn = screen())
+        FitInto(shownOn->availableGeometry());
+}
+
+void TSettings::FitInto(const QRect &room)
+{
+    // On a screen too small for the dialog (a laptop's at a high scale) the
+    // pages scroll inside a dialog that fits, so that no control is out of
+    // reach; otherwise the dialog stays as designed.
+    // The window manager's frame; before the first showing, a caption's worth.
+    const int frameWidth = std::max(frameGeometry().width() - width(), 0);
+    const int frameHeight = std::max(frameGeometry().height() - height(), 32);
+    const QSize full = PageControl1->size();
+    const QSize most(room.width() - frameWidth, room.height() - frameHeight);
+    if (!m_scroll && full.width() <= most.width() && full.height() <= most.height())
+        return;
+    if (!m_scroll) {
+        m_scroll = new QScrollArea(this);
+        m_scroll->setObjectName("ScrollBox");
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setWidget(PageControl1);
+        // Made as the dialog shows: shown with it.
+        m_scroll->show();
+        PageControl1->show();
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    QSize fits = full.boundedTo(most);
+    if (fits.height() < full.height())
+        fits.setWidth(std::min(full.width() + bar, most.width()));
+    if (fits.width() < full.width())
+        fits.setHeight(std::min(fits.height() + bar, most.height()));
+    setFixedSize(fits);
+    m_scroll->setGeometry(0, 0, fits.width(), fits.height());
+    // Kept on the screen, frame and all.
+    const QRect outer(pos(), fits + QSize(frameWidth, frameHeight));
+    move(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+         std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+}
+
 void TSettings::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous())
+        fitToScreen();
     QDialog::showEvent(event);
     if (!event->spontaneous())
         Guard([this] { FormShow(); });

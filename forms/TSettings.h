@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace core {
@@ -35,6 +36,9 @@ public:
 
     // Handlers, named after their event.
     void FormShow();
+    // Fits the dialog into this room on the screen (each showing fits it
+    // into its screen's).
+    void FitInto(const QRect &room);
     // Opens the editor page on an alarm of the clock's list.
     void aEditExecute(uint64_t alarmId);
 
@@ -56,8 +60,11 @@ protected:
 
 private:
     void backToList();
+    void fitToScreen();
 
     core::AlarmClock &m_clock;
+    // Made only where the screen is too small for the dialog.
+    QScrollArea *m_scroll = nullptr;
 };
 
 } // namespace forms

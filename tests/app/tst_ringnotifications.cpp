@@ -304,6 +304,49 @@ private slots:
         QCOMPARE(m_rings->SoundOnlyCount(), kept);
     }
 
+    // When the program ends, the sounds that rang alone have ended too: the
+    // notifications still up for them are withdrawn, those the user closed
+    // are not asked about again.
+    void theProgramsEndWithdrawsTheSoundsAlone_data()
+    {
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<QStringList>("steps"); // a time to tick at, or "closed ID" (by the user)
+        QTest::addColumn<QList<uint>>("withdrawn");
+        QTest::newRow("one alarm") << 1 << QStringList{"7:00"} << QList<uint>{7};
+        QTest::newRow("one alarm twice: its one notification")
+            << 1 << QStringList{"7:00", "7:05"} << QList<uint>{7};
+        QTest::newRow("two alarms: both") << 2 << QStringList{"7:00", "7:02"} << QList<uint>{7, 8};
+        QTest::newRow("two alarms, one closed by the user: the other")
+            << 2 << QStringList{"7:00", "7:02", "closed 7"} << QList<uint>{8};
+    }
+
+    void theProgramsEndWithdrawsTheSoundsAlone()
+    {
+        QFETCH(int, alarms);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<uint>, withdrawn);
+        start(soundAlarms(alarms));
+        for (const QString &step : steps) {
+            const QStringList words = step.split(u' ');
+            if (words.first() == "closed") {
+                QVERIFY(m_bus->SendSignal("NotificationClosed", {words.at(1).toUInt(), 2u}));
+            } else {
+                const QStringList time = step.split(u':');
+                tickAt(at(time.at(0).toInt(), time.at(1).toInt(), 0, 500));
+            }
+            QTest::qWait(100); // the answers and signals
+        }
+        QCOMPARE(this->withdrawn(), QList<uint>());
+        m_rings.reset();
+        // In no particular order.
+        const auto sorted = [this] {
+            QList<uint> ids = this->withdrawn();
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QTRY_COMPARE(sorted(), withdrawn);
+    }
+
     // The notice of missed alarms: normal, listing them, and kept in the
     // server's list when the notice is closed.
     void theNoticeIsPostedAndStays()

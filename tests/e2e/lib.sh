@@ -85,13 +85,14 @@ wait_for() {
     done
 }
 
+# The screen is 1280 x 1024 unless SCREEN_SIZE says otherwise.
 # -noreset: an X server otherwise resets when its last client leaves, and a
 # client that connects during the reset (the window manager, right after the
 # check that the display answers) is refused.
 start_x() {
     need Xvfb xdotool xprop xdpyinfo xwininfo
     local fdfile=$WORK/display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fdfile" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1280x1024}x24" -nolisten tcp -noreset 3>"$fdfile" >"$WORK/xvfb.log" 2>&1 &
     PIDS+=($!)
     wait_for 100 test -s "$fdfile" || fail "Xvfb did not start"
     export DISPLAY=:$(head -n 1 "$fdfile")

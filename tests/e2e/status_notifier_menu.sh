@@ -59,7 +59,7 @@ _Minimize${TAB}off${TAB}-1
 _Restore${TAB}on${TAB}-1
 -
 Re_set Alarm${TAB}on${TAB}-1
-Cancel _Snooze${TAB}off${TAB}-1
+_Cancel Snooze${TAB}off${TAB}-1
 _Preferences${TAB}on${TAB}-1
 Start with the Sessi_on${TAB}on${TAB}0
 -

@@ -20,6 +20,7 @@
 #include "TOptionsColumn.h"
 #include "TRadioGroup.h"
 #include "TSettings.h"
+#include "TTimePicker.h"
 #include "TUpDown.h"
 #include "Text.h"
 
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyleFactory>
@@ -60,6 +62,12 @@ TDateTime at(int day, int hour, int minute, int second = 0, int ms = 0)
 {
     return AddX(EncodeDate(2025, 6, 2 + day), EncodeTime(unsigned(hour), unsigned(minute), unsigned(second),
                                                           unsigned(ms)));
+}
+
+QTime toQTime(TDateTime timeOfDay)
+{
+    const DateTimeParts t = DecodeDateTime(timeOfDay);
+    return QTime(int(t.Hour), int(t.Minute), int(t.Second));
 }
 
 std::unique_ptr<TAlarmSetting> single(int hour, int minute, TDays days = MondayToFriday)
@@ -133,6 +141,14 @@ int textRoom(const QLineEdit *box)
     option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     return contents.width() - box->textMargins().left() - box->textMargins().right() - 4;
+}
+
+// Where a check box draws its check mark, in its parent.
+QRect checkMark(const QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).translated(box->pos());
 }
 
 struct ButtonState {
@@ -1246,6 +1262,116 @@ private slots:
         QCOMPARE(saved->ReadInteger("Alarm.1", "StartMinute", -1), 5);
     }
 
+    // A time typed into Start is the whole time, whatever part of the field
+    // was selected and wherever the caret stood; a text that is not a time
+    // stays marked and Save refuses it, naming it: the old time is never
+    // saved in its place.
+    void typedTimesWhateverTheSelection_data()
+    {
+        QTest::addColumn<QString>("before"); // what the user did in the field first
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time"); // invalid: refused
+        const std::pair<const char *, const char *> befores[] = {
+            {"hour selected", ""},
+            {"all selected", "select all"},
+            {"caret in the minutes", "end left"},
+            {"after End and Backspace", "end backspace"},
+            {"minutes selected", "right"},
+            {"a click after the text", "click"},
+        };
+        const std::pair<const char *, QTime> typings[] = {
+            {"0730", QTime(7, 30)}, {"07:30", QTime(7, 30)}, {"7:30", QTime(7, 30)}, {"730", QTime(7, 30)},
+            {"7:45", QTime(7, 45)}, {"7x", QTime()},         {"25:00", QTime()},
+        };
+        for (const auto &[name, keys] : befores)
+            for (const auto &[typed, time] : typings)
+                QTest::addRow("%s, %s", name, typed) << QString(keys) << QString(typed) << time;
+        QTest::newRow("all selected, 7:30 pm") << "select all" << "7:30 pm" << QTime(19, 30);
+        QTest::newRow("all selected, 12:05am") << "select all" << "12:05am" << QTime(0, 5);
+        QTest::newRow("all selected, 19.45") << "select all" << "19.45" << QTime(19, 45);
+        QTest::newRow("all selected, 7") << "select all" << "7" << QTime(7, 0);
+        QTest::newRow("all selected, 7:5") << "select all" << "7:5" << QTime();
+        QTest::newRow("all selected, 13 pm") << "select all" << "13 pm" << QTime();
+        QTest::newRow("all selected, nothing") << "select all" << "" << QTime();
+    }
+
+    void typedTimesWhateverTheSelection()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+        QVERIFY(p.onEditor());
+        TTimePicker *start = p.editor->ED_TimeStart;
+        QCOMPARE(QApplication::focusWidget(), start);
+        QLineEdit *edit = start->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        if (before == "select all")
+            QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+        else if (before == "end left")
+            QTest::keyClick(start, Qt::Key_End), QTest::keyClick(start, Qt::Key_Left);
+        else if (before == "end backspace")
+            QTest::keyClick(start, Qt::Key_End), QTest::keyClick(start, Qt::Key_Backspace);
+        else if (before == "right")
+            QTest::keyClick(start, Qt::Key_Right);
+        else if (before == "click")
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        if (typed.isEmpty())
+            QTest::keyClick(start, Qt::Key_Delete);
+        QTest::keyClicks(start, typed);
+        if (time.isValid())
+            QCOMPARE(start->time(), time); // as it is typed
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        if (time.isValid()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!p.onEditor(), 5000);
+            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+            QCOMPARE(toQTime(p.alarm(0).StartTime), time);
+            QVERIFY(p.checked(0));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_errors.isEmpty(), 5000);
+        QVERIFY(p.onEditor());
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors[0].contains("\"" + typed + "\" in Start is not a time"), qPrintable(m_errors[0]));
+        QVERIFY(!p.checked(0)); // not saved
+        // The text stays as typed, marked, with the focus back in it.
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(!start->HasTime());
+        QCOMPARE(QApplication::focusWidget(), start);
+        // Typed again, it is taken.
+        QTest::keyClicks(start, "0615");
+        QVERIFY2(start->HasTime(), qPrintable(edit->text()));
+        QTest::keyClick(start, Qt::Key_Return);
+        QCOMPARE(edit->text(), QLocale().toString(QTime(6, 15), start->displayFormat()));
+        p.click("BT_Save");
+        QVERIFY(!p.onEditor());
+        QCOMPARE(toQTime(p.alarm(0).StartTime), QTime(6, 15));
+    }
+
+    // The arrows still step the part of the time at the caret, also right
+    // after a typed time.
+    void arrowsStepATypedTime()
+    {
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+        TTimePicker *start = p.editor->ED_TimeStart;
+        QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(start, "0730");
+        QTest::keyClick(start, Qt::Key_Up);
+        QCOMPARE(start->time(), QTime(8, 30));
+        QTest::keyClick(start, Qt::Key_Down);
+        QCOMPARE(start->time(), QTime(7, 30));
+        // A refused text is not stepped into another time.
+        QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(start, "7x");
+        QTest::keyClick(start, Qt::Key_Up);
+        QVERIFY(!start->HasTime());
+        QCOMPARE(start->findChild<QLineEdit *>()->text(), QString("7x"));
+    }
+
     // -----------------------------------------------------------------
     // The list's lines as the alarms ring
 
@@ -2286,6 +2412,79 @@ private slots:
         // The Alarms page takes the width too: the options column keeps to
         // the right edge.
         QCOMPARE(p.options->geometry().right(), TAlarmsPage::DesignWidth + p.dialog->width() - TSettings::DesignWidth - 1);
+    }
+
+    // Where the screen is too small for the dialog, it fits the room on it
+    // and its pages scroll inside: every control can still be reached,
+    // and the one with the focus is scrolled into view.
+    void aSmallScreenScrollsThePages()
+    {
+        Prefs &p = openEmpty();
+        QVERIFY(p.showActive());
+        QCOMPARE(p.dialog->findChild<QScrollArea *>("ScrollBox"), nullptr); // it fits as designed
+        p.dialog->FitInto(QRect(0, 0, 400, 300));
+        QVERIFY(p.dialog->width() <= 400 && p.dialog->height() <= 300 - 32);
+        auto *scroll = p.dialog->findChild<QScrollArea *>("ScrollBox");
+        QVERIFY(scroll && scroll->isVisible());
+        QVERIFY(p.dialog->PageControl1->isVisible());
+        QCOMPARE(p.dialog->PageControl1->size(), QSize(TSettings::DesignWidth, TSettings::DesignHeight));
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+        QVERIFY(p.onEditor());
+        p.editor->BT_PlaySound->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p.editor->BT_PlaySound, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.editor->BT_Save);
+        const QRect shown = scroll->viewport()->rect();
+        QTRY_VERIFY(shown.contains(QRect(p.editor->BT_Save->mapTo(scroll->viewport(), QPoint()),
+                                         p.editor->BT_Save->size())));
+    }
+
+    // The day boxes stand apart, whole, inside the Timing group, in the
+    // program's own style and under a desktop style with larger check marks
+    // (Adwaita-Dark), where they touched and Sat ran into Sun.
+    void dayBoxesHaveTheirRoom_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Fusion") << "Fusion";
+        QTest::newRow("Adwaita-Dark") << "Adwaita-Dark";
+    }
+
+    void dayBoxesHaveTheirRoom()
+    {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QStyle *chosen = QStyleFactory::create(style);
+        if (!chosen)
+            QSKIP(qPrintable(style + " is not installed"));
+        QApplication::setStyle(chosen);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+        Prefs &p = openEmpty();
+        p.dialog->show();
+        TAlarmDetailPage *e = p.editor;
+        const QList<QCheckBox *> days = {e->CB_Monday,   e->CB_Tuesday,  e->CB_Wednesday, e->CB_Thursday,
+                                         e->CB_Friday,   e->CB_Saturday, e->CB_Sunday};
+        for (QCheckBox *box : days) {
+            // The check mark whole, the caption whole, inside the group.
+            QVERIFY2(box->height() > box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box) &&
+                         box->width() >= box->sizeHint().width(),
+                     qPrintable(box->objectName()));
+            QVERIFY2(e->GB_Timing->rect().contains(box->geometry()) &&
+                         box->geometry().bottom() <= e->GB_Timing->contentsRect().bottom(),
+                     qPrintable(box->objectName()));
+            for (QCheckBox *other : days) {
+                if (other == box)
+                    continue;
+                // The check marks a pixel apart at least; the boxes share no
+                // more than a pixel line.
+                QVERIFY2(!checkMark(box).adjusted(-1, -1, 1, 1).intersects(checkMark(other)),
+                         qPrintable(box->objectName() + " and " + other->objectName()));
+                const QRect shared = box->geometry() & other->geometry();
+                QVERIFY2(shared.width() <= 1 || shared.height() <= 1,
+                         qPrintable(box->objectName() + " and " + other->objectName()));
+            }
+        }
+        // What comes below the Timing group stays below it.
+        QVERIFY(e->GroupBox1->y() > e->GB_Timing->geometry().bottom());
+        QVERIFY(p.dialog->rect().contains(e->BT_Cancel->geometry().translated(e->mapTo(p.dialog.get(), QPoint()))));
     }
 
     void windowTitles()
