@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(timer.value("WakeSystem").value.toBool(), true);
         QCOMPARE(timer.value("TimersCalendar").signature, QString("a(ss)"));
         QCOMPARE(timer.value("TimersCalendar").value.toList(),
-                 (QVariantList{QVariantList{"OnCalendar", "2027-01-04 07:59:00 UTC"}}));
+                 (QVariantList{QVariant(QVariantList{"OnCalendar", "2027-01-04 07:59:00 UTC"})}));
         QCOMPARE(timer.value("RemainAfterElapse").signature, QString("b"));
         QCOMPARE(timer.value("RemainAfterElapse").value.toBool(), false);
         QCOMPARE(timer.value("AccuracyUSec").signature, QString("t"));
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(service.value("Type").value.toString(), QString("oneshot"));
         QCOMPARE(service.value("ExecStart").signature, QString("a(sasb)"));
         QCOMPARE(service.value("ExecStart").value.toList(),
-                 (QVariantList{QVariantList{"/bin/true", QStringList{"/bin/true"}, false}}));
+                 (QVariantList{QVariant(QVariantList{"/bin/true", QStringList{"/bin/true"}, false})}));
     }
 
     // Each new instant stops the timer before it and starts one under a new
@@ -193,7 +193,7 @@ private slots:
         const QString second = calls.at(2).arguments.at(0).toString();
         QVERIFY(second != first);
         QCOMPARE(propertiesOf(calls.at(2).arguments.at(2)).value("TimersCalendar").value.toList(),
-                 (QVariantList{QVariantList{"OnCalendar", "2027-01-04 08:59:00 UTC"}}));
+                 (QVariantList{QVariant(QVariantList{"OnCalendar", "2027-01-04 08:59:00 UTC"})}));
 
         route->Disarm();
         QTRY_COMPARE(unitCalls().size(), 4);
