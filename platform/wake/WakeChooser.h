@@ -29,7 +29,8 @@ public:
     // Whether this computer has a clock that can wake it from suspend.
     static bool ClockCanWake();
 
-    // The chosen route's name, or "none".
+    // The chosen route's name; "none" when none works, and before the
+    // first question (WhyNot, Arm), which makes the choice.
     QString Name() const override;
     QString WhyNot() override;
     void Arm(int64_t utcMs) override;
