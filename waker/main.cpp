@@ -8,7 +8,7 @@
 // file. Its standard input carries one instant a line, as UTC milliseconds
 // since 1970 in decimal digits; each line arms the timer for that instant in
 // place of the one before, and an empty line or "0" disarms it. An instant
-// that is not ahead, or more than a year ahead, and any other line, is
+// that is not ahead, or more than a year (366 days) ahead, and any other line, is
 // refused and changes nothing. It ends when its standard input ends (the
 // program closed the pipe, or ended), and the timer goes with it.
 //
@@ -21,8 +21,10 @@
 //   failed           the kernel would not arm the timer
 //   fired MS         the timer fired; MS is the wall clock then
 // Exit status: 0 at the end of the input, 2 when given arguments, 3 when it
-// lacks CAP_WAKE_ALARM, 4 when the kernel has no alarm timers, 1 otherwise.
+// lacks CAP_WAKE_ALARM, 4 when the kernel has no alarm timers, 1 otherwise
+// (also when started without its standard input, output or error).
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/poll.h>
 #include <sys/prctl.h>
@@ -179,6 +181,11 @@ int main(int argc, char **)
         [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, usage, sizeof usage - 1);
         return ExitUsage;
     }
+    // Started without its standard files, the timer would take the place
+    // of one of them, and a line meant for the caller would go to it.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (::fcntl(fd, F_GETFD) < 0)
+            return ExitFailure;
     ::signal(SIGPIPE, SIG_IGN);
     ::close_range(3, ~0U, 0);
 
