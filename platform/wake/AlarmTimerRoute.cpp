@@ -1,5 +1,7 @@
 #include "AlarmTimerRoute.h"
 
+#include <QDateTime>
+
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -42,8 +44,8 @@ void AlarmTimerRoute::set(int64_t utcMs)
     itimerspec setting{};
     setting.it_value.tv_sec = static_cast<time_t>(utcMs / 1000);
     setting.it_value.tv_nsec = static_cast<long>(utcMs % 1000) * 1000000;
-    // The kernel refuses only what it cannot have (an instant before 1970
-    // or past its range), and then there is no wake to keep.
+    // The kernel refuses only an instant past its range, and then there is
+    // no wake to keep.
     if (::timerfd_settime(m_timer, TFD_TIMER_ABSTIME, &setting, nullptr) != 0) {
         setting = {};
         ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME, &setting, nullptr);
@@ -52,9 +54,9 @@ void AlarmTimerRoute::set(int64_t utcMs)
 
 void AlarmTimerRoute::Arm(int64_t utcMs)
 {
-    // An instant of 0 would disarm: ask for one just after 1970 instead,
-    // which has passed and fires at once, as an instant past would.
-    set(utcMs > 0 ? utcMs : 1);
+    // A wake at an instant past is no wake: it replaces the one before all
+    // the same.
+    set(utcMs > QDateTime::currentMSecsSinceEpoch() ? utcMs : 0);
 }
 
 void AlarmTimerRoute::Disarm()

@@ -225,6 +225,10 @@ void SystemdTimerRoute::Arm(int64_t utcMs)
     if (!m_whyNot.isEmpty())
         return;
     stop(false);
+    // A calendar time past never elapses, and systemd may refuse a timer
+    // for it: a wake at an instant past is none.
+    if (utcMs <= QDateTime::currentMSecsSinceEpoch())
+        return;
 
     // Named after the process too: another copy of the program (over other
     // settings) has timers of its own.

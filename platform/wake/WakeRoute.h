@@ -31,8 +31,8 @@ public:
     bool Works() { return WhyNot().isEmpty(); }
 
     // Has the computer woken at that instant (UTC milliseconds since 1970),
-    // in place of the wake asked for before. A route that does not work
-    // does nothing.
+    // in place of the wake asked for before; an instant that is not ahead
+    // only withdraws that. A route that does not work does nothing.
     virtual void Arm(int64_t utcMs) = 0;
     // Withdraws the wake asked for, if any.
     virtual void Disarm() = 0;

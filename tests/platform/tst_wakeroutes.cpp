@@ -280,6 +280,10 @@ private slots:
         route.Arm(now() + 300);
         route.Disarm();
         QCOMPARE(::poll(&fired, 1, 1000), 0);
+        // An instant past withdraws the wake before it too.
+        route.Arm(now() + 300);
+        route.Arm(now() - 1000);
+        QCOMPARE(::poll(&fired, 1, 1000), 0);
     }
 
     // What the waker makes of each line: an instant ahead within a year
@@ -350,6 +354,27 @@ private slots:
         QVERIFY2(fired >= second && fired < second + 1000, qPrintable(QString::number(fired - second)));
         QCOMPARE(waker.Line(1000), QString()); // once
         QCOMPARE(waker.End(), 0);
+    }
+
+    // Without its standard files the timer would take one's place; the
+    // waker does not start.
+    void wakerWithoutItsStandardFiles_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("input") << "<&-";
+        QTest::newRow("output") << ">&-";
+        QTest::newRow("error") << "2>&-";
+    }
+
+    void wakerWithoutItsStandardFiles()
+    {
+        QFETCH(QString, closing);
+        if (::geteuid() != 0)
+            QSKIP("the waker needs CAP_WAKE_ALARM: run as root");
+        Waker waker;
+        waker.Start("/bin/sh", {"-c", "exec \"$0\" " + closing, m_without});
+        QCOMPARE(waker.Finish(), 1);
+        QCOMPARE(waker.Line(100), QString());
     }
 
     void wakerTakesNoArguments()

@@ -210,6 +210,21 @@ private slots:
         QCOMPARE(unitCalls().at(5).arguments, (QVariantList{third, "replace"}));
     }
 
+    // An instant past never elapses: the timer before is stopped, and no
+    // new one asked for.
+    void anInstantPastOnlyStops()
+    {
+        startManager(QStringLiteral("255"));
+        SystemdTimerRoute route(m_bus->Connect());
+        route.Arm(QDateTime::currentMSecsSinceEpoch() + 60000);
+        route.Arm(QDateTime::currentMSecsSinceEpoch() - 1000);
+        QTRY_COMPARE(unitCalls().size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(unitCalls().size(), 2);
+        QCOMPARE(unitCalls().at(1).member, QString("StopUnit"));
+        QVERIFY(route.Works());
+    }
+
     // A manager that refuses the timer: the route says so from then on.
     void refused()
     {
