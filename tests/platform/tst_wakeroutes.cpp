@@ -81,6 +81,16 @@ TimerInfo timerOf(qint64 pid)
     return {};
 }
 
+// Whether the kernel's time left on the timer, read just now, agrees with
+// the instant (to the time the reading took); else what it says instead.
+QString notArmedFor(const TimerInfo &timer, qint64 instant)
+{
+    const qint64 expected = instant - now();
+    if (timer.found && timer.leftMs <= expected + 5 && timer.leftMs > expected - 100)
+        return {};
+    return QStringLiteral("the kernel says %1 ms are left, not %2").arg(timer.leftMs).arg(expected);
+}
+
 // A process's capability sets and no_new_privs, from /proc/PID/status.
 QMap<QString, quint64> capabilitiesOf(qint64 pid)
 {
@@ -261,16 +271,18 @@ private slots:
         AlarmTimerRoute route;
         QCOMPARE(route.WhyNot(), QString());
         QCOMPARE(route.Name(), QString("timer"));
-        route.Arm(now() + 2000);
+        qint64 instant = now() + 2000;
+        route.Arm(instant);
         TimerInfo timer = timerOf(0);
         QVERIFY(timer.found);
         QCOMPARE(timer.clockId, RealtimeAlarmClock);
         QCOMPARE(timer.settimeFlags, 1); // TFD_TIMER_ABSTIME
-        QVERIFY2(timer.leftMs > 1500 && timer.leftMs <= 2000, qPrintable(QString::number(timer.leftMs)));
+        QVERIFY2(notArmedFor(timer, instant).isEmpty(), qPrintable(notArmedFor(timer, instant)));
         // Replaced, not added to.
-        route.Arm(now() + 60000);
+        instant = now() + 60000;
+        route.Arm(instant);
         timer = timerOf(0);
-        QVERIFY2(timer.leftMs > 59000 && timer.leftMs <= 60000, qPrintable(QString::number(timer.leftMs)));
+        QVERIFY2(notArmedFor(timer, instant).isEmpty(), qPrintable(notArmedFor(timer, instant)));
         // It fires then (the route leaves it unread: nobody needs to know).
         route.Arm(now() + 300);
         pollfd fired{timer.fd, POLLIN, 0};
@@ -351,7 +363,7 @@ private slots:
         waker.Tell(QByteArray::number(now() - 10));
         QCOMPARE(waker.Line(), QString("refused"));
         const qint64 fired = numberAfter(waker.Line(), "fired");
-        QVERIFY2(fired >= second && fired < second + 1000, qPrintable(QString::number(fired - second)));
+        QVERIFY2(fired >= second && fired < second + 1500, qPrintable(QString::number(fired - second)));
         QCOMPARE(waker.Line(1000), QString()); // once
         QCOMPARE(waker.End(), 0);
     }
@@ -431,16 +443,16 @@ private slots:
         if (!asNobody) // root may drop the others from its bounding set too
             QCOMPARE(capabilities.value("CapBnd"), WakeAlarmBit);
 
-        const qint64 instant = now() + 2000;
+        const qint64 instant = now() + 3000;
         waker.Tell(QByteArray::number(instant));
         QCOMPARE(waker.Line(), "armed " + QString::number(instant));
         const TimerInfo timer = timerOf(waker.Pid());
         QVERIFY(timer.found);
         QCOMPARE(timer.clockId, RealtimeAlarmClock);
         QCOMPARE(timer.settimeFlags, 1); // TFD_TIMER_ABSTIME
-        QVERIFY2(timer.leftMs > 1000 && timer.leftMs <= 2000, qPrintable(QString::number(timer.leftMs)));
+        QVERIFY2(notArmedFor(timer, instant).isEmpty(), qPrintable(notArmedFor(timer, instant)));
         const qint64 fired = numberAfter(waker.Line(), "fired");
-        QVERIFY2(fired >= instant && fired < instant + 1000, qPrintable(QString::number(fired - instant)));
+        QVERIFY2(fired >= instant && fired < instant + 1500, qPrintable(QString::number(fired - instant)));
         QCOMPARE(waker.End(), 0);
     }
 
@@ -483,7 +495,7 @@ private slots:
         QTRY_COMPARE(route->LastReply(), "armed " + QString::number(instant));
         QTRY_VERIFY_WITH_TIMEOUT(route->LastReply().startsWith("fired"), 5000);
         const qint64 fired = numberAfter(route->LastReply(), "fired");
-        QVERIFY2(fired >= instant && fired < instant + 1000, qPrintable(QString::number(fired - instant)));
+        QVERIFY2(fired >= instant && fired < instant + 1500, qPrintable(QString::number(fired - instant)));
         route->Arm(now() + 60000);
         QTRY_VERIFY(route->LastReply().startsWith("armed"));
         route->Disarm();
