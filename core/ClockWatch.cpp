@@ -15,6 +15,7 @@
 
 #include <limits.h>
 #include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -32,13 +33,15 @@ constexpr char LocalTimeName[] = "localtime";
 // Far enough ahead to mean "no wake", near enough for any time_t.
 constexpr int64_t NoWakeMs = INT64_C(400) * 24 * 3600 * 1000;
 
-// How often a sleeping clock looks at the time itself. The kernel tells of
-// a clock set or a resume, but only of its own clock, and only when it can:
-// a wall clock moved without its word (a faked clock, a kernel without the
-// cancel on set, no timerfd at all) would leave the wake armed for an
+// How often a sleeping clock looks at the time itself, when the kernel
+// cannot tell it of a move. The kernel tells of a clock set or a resume,
+// but only of its own clock, and only when it can: a wall clock moved
+// without its word (a clock the process reads apart from the kernel's, as a
+// faked one is, or no timerfd at all) would leave the wake armed for an
 // instant worked out before the move, late by the whole jump, and nothing
-// else would look until a countdown came on screen. A look costs one read
-// of the clocks.
+// else would look until a countdown came on screen. Where the program's
+// clock is the kernel's, the kernel's word is enough and nothing looks, so
+// that a sleeping clock costs no wake-ups.
 constexpr int LookMs = 5000;
 // The wall clock moved by more than this against the monotonic clock
 // between two looks: it was set, or the computer was away.
@@ -54,11 +57,10 @@ public:
         m_second->setInterval(1000);
         m_second->setTimerType(Qt::PreciseTimer);
         connect(m_second, &QTimer::timeout, this, &ClockWatch::wake);
+        m_look->setObjectName("TM_Look");
         m_look->setInterval(LookMs);
         m_look->setTimerType(Qt::VeryCoarseTimer);
         connect(m_look, &QTimer::timeout, this, [this] { look(); });
-        remember();
-        m_look->start();
 
         m_timer = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
         if (m_timer >= 0) {
@@ -66,6 +68,7 @@ public:
             connect(notifier, &QSocketNotifier::activated, this, [this] { timerFired(); });
             arm();
         }
+        lookWhenNeeded();
         m_zone = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (m_zone >= 0) {
             auto *notifier = new QSocketNotifier(m_zone, QSocketNotifier::Read, this);
@@ -85,20 +88,16 @@ public:
     void SetEverySecond(bool on) override
     {
         // Ticking every second, the clock sees every move of its own.
-        if (on && !m_second->isActive()) {
+        if (on && !m_second->isActive())
             m_second->start();
-            m_look->stop();
-        } else if (!on) {
+        else if (!on)
             m_second->stop();
-            if (!m_look->isActive()) {
-                remember();
-                m_look->start();
-            }
-        }
+        lookWhenNeeded();
     }
 
     void WakeAt(std::optional<int64_t> utcMs) override
     {
+        lookWhenNeeded();
         if (utcMs == m_wakeUtcMs)
             return;
         m_wakeUtcMs = utcMs;
@@ -138,6 +137,31 @@ private:
             m_wakeUtcMs.reset();
             arm();
             emit wake();
+        }
+    }
+
+    // Whether the wall clock the program reads is the kernel's own, whose
+    // moves the kernel tells of (the kernel's read bypasses what stands
+    // between the program and it, a faked clock or a test's).
+    static bool clockIsKernels()
+    {
+        timespec kernel{};
+        if (::syscall(SYS_clock_gettime, CLOCK_REALTIME, &kernel) != 0)
+            return false;
+        const int64_t kernelMs = int64_t(kernel.tv_sec) * 1000 + kernel.tv_nsec / 1000000;
+        return std::llabs(zelk::Clock::ReadAll().UtcMs - kernelMs) <= MovedToleranceMs;
+    }
+
+    // Looks while the clock sleeps, and only where the kernel cannot tell
+    // it of a move.
+    void lookWhenNeeded()
+    {
+        const bool needed = !m_second->isActive() && (m_timer < 0 || !clockIsKernels());
+        if (needed && !m_look->isActive()) {
+            remember();
+            m_look->start();
+        } else if (!needed) {
+            m_look->stop();
         }
     }
 

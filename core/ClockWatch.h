@@ -10,12 +10,15 @@
 // The system's watch (SystemClockWatch) keeps its wake on a timer of the
 // wall clock, armed for an absolute time: such a timer fires as the computer
 // resumes when its time passed meanwhile, and the kernel cancels it when
-// someone sets the clock. Every few seconds it also looks at the clocks
-// itself, so that a wall clock moved without the kernel's word (or no such
-// timer at all) still wakes it, a few seconds late at worst, and never
-// waits for a window to come on screen. The files the time zone comes from
-// (/etc/localtime, or the file TZ names) are watched, as glibc reads them. Tests drive a
-// double through the same interface, as time passes in their script.
+// someone sets the clock. Where the program's wall clock is not the
+// kernel's own (a faked clock, a test's) or there is no such timer, it also
+// looks at the clocks itself every few seconds while the clock sleeps, so
+// that a move without the kernel's word still wakes it, a few seconds late
+// at worst, and never waits for a window to come on screen; where it is,
+// the kernel's word is enough and a sleeping clock is not woken. The files
+// the time zone comes from (/etc/localtime, or the file TZ names) are
+// watched, as glibc reads them. Tests drive a double through the same
+// interface, as time passes in their script.
 
 #include <QObject>
 

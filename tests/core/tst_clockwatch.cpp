@@ -8,6 +8,7 @@
 #include "DateTime.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
@@ -117,6 +118,25 @@ private slots:
         // may set the clock at any time.)
         if (jump)
             QCOMPARE(wakes.size(), 0);
+    }
+
+    // The looks cost wake-ups: a watch over the kernel's own clock has the
+    // kernel's word and never looks; one over another clock looks while it
+    // sleeps, and not while it ticks every second.
+    void onlyAClockTheKernelCannotTellOfIsLookedAt()
+    {
+        const std::unique_ptr<core::ClockWatch> own = core::SystemClockWatch();
+        own->WakeAt(zelk::Clock::ReadAll().UtcMs + 3600000);
+        QVERIFY(!own->findChild<QTimer *>("TM_Look")->isActive());
+
+        zelk::TestClock time(zelk::AddX(zelk::EncodeDate(2025, 6, 2), zelk::EncodeTime(7, 0, 0, 0)));
+        const std::unique_ptr<core::ClockWatch> faked = core::SystemClockWatch();
+        faked->WakeAt(time.Reading().UtcMs + 3600000);
+        QVERIFY(faked->findChild<QTimer *>("TM_Look")->isActive());
+        faked->SetEverySecond(true);
+        QVERIFY(!faked->findChild<QTimer *>("TM_Look")->isActive());
+        faked->SetEverySecond(false);
+        QVERIFY(faked->findChild<QTimer *>("TM_Look")->isActive());
     }
 };
 
