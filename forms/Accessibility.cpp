@@ -2,6 +2,7 @@
 
 #include "TUpDown.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -302,6 +303,39 @@ void MakeSpinButton(QLineEdit *box, TUpDown *spinner)
 void MakeTimeSpinButton(QTimeEdit *picker)
 {
     mark(picker, Kind::TimeSpin);
+}
+
+namespace {
+
+QAccessibleInterface *itemInterface(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!QAccessible::isActive() || !index.isValid())
+        return nullptr;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    return table ? table->cellAt(index.row(), index.column()) : nullptr;
+}
+
+} // namespace
+
+void ItemCheckChanged(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (QAccessibleInterface *item = itemInterface(view, index)) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(item, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CurrentItemFocused(QAbstractItemView *view)
+{
+    if (!view->hasFocus())
+        return;
+    if (QAccessibleInterface *item = itemInterface(view, view->currentIndex())) {
+        QAccessibleEvent event(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace forms::accessibility

@@ -13,7 +13,9 @@
 
 #include <QAccessible>
 
+class QAbstractItemView;
 class QLineEdit;
+class QModelIndex;
 class QTimeEdit;
 class QWidget;
 
@@ -36,6 +38,15 @@ void MakeSpinButton(QLineEdit *box, TUpDown *spinner);
 // 1439), beside its text as shown; Increase and Decrease step the section
 // the cursor is in, as the arrow keys do.
 void MakeTimeSpinButton(QTimeEdit *picker);
+
+// A reader hears that the item's check mark changed: a view tells it only
+// that the item's data did, which no reader reads out.
+void ItemCheckChanged(QAbstractItemView *view, const QModelIndex &index);
+
+// A reader is told that the view's current item has the focus, as it is when
+// the view has it: said after the view itself, so that entering the view
+// reads which item the keys act on, not only how many there are.
+void CurrentItemFocused(QAbstractItemView *view);
 
 } // namespace accessibility
 

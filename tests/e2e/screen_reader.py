@@ -20,6 +20,7 @@ the first thing a reader would miss:
 usage: screen_reader.py MESSAGE PICTURE_NAME WAIT
 """
 
+import subprocess
 import sys
 import time
 
@@ -141,7 +142,38 @@ def inside(node, ancestor):
     return False
 
 
-pyatspi.Registry.registerEventListener(on_event, "window:activate", "object:state-changed:focused")
+def key(name):
+    """Presses a key as the user does, into the window that has the focus."""
+    subprocess.run(["xdotool", "key", name], check=True, timeout=10)
+
+
+def focused_after(start):
+    """The last object that took the focus after events[start:], or None."""
+    taken = [s for k, s, d in events[start:] if k == "object:state-changed:focused" and d == 1]
+    return taken[-1] if taken else None
+
+
+def lands_on_item(start, alarms, what):
+    """Fails unless the focus, once it settled, is on a selected item of the
+    list: what a reader reads on entering the list."""
+    def settled():
+        node = focused_after(start)
+        if node is None or node.getRole() != pyatspi.ROLE_LIST_ITEM or not inside(node, alarms):
+            return None
+        # Nothing took the focus from it meanwhile.
+        time.sleep(0.3)
+        pump(0.2)
+        return node if focused_after(start) == node else None
+
+    node = wait_for("%s, the focus went last to %s, not to an item of the list" % (
+        what, describe(focused_after(start)) if focused_after(start) is not None else "nothing"), settled, 10)
+    if not has_state(node, pyatspi.STATE_SELECTED):
+        fail("%s, the list's focused item %s is not selected" % (what, describe(node)))
+    return node
+
+
+pyatspi.Registry.registerEventListener(on_event, "window:activate", "object:state-changed:focused",
+                                       "object:state-changed:checked")
 
 app = wait_for("the program does not show on the accessibility bus", application)
 
@@ -159,6 +191,7 @@ for node in buttons:
         fail(describe(node) + " in the clock window cannot take the focus")
 
 # The preferences: spin buttons with values and ranges.
+opened = len(events)
 press(buttons[1])
 prefs = wait_for("Preferences did not open the preferences",
                  lambda: window(app, pyatspi.ROLE_DIALOG, "Zelk Alarm Preferences"))
@@ -196,6 +229,31 @@ wait_for("the alarm in the list is not selected: %s, actions %r" % (
     ",".join(pyatspi.stateToString(s) for s in item.getState().getStates()),
     [item.queryAction().getName(i) for i in range(item.queryAction().nActions)]),
     lambda: True if has_state(item, pyatspi.STATE_SELECTED) else None, 10)
+lands_on_item(opened, alarms, "as the preferences opened")
+
+# Space switches the alarm off and on again, and a reader hears each change
+# of the check mark from the item.
+for checked in (0, 1):
+    start = len(events)
+    key("space")
+    wait_for("Space on the list's item sent no change of its check mark to the reader (%s)" % (
+        "off" if checked == 0 else "on"),
+        lambda: True if any(k == "object:state-changed:checked" and d == checked and s.getRole() ==
+                            pyatspi.ROLE_LIST_ITEM for k, s, d in events[start:]) else None, 10)
+    if has_state(item, pyatspi.STATE_CHECKED) != bool(checked):
+        fail("after Space the item is %s checked" % ("not" if checked else "still"))
+
+# Tab goes from the list to its commands, Shift+Tab back to the list's item.
+start = len(events)
+key("Tab")
+wait_for("Tab from the list did not reach Add; the focus went to %s" % (
+    describe(focused_after(start)) if focused_after(start) is not None else "nothing"),
+    lambda: True if focused_after(start) is not None and focused_after(start).name == "Add"
+    and focused_after(start).getRole() == pyatspi.ROLE_PUSH_BUTTON else None, 10)
+start = len(events)
+key("shift+Tab")
+lands_on_item(start, alarms, "back from Add with Shift+Tab")
+
 press(button(prefs, "Edit"))
 wait_for("Edit did not show the alarm's start time",
          lambda: True if spin("Start")[1] == 8 * 60 else None)
@@ -203,7 +261,9 @@ expect_spin("Start", 8 * 60, 0, 24 * 60 - 1)
 expect_spin("End Time", 17 * 60, 0, 24 * 60 - 1)
 expect_spin("Repeat every so many minutes", 15, 1, 600)
 expect_spin("Auto Dismiss after so many seconds", 0, 0, 3599)
+start = len(events)
 press(button(prefs, "Cancel"))
+lands_on_item(start, alarms, "back from the editor")
 
 # The ring: an alert carrying the message, a control with the focus.
 events.clear()
