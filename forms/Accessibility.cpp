@@ -4,12 +4,14 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -22,7 +24,7 @@ constexpr char KindProperty[] = "zelkAccessibleKind";
 constexpr char RoleProperty[] = "zelkAccessibleRole";
 constexpr char SpinnerProperty[] = "zelkAccessibleSpinner";
 
-enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut };
+enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton };
 
 // Every interface made here, told apart from those Qt made before a mark.
 class Made {
@@ -53,6 +55,45 @@ public:
         state.invisible = true;
         return state;
     }
+};
+
+// A push button whose description is its action's text, asked for.
+class ActionTextButton final : public QAccessibleWidget, public Made {
+public:
+    explicit ActionTextButton(QToolButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            const QAction *action = button()->defaultAction();
+            return action ? action->text() : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList(pressAction()) << QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            if (widget()->isEnabled())
+                button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
 };
 
 // One spin button over a one-line box that holds its text: the value and
@@ -265,6 +306,10 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return nullptr;
     case Kind::LeftOut:
         return new LeftOut(widget);
+    case Kind::ActionTextButton:
+        if (auto *button = qobject_cast<QToolButton *>(widget))
+            return new ActionTextButton(button);
+        return nullptr;
     }
     return nullptr;
 }
@@ -303,6 +348,11 @@ void MakeSpinButton(QLineEdit *box, TUpDown *spinner)
 void MakeTimeSpinButton(QTimeEdit *picker)
 {
     mark(picker, Kind::TimeSpin);
+}
+
+void DescribeByActionText(QToolButton *button)
+{
+    mark(button, Kind::ActionTextButton);
 }
 
 namespace {

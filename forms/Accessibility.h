@@ -17,6 +17,7 @@ class QAbstractItemView;
 class QLineEdit;
 class QModelIndex;
 class QTimeEdit;
+class QToolButton;
 class QWidget;
 
 namespace forms {
@@ -38,6 +39,10 @@ void MakeSpinButton(QLineEdit *box, TUpDown *spinner);
 // 1439), beside its text as shown; Increase and Decrease step the section
 // the cursor is in, as the arrow keys do.
 void MakeTimeSpinButton(QTimeEdit *picker);
+
+// The button's description is its action's text at the moment a reader asks
+// for it: a status that changes every second is read when wanted, not sent.
+void DescribeByActionText(QToolButton *button);
 
 // A reader hears that the item's check mark changed: a view tells it only
 // that the item's data did, which no reader reads out.

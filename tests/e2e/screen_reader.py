@@ -173,7 +173,8 @@ def lands_on_item(start, alarms, what):
 
 
 pyatspi.Registry.registerEventListener(on_event, "window:activate", "object:state-changed:focused",
-                                       "object:state-changed:checked")
+                                       "object:state-changed:checked", "object:property-change:accessible-name",
+                                       "object:property-change:accessible-description")
 
 app = wait_for("the program does not show on the accessibility bus", application)
 
@@ -189,6 +190,20 @@ if names != ["Reset Alarm", "Preferences"]:
 for node in buttons:
     if not has_state(node, pyatspi.STATE_FOCUSABLE):
         fail(describe(node) + " in the clock window cannot take the focus")
+
+# The countdown: the Reset button keeps its name, and tells the time left as
+# its description when asked, without sending the reader a change each second.
+reset = buttons[0]
+start = len(events)
+first_left = reset.description
+pump(2.5)
+changes = [k for k, s, _ in events[start:] if k.startswith("object:property-change:") and s == reset]
+if changes:
+    fail("in 2.5 s of countdown the Reset button sent the reader %d changes: %r" % (len(changes), sorted(set(changes))))
+if reset.name != "Reset Alarm":
+    fail("during the countdown the Reset button is named %r" % reset.name)
+if not first_left or reset.description == first_left:
+    fail("the Reset button does not tell the time left when asked: %r, then %r" % (first_left, reset.description))
 
 # The preferences: spin buttons with values and ranges.
 opened = len(events)
