@@ -13,9 +13,9 @@ the first thing a reader would miss:
   - the clock window is a frame named "Zelk Alarm" whose two buttons take
     the focus;
   - the number and time fields are spin buttons with their values and ranges;
-  - the alarm dialog announces itself as an alert carrying the message, a
-    control inside it gets the focus (the message during the wait, then
-    Close), and its picture has a name.
+  - the alarm dialog announces itself as an alert carrying the message, and
+    something that takes the focus has it (the alert itself during the wait,
+    then Close); Tab goes round Snooze and Close, and its picture has a name.
 
 usage: screen_reader.py MESSAGE PICTURE_NAME WAIT
 """
@@ -307,9 +307,14 @@ def focused_inside():
     return None
 
 
-first = wait_for("no control inside the alert got the focus", focused_inside, 10)
-if WAIT > 0 and (first.getRole() != pyatspi.ROLE_LABEL or first.name != MESSAGE):
-    fail("during the wait the focus went to %s, not to the message" % describe(first))
+first = wait_for("nothing inside the alert got the focus", focused_inside, 10)
+# During the wait the alert itself holds the focus: a reader says the alert
+# with its message once, and does not read the message again from a label
+# that cannot take the focus.
+if WAIT > 0 and first != alert:
+    fail("during the wait the focus went to %s, not to the alert" % describe(first))
+if not has_state(first, pyatspi.STATE_FOCUSABLE):
+    fail("the focus went to %s, which cannot take it" % describe(first))
 
 picture = [n for n in descendants(alert) if n.getRole() == pyatspi.ROLE_IMAGE]
 if [p.name for p in picture] != [PICTURE_NAME]:
@@ -320,6 +325,14 @@ close = wait_for("the alert's Close button did not take the focus once the wait 
                                and inside(s, alert) and s.getRole() == pyatspi.ROLE_PUSH_BUTTON
                                and s.name == "Close"), None),
                  WAIT + 10)
+# Tab goes round the two buttons.
+for name in ("Snooze", "Close"):
+    start = len(events)
+    key("Tab")
+    wait_for("Tab in the alert did not reach %s; the focus went to %s" % (
+        name, describe(focused_after(start)) if focused_after(start) is not None else "nothing"),
+        lambda: True if focused_after(start) is not None and focused_after(start).name == name
+        and focused_after(start).getRole() == pyatspi.ROLE_PUSH_BUTTON else None, 10)
 press(close)
 wait_for("Close did not close the alarm dialog",
          lambda: True if window(app, pyatspi.ROLE_ALERT, "Zelk Alarm") is None
