@@ -6,7 +6,8 @@
 # window Aggressive does not take the focus back; over another program's
 # full-screen window it is not shown at all (sway's popup_during_fullscreen,
 # "smart" by default, shows only that program's own dialogs there), and the
-# full-screen window keeps the focus.
+# full-screen window keeps the focus; the dialog shows once it leaves full
+# screen.
 #
 # The wall clock is faked through a file, so that each alarm comes without
 # waiting for it.
@@ -103,6 +104,9 @@ rings_at "2025-06-02 08:01:58"
 is "Zelk Alarm" visible false || fail "sway shows the alarm dialog over the full-screen window: $(sway_state "Zelk Alarm")"
 is probe-other focused true || fail "the full-screen window lost the focus: $(sway_state probe-other)"
 is probe-other fullscreen_mode 1 || fail "the other window left full-screen: $(sway_state probe-other)"
+# Once the other window leaves full screen, the dialog is there.
+swaymsg '[title="^probe-other$"] fullscreen disable' >/dev/null
+wait_for 30 is "Zelk Alarm" visible true || fail "the alarm dialog is not shown after full screen: $(sway_state "Zelk Alarm")"
 dismiss
 
 kill -0 "$APP" || fail "the program ended"
