@@ -5,8 +5,10 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -23,6 +25,7 @@ namespace {
 constexpr char KindProperty[] = "zelkAccessibleKind";
 constexpr char RoleProperty[] = "zelkAccessibleRole";
 constexpr char SpinnerProperty[] = "zelkAccessibleSpinner";
+constexpr char ListedMenuProperty[] = "zelkAccessibleListedMenu";
 
 enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton };
 
@@ -54,6 +57,41 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.invisible = true;
         return state;
+    }
+};
+
+// The application with its open listed menus after its windows.
+class ApplicationWithMenus final : public QAccessibleApplication, public Made {
+public:
+    int childCount() const override { return QAccessibleApplication::childCount() + int(openMenus().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        const QList<QMenu *> menus = openMenus();
+        return index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index - windows))
+                                              : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const int found = QAccessibleApplication::indexOfChild(child);
+        if (found >= 0 || !child)
+            return found;
+        const int index = int(openMenus().indexOf(qobject_cast<QMenu *>(child->object())));
+        return index < 0 ? -1 : QAccessibleApplication::childCount() + index;
+    }
+
+private:
+    static QList<QMenu *> openMenus()
+    {
+        QList<QMenu *> menus;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *menu = qobject_cast<QMenu *>(window);
+            if (menu && menu->isVisible() && menu->property(ListedMenuProperty).toBool())
+                menus << menu;
+        }
+        return menus;
     }
 };
 
@@ -289,6 +327,8 @@ protected:
 
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
+    if (object && object == QCoreApplication::instance() && object->property(ListedMenuProperty).toBool())
+        return new ApplicationWithMenus;
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -314,7 +354,7 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     return nullptr;
 }
 
-void mark(QWidget *widget, Kind kind)
+void installFactory()
 {
     // Qt asks its factories, the last installed first, before its own.
     static const bool installed = [] {
@@ -322,12 +362,22 @@ void mark(QWidget *widget, Kind kind)
         return true;
     }();
     Q_UNUSED(installed);
-    widget->setProperty(KindProperty, int(kind));
-    // An interface Qt made before the mark (a text set while the widget was
-    // built, with a reader listening) gives way to the one made here.
-    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(widget);
+}
+
+// An interface Qt made before the mark (a text set while the widget was
+// built, with a reader listening) gives way to the one made here.
+void replaceInterface(QObject *object)
+{
+    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(object);
     if (existing && !dynamic_cast<Made *>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+void mark(QWidget *widget, Kind kind)
+{
+    installFactory();
+    widget->setProperty(KindProperty, int(kind));
+    replaceInterface(widget);
 }
 
 } // namespace
@@ -348,6 +398,16 @@ void MakeSpinButton(QLineEdit *box, TUpDown *spinner)
 void MakeTimeSpinButton(QTimeEdit *picker)
 {
     mark(picker, Kind::TimeSpin);
+}
+
+void ListMenu(QMenu *menu)
+{
+    installFactory();
+    menu->setProperty(ListedMenuProperty, true);
+    if (QObject *application = QCoreApplication::instance()) {
+        application->setProperty(ListedMenuProperty, true);
+        replaceInterface(application);
+    }
 }
 
 void DescribeByActionText(QToolButton *button)

@@ -15,6 +15,7 @@
 
 class QAbstractItemView;
 class QLineEdit;
+class QMenu;
 class QModelIndex;
 class QTimeEdit;
 class QToolButton;
@@ -39,6 +40,11 @@ void MakeSpinButton(QLineEdit *box, TUpDown *spinner);
 // 1439), beside its text as shown; Increase and Decrease step the section
 // the cursor is in, as the arrow keys do.
 void MakeTimeSpinButton(QTimeEdit *picker);
+
+// The popup menu is listed among the application's windows while it is
+// open, as a reader expects a menu to stand: Qt leaves popups out of the
+// tree, so their items would have neither a parent nor a position.
+void ListMenu(QMenu *menu);
 
 // The button's description is its action's text at the moment a reader asks
 // for it: a status that changes every second is read when wanted, not sent.

@@ -119,6 +119,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
 
     MN_Main = new QMenu(this);
     MN_Main->setObjectName("MN_Main");
+    accessibility::ListMenu(MN_Main);
     auto item = [this](const char *name, const char *caption) {
         QAction *a = MN_Main->addAction(QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));

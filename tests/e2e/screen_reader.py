@@ -205,6 +205,36 @@ if reset.name != "Reset Alarm":
 if not first_left or reset.description == first_left:
     fail("the Reset button does not tell the time left when asked: %r, then %r" % (first_left, reset.description))
 
+# The clock window's menu (Shift+F10, then Down): a menu in the tree, under
+# the program, whose items have their place in it.
+start = len(events)
+key("shift+F10")
+time.sleep(0.5)
+key("Down")
+
+
+def menu_item_focused():
+    node = focused_after(start)
+    return node if node is not None and node.getRole() in (pyatspi.ROLE_MENU_ITEM,
+                                                            pyatspi.ROLE_CHECK_MENU_ITEM) else None
+
+
+entry = wait_for("Shift+F10 gave no item of a menu the focus; the focus went to %s" % (
+    describe(focused_after(start)) if focused_after(start) is not None else "nothing"), menu_item_focused, 10)
+menu = entry.parent
+if menu is None or menu.getRole() not in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU):
+    fail("the menu's item %s is not in a menu but in %s" % (describe(entry), describe(menu) if menu else "nothing"))
+if menu.parent is None or menu.parent != app or menu.getIndexInParent() < 0 \
+        or app.getChildAtIndex(menu.getIndexInParent()) != menu:
+    fail("the clock window's menu is not in the program's tree (its parent is %s, its index %d)" % (
+        describe(menu.parent) if menu.parent is not None else "nothing", menu.getIndexInParent()))
+if [n.name for n in children(menu) if n.getRole() != pyatspi.ROLE_SEPARATOR][:1] != [entry.name] \
+        or entry.getIndexInParent() != 0:
+    fail("the focused item %s is not the menu's first (index %d)" % (describe(entry), entry.getIndexInParent()))
+key("Escape")
+wait_for("Escape did not close the menu",
+         lambda: True if not has_state(menu, pyatspi.STATE_SHOWING) or menu.getIndexInParent() < 0 else None, 10)
+
 # The preferences: spin buttons with values and ranges.
 opened = len(events)
 press(buttons[1])
