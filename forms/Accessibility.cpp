@@ -2,13 +2,18 @@
 
 #include "TUpDown.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -20,8 +25,9 @@ namespace {
 constexpr char KindProperty[] = "zelkAccessibleKind";
 constexpr char RoleProperty[] = "zelkAccessibleRole";
 constexpr char SpinnerProperty[] = "zelkAccessibleSpinner";
+constexpr char ListedMenuProperty[] = "zelkAccessibleListedMenu";
 
-enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut };
+enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton };
 
 // Every interface made here, told apart from those Qt made before a mark.
 class Made {
@@ -52,6 +58,80 @@ public:
         state.invisible = true;
         return state;
     }
+};
+
+// The application with its open listed menus after its windows.
+class ApplicationWithMenus final : public QAccessibleApplication, public Made {
+public:
+    int childCount() const override { return QAccessibleApplication::childCount() + int(openMenus().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        const QList<QMenu *> menus = openMenus();
+        return index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index - windows))
+                                              : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const int found = QAccessibleApplication::indexOfChild(child);
+        if (found >= 0 || !child)
+            return found;
+        const int index = int(openMenus().indexOf(qobject_cast<QMenu *>(child->object())));
+        return index < 0 ? -1 : QAccessibleApplication::childCount() + index;
+    }
+
+private:
+    static QList<QMenu *> openMenus()
+    {
+        QList<QMenu *> menus;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *menu = qobject_cast<QMenu *>(window);
+            if (menu && menu->isVisible() && menu->property(ListedMenuProperty).toBool())
+                menus << menu;
+        }
+        return menus;
+    }
+};
+
+// A push button whose description is its action's text, asked for.
+class ActionTextButton final : public QAccessibleWidget, public Made {
+public:
+    explicit ActionTextButton(QToolButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            const QAction *action = button()->defaultAction();
+            return action ? action->text() : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList(pressAction()) << QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            if (widget()->isEnabled())
+                button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
 };
 
 // One spin button over a one-line box that holds its text: the value and
@@ -247,6 +327,8 @@ protected:
 
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
+    if (object && object == QCoreApplication::instance() && object->property(ListedMenuProperty).toBool())
+        return new ApplicationWithMenus;
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -264,11 +346,15 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return nullptr;
     case Kind::LeftOut:
         return new LeftOut(widget);
+    case Kind::ActionTextButton:
+        if (auto *button = qobject_cast<QToolButton *>(widget))
+            return new ActionTextButton(button);
+        return nullptr;
     }
     return nullptr;
 }
 
-void mark(QWidget *widget, Kind kind)
+void installFactory()
 {
     // Qt asks its factories, the last installed first, before its own.
     static const bool installed = [] {
@@ -276,12 +362,22 @@ void mark(QWidget *widget, Kind kind)
         return true;
     }();
     Q_UNUSED(installed);
-    widget->setProperty(KindProperty, int(kind));
-    // An interface Qt made before the mark (a text set while the widget was
-    // built, with a reader listening) gives way to the one made here.
-    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(widget);
+}
+
+// An interface Qt made before the mark (a text set while the widget was
+// built, with a reader listening) gives way to the one made here.
+void replaceInterface(QObject *object)
+{
+    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(object);
     if (existing && !dynamic_cast<Made *>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+void mark(QWidget *widget, Kind kind)
+{
+    installFactory();
+    widget->setProperty(KindProperty, int(kind));
+    replaceInterface(widget);
 }
 
 } // namespace
@@ -302,6 +398,54 @@ void MakeSpinButton(QLineEdit *box, TUpDown *spinner)
 void MakeTimeSpinButton(QTimeEdit *picker)
 {
     mark(picker, Kind::TimeSpin);
+}
+
+void ListMenu(QMenu *menu)
+{
+    installFactory();
+    menu->setProperty(ListedMenuProperty, true);
+    if (QObject *application = QCoreApplication::instance()) {
+        application->setProperty(ListedMenuProperty, true);
+        replaceInterface(application);
+    }
+}
+
+void DescribeByActionText(QToolButton *button)
+{
+    mark(button, Kind::ActionTextButton);
+}
+
+namespace {
+
+QAccessibleInterface *itemInterface(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!QAccessible::isActive() || !index.isValid())
+        return nullptr;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    return table ? table->cellAt(index.row(), index.column()) : nullptr;
+}
+
+} // namespace
+
+void ItemCheckChanged(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (QAccessibleInterface *item = itemInterface(view, index)) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(item, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CurrentItemFocused(QAbstractItemView *view)
+{
+    if (!view->hasFocus())
+        return;
+    if (QAccessibleInterface *item = itemInterface(view, view->currentIndex())) {
+        QAccessibleEvent event(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace forms::accessibility

@@ -13,8 +13,12 @@
 
 #include <QAccessible>
 
+class QAbstractItemView;
 class QLineEdit;
+class QMenu;
+class QModelIndex;
 class QTimeEdit;
+class QToolButton;
 class QWidget;
 
 namespace forms {
@@ -36,6 +40,24 @@ void MakeSpinButton(QLineEdit *box, TUpDown *spinner);
 // 1439), beside its text as shown; Increase and Decrease step the section
 // the cursor is in, as the arrow keys do.
 void MakeTimeSpinButton(QTimeEdit *picker);
+
+// The popup menu is listed among the application's windows while it is
+// open, as a reader expects a menu to stand: Qt leaves popups out of the
+// tree, so their items would have neither a parent nor a position.
+void ListMenu(QMenu *menu);
+
+// The button's description is its action's text at the moment a reader asks
+// for it: a status that changes every second is read when wanted, not sent.
+void DescribeByActionText(QToolButton *button);
+
+// A reader hears that the item's check mark changed: a view tells it only
+// that the item's data did, which no reader reads out.
+void ItemCheckChanged(QAbstractItemView *view, const QModelIndex &index);
+
+// A reader is told that the view's current item has the focus, as it is when
+// the view has it: said after the view itself, so that entering the view
+// reads which item the keys act on, not only how many there are.
+void CurrentItemFocused(QAbstractItemView *view);
 
 } // namespace accessibility
 

@@ -54,7 +54,10 @@ bool TAlarmListModel::setData(const QModelIndex &index, const QVariant &value, i
 {
     if (!index.isValid() || role != Qt::CheckStateRole)
         return false;
+    const bool before = m_clock.Alarms().Checked(index.row());
     platform::Guard([&] { m_clock.SetEnabled(index.row(), value.value<Qt::CheckState>() == Qt::Checked); });
+    if (index.row() < m_clock.Alarms().Count() && m_clock.Alarms().Checked(index.row()) != before)
+        emit checkToggled(index);
     return true;
 }
 

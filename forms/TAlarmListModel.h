@@ -23,6 +23,10 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+signals:
+    // The user's toggle took: the item's check mark is now the other one.
+    void checkToggled(const QModelIndex &index);
+
 private:
     core::AlarmClock &m_clock;
 };

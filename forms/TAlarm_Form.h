@@ -124,7 +124,7 @@ private:
     void buildControls();
     void arrangeControls();
     // What a screen reader hears of the showing, and the control it starts
-    // at: Close once it can be used, the message until then.
+    // at: Close once it can be used, the alert itself until then.
     void describeForReaders(const QString &pictureName);
     void takeFocus();
 

@@ -171,12 +171,17 @@ void TAlarm_Form::describeForReaders(const QString &pictureName)
 
 void TAlarm_Form::takeFocus()
 {
-    // During the wait no button can take the focus; the message holds it,
-    // so that a reader has the alarm to read, until Close can be used.
-    if (BT_OK->isEnabled())
+    // During the wait no button can take the focus; the alert itself holds
+    // it, so that a reader reads the alarm once, as the alert with its
+    // message, and finds the focus on something that takes it, until Close
+    // can be used. Tab reaches only the buttons.
+    if (BT_OK->isEnabled()) {
         BT_OK->setFocus(Qt::OtherFocusReason);
-    else
-        MessageLB->setFocus(Qt::OtherFocusReason);
+        setFocusPolicy(Qt::NoFocus);
+    } else {
+        setFocusPolicy(Qt::ClickFocus);
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TAlarm_Form::arrangeControls()

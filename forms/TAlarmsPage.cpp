@@ -1,5 +1,6 @@
 #include "TAlarmsPage.h"
 
+#include "Accessibility.h"
 #include "AlarmClock.h"
 #include "ErrorReport.h"
 #include "TAlarmListModel.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -48,6 +50,8 @@ TAlarmsPage::TAlarmsPage(core::AlarmClock &clock, QWidget *parent)
                 }
                 Guard([this] { lbAlarmsClick(); });
             });
+    connect(m_model, &TAlarmListModel::checkToggled, this,
+            [this](const QModelIndex &index) { accessibility::ItemCheckChanged(lbAlarms, index); });
     // The selected alarm's next time follows the clock.
     connect(&clock, &core::AlarmClock::alarmChanged, this, [this](int row) {
         if (row == SelectedIndex())
@@ -78,8 +82,11 @@ bool TAlarmsPage::eventFilter(QObject *watched, QEvent *event)
         }
         // A list with the focus has a current item, so that the keys reach
         // one from the start.
-        if (event->type() == QEvent::FocusIn && SelectedIndex() < 0 && m_model->rowCount() > 0) {
-            lbAlarms->selectionModel()->setCurrentIndex(m_model->index(0), QItemSelectionModel::ClearAndSelect);
+        if (event->type() == QEvent::FocusIn) {
+            if (SelectedIndex() < 0 && m_model->rowCount() > 0)
+                lbAlarms->selectionModel()->setCurrentIndex(m_model->index(0), QItemSelectionModel::ClearAndSelect);
+            // Once Qt has told a reader of the list itself.
+            QTimer::singleShot(0, lbAlarms, [this] { accessibility::CurrentItemFocused(lbAlarms); });
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -41,7 +41,7 @@ void TAlarmsPage::buildPage()
     aTest = action("aTest", "&Test", 2, "Let the selected alarm ring in half a second");
     aAdd->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
     // Enter, F2 and Delete act on the list's item only while the list has the
-    // focus; the tool bar's buttons never take it.
+    // focus (on a button of the tool bar, Space presses that button).
     aEdit->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     aRemove->setShortcut(QKeySequence(Qt::Key_Delete));
     for (QAction *a : {aEdit, aRemove})
@@ -58,6 +58,9 @@ void TAlarmsPage::buildPage()
         QWidget *button = tbEditor->widgetForAction(act);
         button->setObjectName(QString::fromLatin1(name));
         button->setFixedSize(47, 36);
+        // Reached by Tab, so that a keyboard user finds the commands and a
+        // reader reads their keys; a click leaves the focus where it was.
+        button->setFocusPolicy(Qt::TabFocus);
     }
     // The button Qt adds for commands the bar has no room for: hidden while
     // all four fit, but a reader lists it all the same.
@@ -91,8 +94,14 @@ void TAlarmsPage::buildPage()
         for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox3, tbEditor, lbAlarms, LB_NextAt})
             widget->resize(widget->width() - shift, widget->height());
     }
-    // Tab follows the order in which the controls were made: the list, then
-    // the column from top to bottom.
+    // Tab goes from the list to the commands that act on its item, then
+    // through the column from top to bottom.
+    QWidget *previous = lbAlarms;
+    for (const auto &entry : buttons) {
+        QWidget *button = tbEditor->widgetForAction(entry.first);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void TAlarmsPage::SetWidth(int width)

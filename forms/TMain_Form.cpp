@@ -11,6 +11,7 @@
 #include "TAlarm_Form.h"
 #include "TAway_Form.h"
 #include "TSettings.h"
+#include "TStatusButton.h"
 #include "Text.h"
 #include "TqzTrayIcon.h"
 
@@ -83,10 +84,10 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     pDisplay = new QFrame(this);
     pDisplay->setObjectName("pDisplay");
     pDisplay->setGeometry(0, 0, 109, 29);
-    auto button = [this](QAction *action, const char *name, int left, int width) {
-        auto *b = new QToolButton(pDisplay);
+    auto button = [this](auto *b, QAction *action, const char *name, int left, int width) {
         b->setObjectName(QString::fromLatin1(name));
-        b->setDefaultAction(action);
+        if (!b->defaultAction())
+            b->setDefaultAction(action);
         b->setToolButtonStyle(action->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
         // Reached by the keyboard, so that a screen reader has a control to
         // read: Tab moves between the two, Space and Return press them.
@@ -98,9 +99,11 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
         return b;
     };
     // Both show their command: the picture, and for the wide one the status text.
-    bReset = button(aReset, "bReset", 2, 79);
-    bSettings = button(aSettings, "bSettings", 82, 25);
-    bReset->setAccessibleName("Reset Alarm");
+    // The wide one keeps its name while its status text changes.
+    auto *status = new TStatusButton(pDisplay);
+    status->SetCommand(aReset, "Reset Alarm");
+    bReset = button(status, aReset, "bReset", 2, 79);
+    bSettings = button(new QToolButton(pDisplay), aSettings, "bSettings", 82, 25);
     bSettings->setAccessibleName("Preferences");
     // A reader finds a frame named after the program, whose title is the
     // status text, and the buttons in a panel of it.
@@ -116,6 +119,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
 
     MN_Main = new QMenu(this);
     MN_Main->setObjectName("MN_Main");
+    accessibility::ListMenu(MN_Main);
     auto item = [this](const char *name, const char *caption) {
         QAction *a = MN_Main->addAction(QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));
@@ -213,7 +217,6 @@ void TMain_Form::showStatus()
         platform::SetApplicationTitle(title);
         setWindowTitle(title);
     }
-    bReset->setAccessibleDescription(buttonText);
 }
 
 void TMain_Form::showSnoozes()

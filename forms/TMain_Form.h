@@ -34,6 +34,7 @@ namespace forms {
 class TAlarm_Form;
 class TAway_Form;
 class TSettings;
+class TStatusButton;
 
 class TMain_Form : public QWidget {
     Q_OBJECT
@@ -87,7 +88,7 @@ public:
 
     // Components.
     QFrame *pDisplay;
-    QToolButton *bReset;
+    TStatusButton *bReset;
     QToolButton *bSettings;
     QMenu *MN_Main;
     qz::TqzTrayIcon *TI_Icon;

@@ -13,13 +13,14 @@ the first thing a reader would miss:
   - the clock window is a frame named "Zelk Alarm" whose two buttons take
     the focus;
   - the number and time fields are spin buttons with their values and ranges;
-  - the alarm dialog announces itself as an alert carrying the message, a
-    control inside it gets the focus (the message during the wait, then
-    Close), and its picture has a name.
+  - the alarm dialog announces itself as an alert carrying the message, and
+    something that takes the focus has it (the alert itself during the wait,
+    then Close); Tab goes round Snooze and Close, and its picture has a name.
 
 usage: screen_reader.py MESSAGE PICTURE_NAME WAIT
 """
 
+import subprocess
 import sys
 import time
 
@@ -141,7 +142,39 @@ def inside(node, ancestor):
     return False
 
 
-pyatspi.Registry.registerEventListener(on_event, "window:activate", "object:state-changed:focused")
+def key(name):
+    """Presses a key as the user does, into the window that has the focus."""
+    subprocess.run(["xdotool", "key", name], check=True, timeout=10)
+
+
+def focused_after(start):
+    """The last object that took the focus after events[start:], or None."""
+    taken = [s for k, s, d in events[start:] if k == "object:state-changed:focused" and d == 1]
+    return taken[-1] if taken else None
+
+
+def lands_on_item(start, alarms, what):
+    """Fails unless the focus, once it settled, is on a selected item of the
+    list: what a reader reads on entering the list."""
+    def settled():
+        node = focused_after(start)
+        if node is None or node.getRole() != pyatspi.ROLE_LIST_ITEM or not inside(node, alarms):
+            return None
+        # Nothing took the focus from it meanwhile.
+        time.sleep(0.3)
+        pump(0.2)
+        return node if focused_after(start) == node else None
+
+    node = wait_for("%s, the focus went last to %s, not to an item of the list" % (
+        what, describe(focused_after(start)) if focused_after(start) is not None else "nothing"), settled, 10)
+    if not has_state(node, pyatspi.STATE_SELECTED):
+        fail("%s, the list's focused item %s is not selected" % (what, describe(node)))
+    return node
+
+
+pyatspi.Registry.registerEventListener(on_event, "window:activate", "object:state-changed:focused",
+                                       "object:state-changed:checked", "object:property-change:accessible-name",
+                                       "object:property-change:accessible-description")
 
 app = wait_for("the program does not show on the accessibility bus", application)
 
@@ -158,7 +191,52 @@ for node in buttons:
     if not has_state(node, pyatspi.STATE_FOCUSABLE):
         fail(describe(node) + " in the clock window cannot take the focus")
 
+# The countdown: the Reset button keeps its name, and tells the time left as
+# its description when asked, without sending the reader a change each second.
+reset = buttons[0]
+start = len(events)
+first_left = reset.description
+pump(2.5)
+changes = [k for k, s, _ in events[start:] if k.startswith("object:property-change:") and s == reset]
+if changes:
+    fail("in 2.5 s of countdown the Reset button sent the reader %d changes: %r" % (len(changes), sorted(set(changes))))
+if reset.name != "Reset Alarm":
+    fail("during the countdown the Reset button is named %r" % reset.name)
+if not first_left or reset.description == first_left:
+    fail("the Reset button does not tell the time left when asked: %r, then %r" % (first_left, reset.description))
+
+# The clock window's menu (Shift+F10, then Down): a menu in the tree, under
+# the program, whose items have their place in it.
+start = len(events)
+key("shift+F10")
+time.sleep(0.5)
+key("Down")
+
+
+def menu_item_focused():
+    node = focused_after(start)
+    return node if node is not None and node.getRole() in (pyatspi.ROLE_MENU_ITEM,
+                                                            pyatspi.ROLE_CHECK_MENU_ITEM) else None
+
+
+entry = wait_for("Shift+F10 gave no item of a menu the focus; the focus went to %s" % (
+    describe(focused_after(start)) if focused_after(start) is not None else "nothing"), menu_item_focused, 10)
+menu = entry.parent
+if menu is None or menu.getRole() not in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU):
+    fail("the menu's item %s is not in a menu but in %s" % (describe(entry), describe(menu) if menu else "nothing"))
+if menu.parent is None or menu.parent != app or menu.getIndexInParent() < 0 \
+        or app.getChildAtIndex(menu.getIndexInParent()) != menu:
+    fail("the clock window's menu is not in the program's tree (its parent is %s, its index %d)" % (
+        describe(menu.parent) if menu.parent is not None else "nothing", menu.getIndexInParent()))
+if [n.name for n in children(menu) if n.getRole() != pyatspi.ROLE_SEPARATOR][:1] != [entry.name] \
+        or entry.getIndexInParent() != 0:
+    fail("the focused item %s is not the menu's first (index %d)" % (describe(entry), entry.getIndexInParent()))
+key("Escape")
+wait_for("Escape did not close the menu",
+         lambda: True if not has_state(menu, pyatspi.STATE_SHOWING) or menu.getIndexInParent() < 0 else None, 10)
+
 # The preferences: spin buttons with values and ranges.
+opened = len(events)
 press(buttons[1])
 prefs = wait_for("Preferences did not open the preferences",
                  lambda: window(app, pyatspi.ROLE_DIALOG, "Zelk Alarm Preferences"))
@@ -196,6 +274,31 @@ wait_for("the alarm in the list is not selected: %s, actions %r" % (
     ",".join(pyatspi.stateToString(s) for s in item.getState().getStates()),
     [item.queryAction().getName(i) for i in range(item.queryAction().nActions)]),
     lambda: True if has_state(item, pyatspi.STATE_SELECTED) else None, 10)
+lands_on_item(opened, alarms, "as the preferences opened")
+
+# Space switches the alarm off and on again, and a reader hears each change
+# of the check mark from the item.
+for checked in (0, 1):
+    start = len(events)
+    key("space")
+    wait_for("Space on the list's item sent no change of its check mark to the reader (%s)" % (
+        "off" if checked == 0 else "on"),
+        lambda: True if any(k == "object:state-changed:checked" and d == checked and s.getRole() ==
+                            pyatspi.ROLE_LIST_ITEM for k, s, d in events[start:]) else None, 10)
+    if has_state(item, pyatspi.STATE_CHECKED) != bool(checked):
+        fail("after Space the item is %s checked" % ("not" if checked else "still"))
+
+# Tab goes from the list to its commands, Shift+Tab back to the list's item.
+start = len(events)
+key("Tab")
+wait_for("Tab from the list did not reach Add; the focus went to %s" % (
+    describe(focused_after(start)) if focused_after(start) is not None else "nothing"),
+    lambda: True if focused_after(start) is not None and focused_after(start).name == "Add"
+    and focused_after(start).getRole() == pyatspi.ROLE_PUSH_BUTTON else None, 10)
+start = len(events)
+key("shift+Tab")
+lands_on_item(start, alarms, "back from Add with Shift+Tab")
+
 press(button(prefs, "Edit"))
 wait_for("Edit did not show the alarm's start time",
          lambda: True if spin("Start")[1] == 8 * 60 else None)
@@ -203,7 +306,9 @@ expect_spin("Start", 8 * 60, 0, 24 * 60 - 1)
 expect_spin("End Time", 17 * 60, 0, 24 * 60 - 1)
 expect_spin("Repeat every so many minutes", 15, 1, 600)
 expect_spin("Auto Dismiss after so many seconds", 0, 0, 3599)
+start = len(events)
 press(button(prefs, "Cancel"))
+lands_on_item(start, alarms, "back from the editor")
 
 # The ring: an alert carrying the message, a control with the focus.
 events.clear()
@@ -232,9 +337,14 @@ def focused_inside():
     return None
 
 
-first = wait_for("no control inside the alert got the focus", focused_inside, 10)
-if WAIT > 0 and (first.getRole() != pyatspi.ROLE_LABEL or first.name != MESSAGE):
-    fail("during the wait the focus went to %s, not to the message" % describe(first))
+first = wait_for("nothing inside the alert got the focus", focused_inside, 10)
+# During the wait the alert itself holds the focus: a reader says the alert
+# with its message once, and does not read the message again from a label
+# that cannot take the focus.
+if WAIT > 0 and first != alert:
+    fail("during the wait the focus went to %s, not to the alert" % describe(first))
+if not has_state(first, pyatspi.STATE_FOCUSABLE):
+    fail("the focus went to %s, which cannot take it" % describe(first))
 
 picture = [n for n in descendants(alert) if n.getRole() == pyatspi.ROLE_IMAGE]
 if [p.name for p in picture] != [PICTURE_NAME]:
@@ -245,6 +355,14 @@ close = wait_for("the alert's Close button did not take the focus once the wait 
                                and inside(s, alert) and s.getRole() == pyatspi.ROLE_PUSH_BUTTON
                                and s.name == "Close"), None),
                  WAIT + 10)
+# Tab goes round the two buttons.
+for name in ("Snooze", "Close"):
+    start = len(events)
+    key("Tab")
+    wait_for("Tab in the alert did not reach %s; the focus went to %s" % (
+        name, describe(focused_after(start)) if focused_after(start) is not None else "nothing"),
+        lambda: True if focused_after(start) is not None and focused_after(start).name == name
+        and focused_after(start).getRole() == pyatspi.ROLE_PUSH_BUTTON else None, 10)
 press(close)
 wait_for("Close did not close the alarm dialog",
          lambda: True if window(app, pyatspi.ROLE_ALERT, "Zelk Alarm") is None

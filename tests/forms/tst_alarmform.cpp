@@ -1558,9 +1558,9 @@ private slots:
     // What a screen reader hears
 
     // The dialog is an alert that carries the alarm's message as the dialog
-    // shows it; a control has the focus from the start (the message while
-    // the wait runs, Close as soon as it can be used); the picture is named
-    // by its file, or "Picture" for the drawn one.
+    // shows it; something that can take the focus has it from the start (the
+    // alert itself while the wait runs, Close as soon as it can be used); the
+    // picture is named by its file, or "Picture" for the drawn one.
     void aScreenReaderHearsTheAlarm_data()
     {
         QTest::addColumn<QString>("message");
@@ -1571,7 +1571,7 @@ private slots:
         const QString sample = DataDir + "/pictures/sample.png";
         QTest::newRow("no wait: Close has the focus")
             << "Stand up and stretch" << "Stand up and stretch" << sample << "sample.png" << 0;
-        QTest::newRow("a wait: the message has the focus, then Close")
+        QTest::newRow("a wait: the alert has the focus, then Close")
             << "Stand up and stretch" << "Stand up and stretch" << sample << "sample.png" << 5;
         QTest::newRow("an ampersand, as the dialog shows it") << "Tea && biscuits" << "Tea & biscuits" << sample
                                                               << "sample.png" << 0;
@@ -1601,17 +1601,18 @@ private slots:
         QCOMPARE(dialog->text(QAccessible::Description), spoken);
         QCOMPARE(QAccessible::queryAccessibleInterface(form().MessageLB)->text(QAccessible::Name), spoken);
         QCOMPARE(QAccessible::queryAccessibleInterface(form().imAlarm)->text(QAccessible::Name), pictureName);
-        QCOMPARE(form().focusWidget(), wait > 0 ? static_cast<QWidget *>(form().MessageLB) : form().BT_OK);
+        QCOMPARE(form().focusWidget(), wait > 0 ? static_cast<QWidget *>(&form()) : form().BT_OK);
+        QVERIFY(QAccessible::queryAccessibleInterface(form().focusWidget())->state().focusable);
         if (wait > 0) {
             tickAt(after(shown, wait * 1000 + 1));
             QCOMPARE(form().focusWidget(), form().BT_OK);
         }
         endShowing();
         // The next showing starts over: its wait puts the focus on the
-        // message again.
+        // alert again.
         setWait(true, 5);
         showAt(at(0, 8, 0), fields);
-        QCOMPARE(form().focusWidget(), form().MessageLB);
+        QCOMPARE(form().focusWidget(), &form());
         endShowing();
     }
 

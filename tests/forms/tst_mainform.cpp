@@ -15,6 +15,7 @@
 #include "TAway_Form.h"
 #include "TMain_Form.h"
 #include "TSettings.h"
+#include "TStatusButton.h"
 #include "TqzTrayIcon.h"
 
 #include <QAction>
@@ -142,7 +143,7 @@ private slots:
     void theStatusTextsShowOnTheButtonAndInTheTitle()
     {
         start();
-        QCOMPARE(m_main->bReset->text(), QString("7:00am"));
+        QCOMPARE(m_main->bReset->ShownText(), QString("7:00am"));
         QCOMPARE(m_main->windowTitle(), QString("5:01"));
         m_time->Set(at(0, 6, 56));
         m_clock->Tick();

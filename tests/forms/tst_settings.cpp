@@ -2204,9 +2204,10 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Alarms page")
             << "lbAlarms"
-            << QStringList{"lbAlarms",        "rgWindowCaption", "rgApplicationCaption", "CB_AlarmInFront",
-                           "CB_Agressive",    "CB_MinToTray",    "ckWaitTime",           "eWait",
-                           "eSnooze",         "CB_NotifyDesktop"};
+            << QStringList{"lbAlarms",     "bAdd",         "bEdit",         "bRemove",
+                           "bTest",        "rgWindowCaption", "rgApplicationCaption", "CB_AlarmInFront",
+                           "CB_Agressive", "CB_MinToTray", "ckWaitTime",    "eWait",
+                           "eSnooze",      "CB_NotifyDesktop"};
         QTest::newRow("editor page")
             << "ED_TimeStart"
             << QStringList{"ED_TimeStart", "CB_Repeating",     "ED_Interval", "ED_TimeEnd",     "CB_Monday",
@@ -2253,18 +2254,20 @@ private slots:
     void tabEntersARadioGroupAtTheChosenItem_data()
     {
         QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("before"); // the control Tab leaves
+        // The control Tab leaves (before the Window group: the list's last
+        // command).
+        QTest::addColumn<QString>("before");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<bool>("visitedOther"); // the focus was on the other item before
-        QTest::newRow("Window, the second item") << "rgWindowCaption" << "lbAlarms" << 1 << false;
-        QTest::newRow("Window, the first item") << "rgWindowCaption" << "lbAlarms" << 0 << false;
+        QTest::newRow("Window, the second item") << "rgWindowCaption" << "bTest" << 1 << false;
+        QTest::newRow("Window, the first item") << "rgWindowCaption" << "bTest" << 0 << false;
         QTest::newRow("Taskbar, the second item") << "rgApplicationCaption" << "rgWindowCaption" << 1 << false;
         QTest::newRow("Taskbar, the first item") << "rgApplicationCaption" << "rgWindowCaption" << 0 << false;
         QTest::newRow("Window, chosen by code after the focus was on the other")
-            << "rgWindowCaption" << "lbAlarms" << 1 << true;
+            << "rgWindowCaption" << "bTest" << 1 << true;
         QTest::newRow("Taskbar, chosen by code after the focus was on the other")
             << "rgApplicationCaption" << "rgWindowCaption" << 0 << true;
-        QTest::newRow("Window, nothing chosen: the first item") << "rgWindowCaption" << "lbAlarms" << -1 << false;
+        QTest::newRow("Window, nothing chosen: the first item") << "rgWindowCaption" << "bTest" << -1 << false;
     }
 
     void tabEntersARadioGroupAtTheChosenItem()
