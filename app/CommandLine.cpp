@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "StoredSettings.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -71,8 +73,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             if (hasValue) {
                 bool number = false;
                 const int minutes = argument.mid(argument.indexOf('=') + 1).toInt(&number);
-                if (!number || minutes < 1 || minutes > 120)
-                    return fail(QStringLiteral("--snooze takes a number of minutes from 1 to 120."));
+                if (!number || !zelk::SnoozeInRange(minutes))
+                    return fail(QStringLiteral("--snooze takes a number of minutes from %1 to %2.")
+                                    .arg(zelk::MinSnooze)
+                                    .arg(zelk::MaxSnooze));
                 line.snoozeMinutes = minutes;
             }
             requests << name;

@@ -1,11 +1,8 @@
 #include "Requests.h"
 
 #include "AlarmClock.h"
-#include "Environment.h"
 #include "Report.h"
-#include "SingleInstance.h"
-#include "TMain_Form.h"
-#include "Text.h"
+#include "StoredSettings.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -21,17 +18,10 @@ Answer refused(const QString &why)
 
 const Answer NotUnderstood{2, "zelk-alarm: the request was not understood\n"};
 
-// "json" or nothing, for --next and --list.
-bool jsonArgument(const QString &argument, bool &json)
-{
-    json = argument == QLatin1String("json");
-    return json || argument.isEmpty();
-}
-
 Answer report(const core::AlarmClock &clock, const QString &verb, const QString &argument)
 {
-    bool json = false;
-    if (!jsonArgument(argument, json))
+    const bool json = argument == QLatin1String("json");
+    if (!json && !argument.isEmpty())
         return NotUnderstood;
     const core::Report r =
         verb == QLatin1String("next") ? core::NextRingReport(clock, json) : core::AlarmListReport(clock, json);
@@ -40,16 +30,8 @@ Answer report(const core::AlarmClock &clock, const QString &verb, const QString 
 
 } // namespace
 
-QString RequestArgument(const QString &request, bool json, int snoozeMinutes)
-{
-    if (request == QLatin1String("next") || request == QLatin1String("list"))
-        return json ? QStringLiteral("json") : QString();
-    if (request == QLatin1String("snooze") && snoozeMinutes > 0)
-        return QString::number(snoozeMinutes);
-    return QString();
-}
-
-Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clock, forms::TMain_Form &window)
+Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clock,
+             const std::function<void()> &showPreferences)
 {
     try {
         if (verb == QLatin1String("next") || verb == QLatin1String("list"))
@@ -57,7 +39,7 @@ Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clo
         if (verb == QLatin1String("snooze")) {
             bool number = argument.isEmpty();
             const int minutes = number ? 0 : argument.toInt(&number);
-            if (!number || (!argument.isEmpty() && (minutes < 1 || minutes > 120)))
+            if (!number || (!argument.isEmpty() && !zelk::SnoozeInRange(minutes)))
                 return NotUnderstood;
             const core::Delivery *out = clock.Showing();
             const QString why = out ? clock.Snooze(out->Id, minutes) : QStringLiteral("No alarm dialog is open.");
@@ -72,7 +54,8 @@ Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clo
             return why.isEmpty() ? Answer{} : refused(why);
         }
         if (verb == QLatin1String("preferences")) {
-            window.ShowPreferencesWhenFree();
+            if (showPreferences)
+                showPreferences();
             return {};
         }
         if (verb == QLatin1String("reset")) {
@@ -87,21 +70,6 @@ Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clo
         return NotUnderstood;
     } catch (const std::exception &error) {
         return refused(QString::fromUtf8(error.what()));
-    }
-}
-
-Answer ServeFromFile(const std::string &folder, const QString &verb, const QString &argument)
-{
-    if (verb != QLatin1String("next") && verb != QLatin1String("list"))
-        return {3, "zelk-alarm: Zelk Alarm is not running.\n"};
-    try {
-        core::AlarmClock clock;
-        // A pending snooze is the next ring for --next too.
-        clock.SetSnoozeFile(platform::SnoozeFile(platform::SingleInstance::KeyOf(platform::toQ(folder))));
-        clock.OpenReadOnly(folder);
-        return report(clock, verb, argument);
-    } catch (const std::exception &error) {
-        return {1, QByteArray("zelk-alarm: ") + error.what() + ".\n"};
     }
 }
 

@@ -723,30 +723,7 @@ std::optional<NextRing> AlarmClock::Next() const
 
 std::optional<NextRing> AlarmClock::next(const zelk::ClockReading &reading) const
 {
-    // While a ring is out, it is the one the texts name.
-    const Delivery *out = m_rings.Showing();
-    if (out && !out->IsAwayNotice())
-        return NextRing{out->DueAt, 0, out->AlarmId, out->Alarm.Message, out->Snoozed, true};
-    std::optional<NextRing> next;
-    if (const TAlarmSetting *current = m_alarms.CurrentAlarm)
-        next = NextRing{current->NextTime,
-                        m_wakePlan.RingUtcMs(current->NextTime, reading, m_events.OffsetMs()) - reading.UtcMs,
-                        m_alarms.Id(m_alarms.IndexOf(current)),
-                        current->Message,
-                        false,
-                        false};
-    for (const PendingSnooze &snooze : m_snoozes.All()) {
-        const int64_t left = snooze.DueUtcMs - reading.UtcMs;
-        const int index = m_alarms.IndexOfId(snooze.AlarmId);
-        if (index >= 0 && (!next || left < next->MsLeft))
-            next = NextRing{zelk::AddX(zelk::EncodeDateTime(reading.Local), MsToDays(left)),
-                            left,
-                            snooze.AlarmId,
-                            m_alarms.Alarm(index)->Message,
-                            true,
-                            false};
-    }
-    return next;
+    return NextRingAt(m_alarms, m_snoozes.All(), m_rings.Showing(), reading, m_wakePlan, m_events.OffsetMs());
 }
 
 void AlarmClock::updateStatus()

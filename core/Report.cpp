@@ -65,7 +65,11 @@ int64_t ringUtcMs(const NextRing &next)
 
 Report NextRingReport(const AlarmClock &clock, bool json)
 {
-    const std::optional<NextRing> next = clock.Next();
+    return NextRingReport(clock.Next(), json);
+}
+
+Report NextRingReport(const std::optional<NextRing> &next, bool json)
+{
     if (!next)
         return {1, {}};
     // Whole seconds of the real time left (0 while it rings).
@@ -84,7 +88,11 @@ Report NextRingReport(const AlarmClock &clock, bool json)
 
 Report AlarmListReport(const AlarmClock &clock, bool json)
 {
-    const zelk::TAlarmList &alarms = clock.Alarms();
+    return AlarmListReport(clock.Alarms(), json);
+}
+
+Report AlarmListReport(const zelk::TAlarmList &alarms, bool json)
+{
     QByteArray text;
     QJsonArray list;
     for (int i = 0; i < alarms.Count(); ++i) {

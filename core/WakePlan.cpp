@@ -59,4 +59,33 @@ std::optional<int64_t> WakePlan::NextWakeUtcMs(const TAlarmSetting *current, con
     return at;
 }
 
+std::optional<NextRing> NextRingAt(const zelk::TAlarmList &alarms, const std::vector<PendingSnooze> &snoozes,
+                                   const Delivery *out, const zelk::ClockReading &reading, const WakePlan &plan,
+                                   int64_t offsetMs)
+{
+    // While a ring is out, it is the one the texts name.
+    if (out && !out->IsAwayNotice())
+        return NextRing{out->DueAt, 0, out->AlarmId, out->Alarm.Message, out->Snoozed, true};
+    std::optional<NextRing> next;
+    if (const TAlarmSetting *current = alarms.CurrentAlarm)
+        next = NextRing{current->NextTime,
+                        plan.RingUtcMs(current->NextTime, reading, offsetMs) - reading.UtcMs,
+                        alarms.Id(alarms.IndexOf(current)),
+                        current->Message,
+                        false,
+                        false};
+    for (const PendingSnooze &snooze : snoozes) {
+        const int64_t left = snooze.DueUtcMs - reading.UtcMs;
+        const int index = alarms.IndexOfId(snooze.AlarmId);
+        if (index >= 0 && (!next || left < next->MsLeft))
+            next = NextRing{zelk::AddX(zelk::EncodeDateTime(reading.Local), MsToDays(left)),
+                            left,
+                            snooze.AlarmId,
+                            alarms.Alarm(index)->Message,
+                            true,
+                            false};
+    }
+    return next;
+}
+
 } // namespace core

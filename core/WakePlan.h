@@ -11,6 +11,7 @@
 // second).
 
 #include "Ring.h"
+#include "TAlarmList.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,5 +47,13 @@ private:
     };
     mutable std::optional<UtcOf> m_utcOf;
 };
+
+// The next ring at a reading, as the status texts and the command line name
+// it: the ring that is out (out, when not the notice), else the list's
+// CurrentAlarm or a snooze of an alarm in the list due before it. The
+// running clock and a snapshot of the file both ask this.
+std::optional<NextRing> NextRingAt(const zelk::TAlarmList &alarms, const std::vector<PendingSnooze> &snoozes,
+                                   const Delivery *out, const zelk::ClockReading &reading, const WakePlan &plan,
+                                   int64_t offsetMs);
 
 } // namespace core

@@ -43,6 +43,12 @@ inline constexpr int32_t MaxDismiss = 3599;
 // The snooze length in minutes; the default is ApplicationOptions{}.Snooze.
 inline constexpr int MinSnooze = 1;
 inline constexpr int MaxSnooze = 120;
+// A snooze length someone asks for (the option, the command line, a request)
+// is one of these; the clock keeps any snooze within them.
+inline constexpr bool SnoozeInRange(int minutes)
+{
+    return minutes >= MinSnooze && minutes <= MaxSnooze;
+}
 
 struct LoadedSettings {
     ApplicationOptions Options;

@@ -7,6 +7,7 @@
 #include "MemIniFile.h"
 #include "SettingsFile.h"
 #include "Report.h"
+#include "SettingsSnapshot.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <csignal>
 #include <ctime>
 #include <functional>
+#include <optional>
 
 #include <stdio.h>
 #include <sys/resource.h>
@@ -70,18 +72,27 @@ private:
     QTemporaryDir m_folder;
 };
 
-// A clock over the folder's file: as the running copy opens it, or as the
-// command line reads it when no copy runs.
+// The folder's file as the running copy opens it, or as the command line
+// reads it when no copy runs (a snapshot), with what --next and --list print.
 struct Opened {
     explicit Opened(const Folder &folder, bool readOnly = false)
     {
         QObject::connect(&clock, &AlarmClock::problemFound, [this](const QString &text) { problems << text; });
         if (readOnly)
-            clock.OpenReadOnly(folder.folder());
+            snapshot.emplace(folder.folder(), std::string());
         else
             clock.Open(folder.folder());
     }
+    core::Report next(bool json) const
+    {
+        return snapshot ? core::NextRingReport(snapshot->Next(), json) : core::NextRingReport(clock, json);
+    }
+    core::Report list(bool json) const
+    {
+        return snapshot ? core::AlarmListReport(snapshot->Alarms(), json) : core::AlarmListReport(clock, json);
+    }
     AlarmClock clock;
+    std::optional<core::SettingsSnapshot> snapshot;
     QStringList problems;
 };
 
@@ -209,15 +220,15 @@ private slots:
                             "[Alarm.2]\r\nStartHour=9\r\nEndHour=10\r\nInterval=30\r\nMessage=\xc3\xa9t\xe9\r\n");
         Opened opened(folder, readOnly);
         const QString cafe = QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac");
-        QCOMPARE(QString::fromUtf8(core::NextRingReport(opened.clock, false).text),
+        QCOMPARE(QString::fromUtf8(opened.next(false).text),
                  "2025-06-02T07:00:00\t3600\t" + cafe + "\n");
-        QCOMPARE(QJsonDocument::fromJson(core::NextRingReport(opened.clock, true).text).object()["message"].toString(),
+        QCOMPARE(QJsonDocument::fromJson(opened.next(true).text).object()["message"].toString(),
                  cafe);
         // UTF-8 where it is valid, Windows-1252 for the bytes that are not.
         const QString ete = QString::fromUtf8("\xc3\xa9t\xc3\xa9");
-        QVERIFY2(QString::fromUtf8(core::AlarmListReport(opened.clock, false).text).contains("\"" + ete + "\""),
-                 core::AlarmListReport(opened.clock, false).text.constData());
-        const QJsonArray list = QJsonDocument::fromJson(core::AlarmListReport(opened.clock, true).text).array();
+        QVERIFY2(QString::fromUtf8(opened.list(false).text).contains("\"" + ete + "\""),
+                 opened.list(false).text.constData());
+        const QJsonArray list = QJsonDocument::fromJson(opened.list(true).text).array();
         QCOMPARE(list.size(), 2);
         QCOMPARE(list[0].toObject()["message"].toString(), cafe);
         QCOMPARE(list[1].toObject()["message"].toString(), ete);
@@ -257,7 +268,7 @@ private slots:
         const Folder folder(settings);
         for (const bool readOnly : {true, false}) {
             Opened opened(folder, readOnly);
-            QCOMPARE(core::AlarmListReport(opened.clock, false).text, list);
+            QCOMPARE(opened.list(false).text, list);
         }
         Opened opened(folder);
         // A new alarm has no section until it is saved (it sorts last here).
