@@ -10,10 +10,12 @@
 #include "SettingsReader.h"
 #include "SingleInstance.h"
 #include "Sound.h"
+#include "SoundPlayer.h"
 #include "TMain_Form.h"
 #include "Text.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -137,8 +139,7 @@ void Program::assemble()
     QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, [this] { giveIcon(); });
     QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
                      [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
-    QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
-                     [](const std::string &path) { platform::Sound::Play(path); });
+    wireSound(clock, mainForm);
     // Every loop ends, also a nested one (a file dialog's), and each unwinds
     // into the shutdown.
     QObject::connect(&mainForm, &forms::TMain_Form::Closed, m_app.get(), [] { QCoreApplication::exit(0); });
@@ -189,6 +190,46 @@ int Program::exec()
     return QApplication::exec();
 }
 
+void Program::wireSound(core::AlarmClock &clock, forms::TMain_Form &mainForm)
+{
+    // A ring's sound: the theme's alarm sound stands in for a file that is
+    // missing or cannot be played. The player says from its own thread how
+    // each request ended; only the end of the last one asked for is the
+    // clock's business.
+    platform::SoundPlayer &player = platform::SoundPlayer::instance();
+    QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
+                     [this, &player](const core::SoundRequest &ring) {
+                         platform::SoundPlayer::Request request;
+                         // By its absolute name: the working directory may
+                         // change before the player's thread opens it.
+                         if (!ring.File.empty())
+                             request.file = QFileInfo(platform::toQ(ring.File)).absoluteFilePath();
+                         request.repeat = ring.Repeat;
+                         request.volume = ring.Volume;
+                         request.fadeInSeconds = ring.FadeInSeconds;
+                         request.stopAfter = std::chrono::milliseconds(ring.StopAfterMs);
+                         request.standIn = true;
+                         m_soundId = player.play(request);
+                     });
+    QObject::connect(&clock, &core::AlarmClock::soundStopped, &mainForm, [this, &player] {
+        player.stop(m_soundId);
+        m_soundId = 0;
+    });
+    player.setListener([this, clockObject = &clock](const platform::SoundPlayer::Event &event) {
+        if (event.kind == platform::SoundPlayer::Event::Sounding || event.preview)
+            return;
+        QMetaObject::invokeMethod(
+            clockObject,
+            [this, id = event.id] {
+                if (id != 0 && id == m_soundId) {
+                    m_soundId = 0;
+                    m_clock->SoundEnded();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void Program::shutdown()
 {
     // In this order: nothing from outside is acted on any more, the clock
@@ -223,6 +264,7 @@ void Program::shutdown()
     if (!untold.isEmpty())
         platform::LeaveNoteForNextStart(untold);
     m_instance->Release();
+    platform::SoundPlayer::instance().setListener(nullptr);
     platform::Sound::Shutdown();
 }
 

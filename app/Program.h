@@ -70,6 +70,8 @@ private:
     // Shows the window, opens the last alarms, runs the event loop.
     int exec();
     void shutdown();
+    // The clock's sounds to the player, and Stop Sound to the clock.
+    void wireSound(core::AlarmClock &clock, forms::TMain_Form &mainForm);
     // The windows' icon, once.
     void giveIcon();
 
@@ -79,6 +81,8 @@ private:
     const std::string m_folder;
     std::string m_inPlaceCopy;
     bool m_iconGiven = false;
+    // The player's request for the ring's sound asked for last (0: none).
+    uint64_t m_soundId = 0;
 
     // In the order they are made; they go in the reverse one.
     std::unique_ptr<platform::SingleInstance> m_instance;

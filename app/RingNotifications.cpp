@@ -47,6 +47,13 @@ RingNotifications::RingNotifications(core::AlarmClock &clock, DesktopNotificatio
     connect(&m_clock, &core::AlarmClock::deliveryChanged, this, &RingNotifications::ringChanged);
     connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &RingNotifications::ringEnded);
     connect(&m_clock, &core::AlarmClock::soundRang, this, &RingNotifications::soundRang);
+    // A sound-only ring ended elsewhere (Stop Sound, --dismiss): its notification goes.
+    connect(&m_clock, &core::AlarmClock::soundOnlyRingEnded, this, [this](uint64_t alarmId) {
+        if (const auto it = m_soundOnly.constFind(alarmId); it != m_soundOnly.cend()) {
+            m_notifications.Withdraw(*it);
+            m_soundOnly.remove(alarmId);
+        }
+    });
     connect(&m_notifications, &DesktopNotifications::actionInvoked, this, &RingNotifications::acted);
     connect(&m_notifications, &DesktopNotifications::closed, this, [this](uint64_t handle) { closed(handle); });
 }
@@ -125,8 +132,11 @@ void RingNotifications::acted(uint64_t handle, const QString &actionKey)
 {
     if (const auto it = std::find(m_soundOnly.begin(), m_soundOnly.end(), handle); it != m_soundOnly.end()) {
         if (actionKey == Close) {
+            // The ring ends, and with it the sound that goes on until then.
+            const uint64_t alarmId = it.key();
             m_soundOnly.erase(it);
             m_notifications.Withdraw(handle);
+            platform::Guard([&] { m_clock.EndSoundOnlyRing(alarmId); });
         }
         return;
     }

@@ -341,7 +341,7 @@ void AlarmClock::tick(const zelk::ClockReading &reading)
     m_alarms.SelectNextAlarm();
     std::vector<Delivery> due;
     std::vector<Missed> missed;
-    std::string awaySound;
+    std::optional<std::string> awaySound;
     collectDue(now, event.Away, due, missed, awaySound);
     dueSnoozes(reading.UtcMs, now, event.Away, due, missed, awaySound);
     // Rung in the order of their times (snoozes among the alarms), the
@@ -350,8 +350,11 @@ void AlarmClock::tick(const zelk::ClockReading &reading)
     for (Delivery &delivery : due)
         m_rings.Push(std::move(delivery));
     // One sound for the missed alarms, if any of them had one, at the wake.
-    if (!awaySound.empty())
-        emit soundRequested(awaySound);
+    if (awaySound) {
+        TAlarmSetting played;
+        played.SoundFile = *awaySound;
+        playFor(played, RingSound::Owner::Away, 0);
+    }
     takeMissed(std::move(missed), now);
     m_alarms.SelectNextAlarm();
     checkShowing(reading);
@@ -395,7 +398,7 @@ void AlarmClock::keepRealDistance(int64_t offsetChangeMs, TDateTime now)
 }
 
 void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
-                            std::string &awaySound)
+                            std::optional<std::string> &awaySound)
 {
     // CurrentAlarm is the enabled alarm due first: when it is not due, none is.
     const TAlarmSetting *current = m_alarms.CurrentAlarm;
@@ -430,7 +433,7 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
             // A sound alone plays at once, and the next ring counts from
             // the time this one was due.
             if (alarm->PlaySound) {
-                emit soundRequested(alarm->SoundFile);
+                playFor(*alarm, RingSound::Owner::SoundOnly, m_alarms.Id(index));
                 emit soundRang(m_alarms.Id(index), *alarm);
             }
             alarm->MoveOnAfterRing(now);
@@ -439,7 +442,8 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
     }
 }
 
-bool AlarmClock::listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Missed> &missed, std::string &awaySound)
+bool AlarmClock::listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Missed> &missed,
+                            std::optional<std::string> &awaySound)
 {
     // Each ring it had while the computer was away, on its step, is in the
     // notice at its own time; the one due within the last minute rings now,
@@ -455,7 +459,7 @@ bool AlarmClock::listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Mis
         }
         if (seen) {
             missed.push_back({alarm.Message, alarm.NextTime, false});
-            if (alarm.PlaySound && awaySound.empty())
+            if (alarm.PlaySound && !awaySound)
                 awaySound = alarm.SoundFile;
         }
         // The ring after this one: a single alarm's next day, a repeating
@@ -466,7 +470,7 @@ bool AlarmClock::listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Mis
 }
 
 void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due,
-                            std::vector<Missed> &missed, std::string &awaySound)
+                            std::vector<Missed> &missed, std::optional<std::string> &awaySound)
 {
     bool changed = false;
     const std::vector<PendingSnooze> rung = m_snoozes.TakeDue(utcMs, m_alarms, changed);
@@ -475,7 +479,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
         const TDateTime dueAt = zelk::AddX(now, MsToDays(snooze.DueUtcMs - utcMs));
         if (away && utcMs - snooze.DueUtcMs >= AwayThresholdMs) {
             missed.push_back({alarm.Message, dueAt, true});
-            if (alarm.PlaySound && awaySound.empty())
+            if (alarm.PlaySound && !awaySound)
                 awaySound = alarm.SoundFile;
         } else if (alarm.ShowDialog) {
             Delivery delivery;
@@ -485,7 +489,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
             delivery.Snoozed = true;
             due.push_back(std::move(delivery));
         } else if (alarm.PlaySound) {
-            emit soundRequested(alarm.SoundFile);
+            playFor(alarm, RingSound::Owner::SoundOnly, snooze.AlarmId);
             emit soundRang(snooze.AlarmId, alarm);
         }
     }
@@ -535,7 +539,7 @@ void AlarmClock::deliverNext(int64_t monotonicMs)
     if (!handed)
         return;
     if (handed->Alarm.PlaySound)
-        emit soundRequested(handed->Alarm.SoundFile);
+        playFor(handed->Alarm, RingSound::Owner::Delivery, handed->Id);
     // Each handler gets the ring as it came out, even when one before it
     // has ended it (and freed what the queue held).
     const Delivery out = *handed;
@@ -636,6 +640,8 @@ void AlarmClock::endShowing(const zelk::ClockReading &reading)
         m_alarms.ResetAlarm(m_alarms.Alarm(index), zelk::EncodeDateTime(reading.Local));
         movedOn(index);
     }
+    // A sound that repeats is the ring's, and ends with it.
+    ringEnded(RingSound::Owner::Delivery, done.Id);
     emit deliveryEnded(done.Id);
     // The next ring waiting shows at the next tick: a moment without a
     // dialog tells the user that a new one came.
@@ -649,6 +655,51 @@ void AlarmClock::CancelSnoozes()
         return;
     snoozesChangedHere();
     updateStatus();
+}
+
+// ---------------------------------------------------------------------------
+// A ring's sound
+
+void AlarmClock::playFor(const TAlarmSetting &alarm, RingSound::Owner owner, uint64_t id)
+{
+    const bool wasPlaying = m_sound.Playing();
+    const SoundRequest request = m_sound.Start(alarm, m_options, owner, id);
+    emit soundRequested(request);
+    if (!wasPlaying)
+        emit soundPlayingChanged(true);
+}
+
+void AlarmClock::ringEnded(RingSound::Owner owner, uint64_t id)
+{
+    if (!m_sound.Ends(owner, id))
+        return;
+    emit soundStopped();
+    emit soundPlayingChanged(false);
+}
+
+QString AlarmClock::StopSound()
+{
+    const std::optional<uint64_t> soundOnly = m_sound.SoundOnlyRing();
+    if (!m_sound.Stop())
+        return QStringLiteral("No sound is playing.");
+    emit soundStopped();
+    emit soundPlayingChanged(false);
+    if (soundOnly)
+        emit soundOnlyRingEnded(*soundOnly);
+    return QString();
+}
+
+void AlarmClock::EndSoundOnlyRing(uint64_t alarmId)
+{
+    ringEnded(RingSound::Owner::SoundOnly, alarmId);
+}
+
+void AlarmClock::SoundEnded()
+{
+    if (!m_sound.Playing())
+        return;
+    m_sound.Ended();
+    emit soundPlayingChanged(false);
 }
 
 void AlarmClock::dropSnooze(uint64_t alarmId)
@@ -700,7 +751,13 @@ void AlarmClock::readSnoozes(TDateTime now, int64_t utcMs)
     if (!kept.Passed.empty()) {
         if (!kept.AwaySound.empty())
             QMetaObject::invokeMethod(
-                this, [this, sound = kept.AwaySound] { emit soundRequested(sound); }, Qt::QueuedConnection);
+                this,
+                [this, sound = kept.AwaySound] {
+                    TAlarmSetting played;
+                    played.SoundFile = sound;
+                    playFor(played, RingSound::Owner::Away, 0);
+                },
+                Qt::QueuedConnection);
         takeMissed(std::move(kept.Passed), now);
     }
     // What is kept now: the snoozes still ahead.
@@ -813,6 +870,10 @@ int AlarmClock::AddDraft()
     // A new alarm shows its dialog unless the user says otherwise, so that
     // one saved as it stands is seen when it rings.
     alarm->ShowDialog = true;
+    // Its sound, once chosen, goes on until the ring is answered and rises
+    // gently rather than at full volume at once.
+    alarm->RepeatSound = true;
+    alarm->SoundFadeIn = 30;
     std::string text = alarm->Summary();
     const int index = m_alarms.InsertionIndex(text);
     emit alarmAboutToBeInserted(index);
