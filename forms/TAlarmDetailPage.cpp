@@ -80,7 +80,8 @@ TAlarmDetailPage::TAlarmDetailPage(core::AlarmClock &clock, QWidget *parent)
     AddPictureFilter("PNG Images", TPictureClass::TPNGObject);
     AddPictureFilter("Bitmap Images", TPictureClass::TBitmap);
     DL_SelectSound.ObjectName = "DL_SelectSound";
-    DL_SelectSound.Filter = "Wave Files|*.wav";
+    // Every kind the player reads first, then the old choice and anything.
+    DL_SelectSound.Filter = SoundFilter;
     DL_SelectSound.DefaultExt = "*.wav";
 }
 
@@ -107,6 +108,9 @@ void TAlarmDetailPage::connectHandlers()
         on(box, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(CB_Dialog, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(CB_Sound, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
+    on(CB_RepeatSound, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
+    on(UD_Volume, &TUpDown::positionChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(UD_FadeIn, &TUpDown::positionChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Message, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ePicture, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
@@ -182,6 +186,9 @@ bool TAlarmDetailPage::loadEditor()
     CB_Dismiss->setChecked(alarm->AutoDismiss);
     CB_Dialog->setChecked(alarm->ShowDialog);
     CB_Sound->setChecked(alarm->PlaySound);
+    CB_RepeatSound->setChecked(alarm->RepeatSound);
+    UD_Volume->SetPosition(std::clamp(alarm->SoundVolume, UD_Volume->Min(), UD_Volume->Max()));
+    UD_FadeIn->SetPosition(std::clamp(alarm->SoundFadeIn, UD_FadeIn->Min(), UD_FadeIn->Max()));
     // Long texts show their beginning.
     const std::pair<QLineEdit *, const std::string *> texts[] = {
         {ED_Message, &alarm->Message}, {ePicture, &alarm->Picture}, {ED_Sound, &alarm->SoundFile}};
@@ -229,6 +236,9 @@ void TAlarmDetailPage::BT_SaveClick()
     alarm.Message = fromQKeeping(ED_Message->text(), alarm.Message);
     alarm.ShowDialog = CB_Dialog->isChecked();
     alarm.PlaySound = CB_Sound->isChecked();
+    alarm.RepeatSound = CB_RepeatSound->isChecked();
+    alarm.SoundVolume = UD_Volume->Position();
+    alarm.SoundFadeIn = UD_FadeIn->Position();
     alarm.SetDays(0);
     for (const auto &[box, bit] : dayBoxes())
         if (box->isChecked())
@@ -352,7 +362,13 @@ void TAlarmDetailPage::SB_ChooseSoundClick()
 void TAlarmDetailPage::BT_PlaySoundClick()
 {
     const TAlarmSetting *alarm = editedAlarm();
-    platform::Sound::Play(fromQKeeping(ED_Sound->text(), alarm ? alarm->SoundFile : std::string()));
+    platform::Sound::TogglePreview(fromQKeeping(ED_Sound->text(), alarm ? alarm->SoundFile : std::string()),
+                                   UD_Volume->Position());
+}
+
+void TAlarmDetailPage::SetSilentReason(const QString &reason)
+{
+    BT_PlaySound->setToolTip(reason.isEmpty() ? QStringLiteral("Play the sound") : reason);
 }
 
 void TAlarmDetailPage::AddPictureFilter(const QString &description, TPictureClass pictureClass)

@@ -29,6 +29,16 @@ void Sound::Play(const std::string &path)
         observer()(path);
 }
 
+void Sound::TogglePreview(const std::string &path, int volume)
+{
+    if (SoundPlayer::instance().isShutDown())
+        return;
+    const QFileInfo file(toQ(path));
+    const QString name = path.empty() ? QString() : file.absoluteFilePath();
+    if (SoundPlayer::instance().togglePreview(name, volume) != 0 && file.isFile() && observer())
+        observer()(path);
+}
+
 void Sound::Shutdown()
 {
     SoundPlayer::instance().shutdown();

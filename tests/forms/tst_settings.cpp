@@ -1466,7 +1466,12 @@ private slots:
         QCOMPARE(p.editor->DL_SelectPicture.QtFilters(),
                  (QStringList{"All Pictures (*.gif *.jpg *.jpeg *.png *.wmf *.emf *.ico *.bmp)",
                               "JPeg Images (*.jpg *.jpeg)", "PNG Images (*.png)", "Bitmap Images (*.bmp)"}));
-        QCOMPARE(p.editor->DL_SelectSound.Filter, QString("Wave Files|*.wav"));
+        QCOMPARE(p.editor->DL_SelectSound.Filter,
+                 QString("Sound Files (*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3)|*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3|"
+                         "Wave Files (*.wav)|*.wav|All Files (*)|*"));
+        QCOMPARE(p.editor->DL_SelectSound.QtFilters(),
+                 (QStringList{"Sound Files (*.wav *.flac *.ogg *.oga *.opus *.mp3)", "Wave Files (*.wav)",
+                              "All Files (*)"}));
     }
 
     // The first filter shows every fixture picture the program can show.
@@ -1697,14 +1702,44 @@ private slots:
         QCOMPARE(m_errors.size(), errors);
     }
 
+    // How the sound plays: loaded into the editor and saved from it; a new
+    // alarm starts repeating its sound with a fade-in.
+    void theSoundsFieldsAreEditedAndSaved()
+    {
+        Prefs &p = openEmpty();
+        auto alarm = single(9, 0);
+        alarm->SoundVolume = 40;
+        alarm->SoundFadeIn = 12;
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        QVERIFY(p.showActive());
+        p.page->aEditExecute();
+        QVERIFY(!p.editor->CB_RepeatSound->isChecked());
+        QCOMPARE(p.editor->ED_Volume->text(), QString("40"));
+        QCOMPARE(p.editor->ED_FadeIn->text(), QString("12"));
+        p.editor->CB_RepeatSound->setChecked(true);
+        p.editor->UD_Volume->SetPosition(75);
+        p.editor->UD_FadeIn->SetPosition(0);
+        p.click("BT_Save");
+        const zelk::TAlarmSetting &saved = *p.clock.Alarms().Alarm(0);
+        QVERIFY(saved.RepeatSound);
+        QCOMPARE(saved.SoundVolume, 75);
+        QCOMPARE(saved.SoundFadeIn, 0);
+
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+        QVERIFY(p.onEditor());
+        QVERIFY(p.editor->CB_RepeatSound->isChecked());
+        QCOMPARE(p.editor->ED_Volume->text(), QString("100"));
+        QCOMPARE(p.editor->ED_FadeIn->text(), QString("30"));
+    }
+
     void soundChooserAndPlay()
     {
         Prefs &p = openEmpty();
         p.page->SetSelectedIndex(p.add(single(9, 0)));
         p.page->aEditExecute();
         TOpenDialog::SetChooser([](const TOpenDialog &dialog) {
-            return dialog.Filter == "Wave Files|*.wav" ? std::optional<QString>(DataDir + "/roundtrip.ini")
-                                                       : std::nullopt;
+            return dialog.Filter == TAlarmDetailPage::SoundFilter ? std::optional<QString>(DataDir + "/roundtrip.ini")
+                                                                   : std::nullopt;
         });
         p.click("SB_ChooseSound");
         QCOMPARE(p.editor->ED_Sound->text(), DataDir + "/roundtrip.ini");
@@ -2214,7 +2249,8 @@ private slots:
                            "CB_Tuesday",   "CB_Wednesday",     "CB_Thursday", "CB_Friday",      "CB_Saturday",
                            "CB_Sunday",    "CB_Dialog",        "ED_Message",  "CB_Dismiss",     "ED_Dismiss",
                            "ePicture",     "SB_ChoosePicture", "CB_Sound",    "ED_Sound",       "SB_ChooseSound",
-                           "BT_PlaySound", "BT_Save",          "BT_Revert",   "BT_Cancel"};
+                           "BT_PlaySound", "CB_RepeatSound",   "ED_Volume",   "ED_FadeIn",      "BT_Save",
+                           "BT_Revert",    "BT_Cancel"};
     }
 
     void tabOrder()
@@ -2354,7 +2390,7 @@ private slots:
             QVERIFY2(head->y() > static_cast<QWidget *>(head->parent())->contentsRect().top(),
                      qPrintable(head->objectName()));
         QVERIFY(p.editor->CB_Repeating->autoFillBackground()); // it hides the line it stands in
-        QCOMPARE(p.dialog->size(), QSize(427, 444));
+        QCOMPARE(p.dialog->size(), QSize(427, 470));
     }
 
     // In a style that takes more room, the boxes show their widest text
@@ -2433,8 +2469,8 @@ private slots:
         QCOMPARE(p.dialog->PageControl1->size(), QSize(TSettings::DesignWidth, TSettings::DesignHeight));
         QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
         QVERIFY(p.onEditor());
-        p.editor->BT_PlaySound->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(p.editor->BT_PlaySound, Qt::Key_Tab);
+        p.editor->ED_FadeIn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p.editor->ED_FadeIn, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), p.editor->BT_Save);
         const QRect shown = scroll->viewport()->rect();
         QTRY_VERIFY(shown.contains(QRect(p.editor->BT_Save->mapTo(scroll->viewport(), QPoint()),
