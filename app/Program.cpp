@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AlarmClock.h"
+#include "AudioState.h"
 #include "DesktopNotifications.h"
 #include "Environment.h"
 #include "ErrorReport.h"
@@ -140,6 +141,7 @@ void Program::assemble()
     QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
                      [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
     wireSound(clock, mainForm);
+    askAudio();
     // Every loop ends, also a nested one (a file dialog's), and each unwinds
     // into the shutdown.
     QObject::connect(&mainForm, &forms::TMain_Form::Closed, m_app.get(), [] { QCoreApplication::exit(0); });
@@ -190,6 +192,46 @@ int Program::exec()
     return QApplication::exec();
 }
 
+void Program::askAudio()
+{
+    // On a thread of its own: the ring never waits for the sound server. The
+    // answer is looked for as the event loop runs, within a bounded time.
+    if (m_audioQuery.valid())
+        return;
+    m_audioQuery = platform::AudioState::QueryInBackground(std::chrono::milliseconds(1000));
+    auto *poll = new QTimer(m_clock.get());
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll] {
+        // The query has a limit of its own, so an answer always comes.
+        if (m_audioQuery.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        const platform::AudioState state = m_audioQuery.get();
+        poll->deleteLater();
+        core::AudioFacts facts;
+        using Output = platform::AudioState::Output;
+        switch (state.output) {
+        case Output::Audible:
+            facts.Sink = core::AudioFacts::Output::Audible;
+            break;
+        case Output::NoServer:
+            facts.Sink = core::AudioFacts::Output::NoServer;
+            break;
+        case Output::NoDevice:
+            facts.Sink = core::AudioFacts::Output::NoDevice;
+            break;
+        case Output::Muted:
+            facts.Sink = core::AudioFacts::Output::Muted;
+            break;
+        case Output::ZeroVolume:
+            facts.Sink = core::AudioFacts::Output::ZeroVolume;
+            break;
+        }
+        facts.ThemeSound = state.themeSound;
+        m_clock->SetAudioFacts(facts);
+    });
+    poll->start();
+}
+
 void Program::wireSound(core::AlarmClock &clock, forms::TMain_Form &mainForm)
 {
     // A ring's sound: the theme's alarm sound stands in for a file that is
@@ -210,6 +252,7 @@ void Program::wireSound(core::AlarmClock &clock, forms::TMain_Form &mainForm)
                          request.stopAfter = std::chrono::milliseconds(ring.StopAfterMs);
                          request.standIn = true;
                          m_soundId = player.play(request);
+                         askAudio();
                      });
     QObject::connect(&clock, &core::AlarmClock::soundStopped, &mainForm, [this, &player] {
         player.stop(m_soundId);

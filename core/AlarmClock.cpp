@@ -8,6 +8,7 @@
 #include "qzFILE.h"
 #include "qzText.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -700,6 +701,28 @@ void AlarmClock::SoundEnded()
         return;
     m_sound.Ended();
     emit soundPlayingChanged(false);
+}
+
+void AlarmClock::SetAudioFacts(const AudioFacts &facts)
+{
+    if (facts == m_audio)
+        return;
+    const Delivery *out = m_rings.Showing();
+    const QString before = out ? NoSoundText(out->Alarm) : QString();
+    m_audio = facts;
+    emit audioChanged();
+    if (out && m_rings.Showing() == out && NoSoundText(out->Alarm) != before) {
+        const Delivery changed = *out;
+        emit deliveryChanged(changed);
+    }
+}
+
+QString AlarmClock::NoSoundText(const TAlarmSetting &alarm) const
+{
+    if (!alarm.PlaySound)
+        return QString();
+    const bool ownSound = !alarm.SoundFile.empty() && QFileInfo(toQ(alarm.SoundFile)).isFile();
+    return core::NoSoundText(m_audio, ownSound);
 }
 
 void AlarmClock::dropSnooze(uint64_t alarmId)

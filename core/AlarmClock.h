@@ -280,6 +280,13 @@ public:
     // The player says the sound it was last asked for ended by itself (or
     // could not play).
     void SoundEnded();
+    // What the platform found about the sound output (asked at the start and
+    // at every ring, never waited for). A ring that is out with a sound is
+    // told again (deliveryChanged) when its line about it changes.
+    void SetAudioFacts(const AudioFacts &facts);
+    // The line for an alarm whose sound will not be heard ("No sound: the
+    // sound output is muted."), or empty: always empty without Play Sound.
+    QString NoSoundText(const TAlarmSetting &alarm) const;
     // A ring's sound plays, as far as the clock knows (Stop Sound is there).
     bool SoundPlaying() const { return m_sound.Playing(); }
     // The sound-only ring whose sound plays, if any: its alarm's id.
@@ -325,6 +332,8 @@ signals:
     void settingsReloaded();
     void optionsChanged();
     void snoozesChanged();
+    // What can be heard changed (NoSoundText may say something else).
+    void audioChanged();
     // Something went wrong that nobody asked about: an error for the report.
     void problemFound(const QString &message);
 
@@ -397,6 +406,7 @@ private:
     ClockEvents m_events;
     RingQueue m_rings;
     RingSound m_sound;
+    AudioFacts m_audio;
     SnoozeBook m_snoozes;
     WakePlan m_wakePlan;
     bool m_started = false;

@@ -113,6 +113,8 @@ void TAlarmDetailPage::connectHandlers()
     on(UD_FadeIn, &TUpDown::positionChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Message, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::showSilentReason);
+    on(&m_clock, &core::AlarmClock::audioChanged, &TAlarmDetailPage::showSilentReason);
     on(ePicture, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ePicture, &QLineEdit::editingFinished, &TAlarmDetailPage::ePictureExit);
     on(UD_Interval, &TUpDown::positionChanged, &TAlarmDetailPage::UD_IntervalChange);
@@ -366,8 +368,13 @@ void TAlarmDetailPage::BT_PlaySoundClick()
                                    UD_Volume->Position());
 }
 
-void TAlarmDetailPage::SetSilentReason(const QString &reason)
+void TAlarmDetailPage::showSilentReason()
 {
+    // As the ring would play it: the file in the box, or the desktop's sound.
+    zelk::TAlarmSetting trial;
+    trial.PlaySound = true;
+    trial.SoundFile = platform::fromQ(ED_Sound->text());
+    const QString reason = m_clock.NoSoundText(trial);
     BT_PlaySound->setToolTip(reason.isEmpty() ? QStringLiteral("Play the sound") : reason);
 }
 

@@ -92,9 +92,8 @@ public:
     void SB_ChooseSoundClick();
     void BT_PlaySoundClick();
     void AddPictureFilter(const QString &description, TPictureClass pictureClass);
-    // Why nothing would be heard (the play button's tooltip says it), or
-    // empty when a sound can be heard.
-    void SetSilentReason(const QString &reason);
+    // The play button's tooltip says why nothing would be heard, if so.
+    void showSilentReason();
 
     QGroupBox *GB_Timing;
     TTimePicker *ED_TimeStart;

@@ -243,6 +243,30 @@ private slots:
         QTRY_COMPARE(withdrawn(), QList<uint>{7u});
     }
 
+    // A ring whose sound will not be heard says so under its message, at
+    // once or when the answer comes while it is out.
+    void aSilentRingSaysSoInItsNotification()
+    {
+        start(settings({}, "ShowDialog=0\r\nPlaySound=1\r\nSoundFile=/nonexistent/kettle.wav\r\n"));
+        m_clock->SetAudioFacts({core::AudioFacts::Output::Muted, true});
+        tickAt(at(7, 0, 0, 500));
+        QTRY_COMPARE(notifies().size(), 1);
+        QCOMPARE(notifies().first().arguments.at(4).toString(), QString("Salt &amp; pepper\nNo sound: the sound output is muted."));
+    }
+
+    void aSilentDialogRingSaysSoWhenTheAnswerComes()
+    {
+        start(settings({}, "PlaySound=1\r\n"));
+        m_clock->SetAudioFacts({core::AudioFacts::Output::Audible, false});
+        ringWithActions();
+        QCOMPARE(notifies().last().arguments.at(4).toString(),
+                 QString("Salt &amp; pepper\nNo sound: no sound file, and the desktop's alarm sound is missing."));
+        m_clock->SetAudioFacts({core::AudioFacts::Output::Audible, true});
+        QTRY_COMPARE(notifies().size(), 3);
+        QCOMPARE(notifies().last().arguments.at(4).toString(), QString("Salt &amp; pepper"));
+        QCOMPARE(notifies().last().arguments.at(5).toStringList(), RingActions);
+    }
+
     // A sound-only ring whose sound repeats ends by its notification's Close
     // (its sound stops) or by Stop Sound (its notification goes).
     void aRepeatingSoundAloneEndsWithItsNotification_data()
