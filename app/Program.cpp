@@ -137,11 +137,14 @@ void Program::assemble()
     // The windows' icon waits for the first paint: the window system is
     // handed every size, and decoding them would hold up the first window,
     // which itself shows none.
-    QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, [this] { giveIcon(); });
+    // Whether a sound can be heard is asked then too, off the start's path.
+    QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, [this] {
+        giveIcon();
+        askAudio();
+    });
     QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
                      [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
     wireSound(clock, mainForm);
-    askAudio();
     // Every loop ends, also a nested one (a file dialog's), and each unwinds
     // into the shutdown.
     QObject::connect(&mainForm, &forms::TMain_Form::Closed, m_app.get(), [] { QCoreApplication::exit(0); });
