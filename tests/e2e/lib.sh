@@ -1,7 +1,12 @@
 # Shared by the end-to-end tests (sourced): a private X display with a window
 # manager, a notification area and a sound server, each started on demand
 # and stopped by its PID when the test ends, and helpers to run the program
-# and look at its windows.
+# and look at its windows. A test acts as a user or another program would:
+# through the command line (--next --json, --dismiss, --preferences...), or
+# at a control found by its accessible name or reached by the keyboard,
+# never at a position copied from a window's layout, and it waits for what
+# it looks for (wait_for) rather than for a fixed time. Its settings come
+# from a fixture in tests/data/e2e.
 #
 # Every test gets its own folder ($WORK) holding its settings folder
 # ($XDG_CONFIG_HOME), runtime folder and logs; nothing outside it is touched.
@@ -378,12 +383,6 @@ window_origin() {
 # test that may meet one looks at more than the title. Waits up to 30 s.
 find_alarm_dialog() {
     find_window '^Zelk Alarm$' "$APP" "$1" 300
-}
-
-# Clicks the alarm dialog's Close button (at its bottom right).
-click_close() {
-    window_origin "$1" || return 1
-    xdotool mousemove $((X + WIDTH - 48)) $((Y + HEIGHT - 18)) click 1
 }
 
 title_of() {
