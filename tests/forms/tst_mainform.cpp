@@ -474,7 +474,7 @@ private slots:
 
         // A double click on the icon, or the taskbar, restores.
         if (toTray && trayExists)
-            m_tray->handler(qz::TrayCallbackMessage, qz::WM_LBUTTONDBLCLK);
+            m_tray->handler(qz::TrayEvent::Activate);
         else
             m_main->RestoreApplication();
         QVERIFY(!m_main->ApplicationMinimized());
