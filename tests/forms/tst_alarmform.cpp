@@ -11,6 +11,7 @@
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "Foreground.h"
+#include "FixedScreens.h"
 #include "Screens.h"
 #include "TAlarm_Form.h"
 #include "TAway_Form.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace forms;
@@ -157,6 +159,17 @@ private:
     // How each showing ended: "Closed 3", "Snoozed 4".
     QStringList m_ended;
     std::function<void()> m_duringReport;
+    platform::ReportSink m_sink{[this](const QString &text) {
+        m_errors << text;
+        // The report is where a modal message box would run its own
+        // loop: the countdown can tick meanwhile.
+        if (m_duringReport)
+            m_duringReport();
+    }};
+    inline static platform::FixedScreens s_screens;
+    std::optional<platform::Use<platform::Foreground>> m_foregroundInUse;
+    std::optional<platform::Use<platform::ErrorSink>> m_reporting;
+    inline static std::optional<platform::Use<platform::ScreenSource>> s_screensInUse;
     uint64_t m_lastId = 0;
     std::unique_ptr<TAway_Form> m_away;
 
@@ -212,7 +225,9 @@ private:
 
     static void useMonitors(const std::vector<Screens::Monitor> &monitors, QPoint cursor)
     {
-        Screens::SetFixed(monitors, cursor);
+        s_screens.set(monitors, cursor);
+        if (!s_screensInUse)
+            s_screensInUse.emplace(s_screens);
     }
 
     TAlarm_Form &form() { return *m_form; }
@@ -374,21 +389,15 @@ private slots:
     {
         QVERIFY(m_pictures.isValid());
         platform::InstallFontSubstitutes();
-        platform::ErrorReport::SetSink([this](const QString &text) {
-            m_errors << text;
-            // The report is where a modal message box would run its own
-            // loop: the countdown can tick meanwhile.
-            if (m_duringReport)
-                m_duringReport();
-        });
-        Foreground::Install(&m_foreground);
+        m_reporting.emplace(m_sink);
+        m_foregroundInUse.emplace(m_foreground);
     }
 
     void cleanupTestCase()
     {
-        Foreground::Install(nullptr);
-        platform::ErrorReport::SetSink(nullptr);
-        Screens::UseSystem();
+        m_foregroundInUse.reset();
+        m_reporting.reset();
+        s_screensInUse.reset();
     }
 
     void init()

@@ -49,6 +49,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace forms;
 using namespace zelk;
@@ -273,6 +274,10 @@ private:
     std::unique_ptr<Prefs> m_prefs;
     QStringList m_errors;
     QStringList m_played;
+    platform::ReportSink m_sink{[this](const QString &text) { m_errors << text; }};
+    platform::SoundsTo m_observer{[this](const std::string &p) { m_played << QString::fromStdString(p); }};
+    std::optional<platform::Use<platform::ErrorSink>> m_reporting;
+    std::optional<platform::Use<platform::SoundObserver>> m_observing;
 
     Prefs &open(const QByteArray &settings = QByteArray())
     {
@@ -286,14 +291,14 @@ private slots:
     {
         // The fonts the program uses: captions must fit with them.
         platform::InstallFontSubstitutes();
-        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
-        platform::Sound::SetObserver([this](const std::string &p) { m_played << QString::fromStdString(p); });
+        m_reporting.emplace(m_sink);
+        m_observing.emplace(m_observer);
     }
 
     void cleanupTestCase()
     {
-        platform::ErrorReport::SetSink(nullptr);
-        platform::Sound::SetObserver(nullptr);
+        m_reporting.reset();
+        m_observing.reset();
     }
 
     void init()
@@ -2512,9 +2517,10 @@ private slots:
     void errorBoxFitsItsText()
     {
         const QString message = "Cannot create file \"/home/user/Settings.ini\". No space left on device";
-        platform::ErrorReport::SetSink(nullptr);
-        const bool held = showReport(message.toStdString());
-        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
+        const bool held = [&] {
+            const platform::Use<platform::ErrorSink> boxes(platform::System<platform::ErrorSink>());
+            return showReport(message.toStdString());
+        }();
         QVERIFY2(!held, "the report held up its caller until its box was closed");
         QWidget *box = QApplication::activeModalWidget();
         QVERIFY(box);
@@ -2547,12 +2553,12 @@ private slots:
     void errorBoxIsCaptionedWithTheProgramsName()
     {
         QFETCH(QString, status);
-        const QString before = platform::ApplicationTitle();
-        platform::SetApplicationTitle(status);
-        platform::ErrorReport::SetSink(nullptr);
-        const bool held = showReport("Cannot open the file");
-        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
-        platform::SetApplicationTitle(before);
+        const bool held = [&] {
+            platform::HeldTitle title(status);
+            const platform::Use<platform::TitleStore> titled(title);
+            const platform::Use<platform::ErrorSink> boxes(platform::System<platform::ErrorSink>());
+            return showReport("Cannot open the file");
+        }();
         QVERIFY2(!held, "the report held up its caller until its box was closed");
         QString title = "no box";
         if (QWidget *box = QApplication::activeModalWidget()) {
