@@ -413,7 +413,7 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
         // Missed: it fell due in the time the computer was away, not just
         // now (the clock may wake for it right after a short suspend).
         if (away && WallMs(now) - WallMs(alarm->NextTime) >= AwayThresholdMs) {
-            const bool ringsNow = listMissed(*alarm, now, missed, awaySound);
+            const bool ringsNow = listMissed(*alarm, m_alarms.Id(index), now, missed, awaySound);
             movedOn(index);
             if (!ringsNow)
                 continue;
@@ -439,29 +439,41 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
     }
 }
 
-bool AlarmClock::listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Missed> &missed, std::string &awaySound)
+bool AlarmClock::listMissed(TAlarmSetting &alarm, uint64_t alarmId, TDateTime now, std::vector<Missed> &missed,
+                            std::string &awaySound)
 {
     // Each ring it had while the computer was away, on its step, is in the
     // notice at its own time; the one due within the last minute rings now,
     // as a single alarm due then does. What is left is its next ring.
+    // They make one line of the notice, however many they were.
     const bool seen = alarm.ShowDialog || alarm.PlaySound;
+    Missed rang{alarm.Message, 0, false, alarmId, 0, 0};
+    const auto list = [&] {
+        if (!seen || rang.Count == 0)
+            return;
+        missed.push_back(rang);
+        if (alarm.PlaySound && awaySound.empty())
+            awaySound = alarm.SoundFile;
+    };
     for (int rings = 0; now > alarm.NextTime; ++rings) {
-        if (WallMs(now) - WallMs(alarm.NextTime) < AwayThresholdMs)
+        if (WallMs(now) - WallMs(alarm.NextTime) < AwayThresholdMs) {
+            list();
             return true;
+        }
         if (rings == MaxAwayRings) {
-            // Away longer than such a list is worth: on from now.
+            // Away longer than such a count is worth: on from now.
             alarm.Recalculate(now);
+            list();
             return false;
         }
-        if (seen) {
-            missed.push_back({alarm.Message, alarm.NextTime, false});
-            if (alarm.PlaySound && awaySound.empty())
-                awaySound = alarm.SoundFile;
-        }
+        if (rang.Count++ == 0)
+            rang.FirstAt = alarm.NextTime;
+        rang.DueAt = alarm.NextTime;
         // The ring after this one: a single alarm's next day, a repeating
         // alarm's next step.
         alarm.MoveOnAfterRing(alarm.Repeating ? alarm.NextTime : zelk::AddX(alarm.NextTime, MsToDays(1)));
     }
+    list();
     return false;
 }
 
@@ -474,7 +486,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
         const TAlarmSetting &alarm = *m_alarms.Alarm(m_alarms.IndexOfId(snooze.AlarmId));
         const TDateTime dueAt = zelk::AddX(now, MsToDays(snooze.DueUtcMs - utcMs));
         if (away && utcMs - snooze.DueUtcMs >= AwayThresholdMs) {
-            missed.push_back({alarm.Message, dueAt, true});
+            missed.push_back({alarm.Message, dueAt, true, snooze.AlarmId, 1, dueAt});
             if (alarm.PlaySound && awaySound.empty())
                 awaySound = alarm.SoundFile;
         } else if (alarm.ShowDialog) {
@@ -502,7 +514,19 @@ void AlarmClock::takeMissed(std::vector<Missed> missed, TDateTime now)
     Delivery *notice = m_rings.Notice(out);
     std::vector<Missed> &away = notice ? notice->Away : missed;
     if (notice)
-        away.insert(away.end(), std::make_move_iterator(missed.begin()), std::make_move_iterator(missed.end()));
+        for (Missed &more : missed) {
+            // An alarm already in it (a repeating alarm over two wakes) stays one line.
+            const auto same = std::find_if(away.begin(), away.end(), [&more](const Missed &listed) {
+                return !listed.Snoozed && !more.Snoozed && listed.AlarmId == more.AlarmId && more.AlarmId;
+            });
+            if (same == away.end()) {
+                away.push_back(std::move(more));
+                continue;
+            }
+            same->Count += more.Count;
+            same->FirstAt = std::min(same->FirstAt, more.FirstAt);
+            same->DueAt = std::max(same->DueAt, more.DueAt);
+        }
     std::stable_sort(away.begin(), away.end(), [](const Missed &a, const Missed &b) { return a.DueAt < b.DueAt; });
     if (!notice) {
         Delivery fresh;

@@ -38,7 +38,8 @@
 //   - the wall clock jumped forward by a minute or more (a suspend): the
 //     rings that fell due meanwhile are neither rung one by one nor
 //     dropped, but listed together in one notice ("While you were away"),
-//     each at its own time (a repeating alarm's every step), with one sound
+//     one line for each alarm (a repeating alarm's steps counted, at its
+//     last), with one sound
 //     at the wake if any of them had one; what fell due within the last
 //     minute before the wake rings as it would have, whatever its kind; a
 //     notice still open takes the rings of a later wake too; a shorter jump
@@ -337,7 +338,8 @@ private:
     // An alarm whose time passed while the computer was away: its rings
     // then go into the notice, and it is moved on past them; true when its
     // last one fell due within a minute of the wake and is to ring now.
-    bool listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Missed> &missed, std::string &awaySound);
+    bool listMissed(TAlarmSetting &alarm, uint64_t alarmId, TDateTime now, std::vector<Missed> &missed,
+                    std::string &awaySound);
     void dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
                     std::string &awaySound);
     void takeMissed(std::vector<Missed> missed, TDateTime now);

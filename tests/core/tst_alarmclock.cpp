@@ -222,7 +222,11 @@ public:
         for (const core::Missed &m : delivery.Away)
             missed << QString::fromStdString(m.Message) + " " +
                           QString::fromStdString(FormatDateTime("h:nnam/pm", m.DueAt)) +
-                          (m.Snoozed ? " (snoozed)" : "");
+                          (m.Snoozed ? " (snoozed)" : "") +
+                          (m.Count > 1 ? QString(" x%1 since %2")
+                                             .arg(m.Count)
+                                             .arg(QString::fromStdString(FormatDateTime("h:nnam/pm", m.FirstAt)))
+                                       : QString());
         return missed.join(", ");
     }
 
@@ -563,12 +567,20 @@ private slots:
             << QStringList{"07:40:00.500", "at 07:40:05", "close", "07:40:10", "sleep 07:50:30", "close",
                            "07:50:32"}
             << QStringList{"dialog Stretch", "dialog Stretch", "away: Stretch 7:45am"};
-        QTest::newRow("a long sleep lists each ring of a repeating alarm, and a single alarm's days")
+        QTest::newRow("a long sleep lists a repeating alarm's rings, and a single alarm's days, one line each")
             << QList<Alarm>{sound("Pills", 8, 0), soundOnly(until(every("Chime", 7, 40, 10), 8))} << at(0, 7, 39, 50)
             << QStringList{"07:40:00.500", "07:40:10", "sleep +1 07:59:40", "next"}
-            << QStringList{"sound Chime.wav", "sound Pills.wav",
-                           "away: Chime 7:50am, Pills 8:00am, Chime 8:00am, Chime 7:40am, Chime 7:50am",
+            << QStringList{"sound Chime.wav", "sound Pills.wav", "away: Pills 8:00am, Chime 7:50am x4 since 7:50am",
                            "next 2025-06-03T08:00:00\t20\tPills"};
+        QTest::newRow("a 15-minute alarm over a weekend's sleep is one line")
+            << QList<Alarm>{until(every("Stretch", 9, 0, 15), 17)} << at(4, 18, 0)
+            << QStringList{"+4 18:00:01", "sleep +7 08:00", "close", "+7 09:00:01"}
+            << QStringList{"away: Stretch 5:00pm x66 since 9:00am", "dialog Stretch"};
+        QTest::newRow("a second wake adds to the alarm's line in the open notice")
+            << QList<Alarm>{soundOnly(every("Chime", 7, 0, 10))} << at(0, 6, 59)
+            << QStringList{"06:59:01", "sleep 07:25", "sleep 07:45", "close"}
+            << QStringList{"sound Chime.wav", "away: Chime 7:20am x3 since 7:00am", "sound Chime.wav",
+                           "notice now: Chime 7:40am x5 since 7:00am"};
         QTest::newRow("a jump of less than a minute is time passing")
             << QList<Alarm>{dialog("Wake up", 7, 0)} << early << QStringList{"06:59:55", "sleep 07:00:40"}
             << QStringList{"dialog Wake up"};
