@@ -174,6 +174,7 @@ int main(int argc, char *argv[])
     // alarms as soon as they are read, at the latest once the window shows.
     core::AlarmClock clock;
     clock.SetSnoozeFile(platform::SnoozeFile(platform::SingleInstance::KeyOf(platform::toQ(folder))));
+    clock.SetMarkFile(platform::MarkFile(platform::SingleInstance::KeyOf(platform::toQ(folder))));
     clock.OpenHeader(reading->Header());
     if (reading->ContentReady())
         clock.OpenContent(reading->Content());

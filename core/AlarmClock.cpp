@@ -124,10 +124,8 @@ void AlarmClock::OpenContent(StoreContent content)
     m_problems.insert(m_problems.end(), loaded.Problems.begin(), loaded.Problems.end());
     // Over a settings file that could not be read, the kept snoozes find
     // none of their alarms: they stay in their file for a start that can.
-    if (!m_keeper.Unreadable()) {
-        const zelk::ClockReading reading = zelk::Clock::ReadAll();
-        readSnoozes(zelk::EncodeDateTime(reading.Local), reading.UtcMs);
-    }
+    if (!m_keeper.Unreadable())
+        readKept(zelk::Clock::ReadAll(), true);
     m_alarms.SelectNextAlarm();
     updateStatus();
     // Reported together, once the event loop runs and the windows are there.
@@ -175,6 +173,8 @@ void AlarmClock::Stop()
     m_everySecond = false;
     m_keeper.Stop();
     m_rings.Stop();
+    // The end: handled up to now.
+    writeMark(zelk::Clock::ReadAll());
 }
 
 void AlarmClock::SetTextsShown(bool window, bool title)
@@ -256,8 +256,7 @@ void AlarmClock::takeIn()
     // changed. Those kept from the last run waited for a file that could
     // be read.
     if (wasUnreadable) {
-        const zelk::ClockReading reading = zelk::Clock::ReadAll();
-        readSnoozes(zelk::EncodeDateTime(reading.Local), reading.UtcMs);
+        readKept(zelk::Clock::ReadAll(), true);
         for (const std::string &problem : std::exchange(m_problems, {}))
             loaded.Problems.push_back(problem);
     } else if (!m_snoozes.Empty()) {
@@ -295,6 +294,7 @@ void AlarmClock::saveSoon()
 
 void AlarmClock::commandDone()
 {
+    m_markDue = true;
     // The views see the next alarm at once; what is due rings at the tick.
     m_alarms.SelectNextAlarm();
     updateStatus();
@@ -357,6 +357,10 @@ void AlarmClock::tick(const zelk::ClockReading &reading)
     checkShowing(reading);
     deliverNext(reading.MonotonicMs);
     updateStatus(reading);
+    // Kept when something rang or moved on, else once a minute.
+    if (!due.empty() || m_markDue || !m_markWrittenUtc || reading.UtcMs - *m_markWrittenUtc >= RunMark::RefreshMs ||
+        reading.UtcMs < *m_markWrittenUtc)
+        writeMark(reading);
 }
 
 void AlarmClock::setBack(int64_t ms, TDateTime now)
@@ -542,6 +546,7 @@ void AlarmClock::takeMissed(std::vector<Missed> missed, TDateTime now)
 
 void AlarmClock::movedOn(int index)
 {
+    m_markDue = true;
     m_alarms.Changed();
     m_alarms.SetText(index, m_alarms.Alarm(index)->Summary());
     emit alarmChanged(index);
@@ -697,6 +702,7 @@ void AlarmClock::dropQueued(uint64_t alarmId)
 
 void AlarmClock::snoozesChangedHere()
 {
+    m_markDue = true;
     emit snoozesChanged();
     if (!m_keeper.Kept() || !m_snoozes.HasFile())
         return;
@@ -707,20 +713,24 @@ void AlarmClock::snoozesChangedHere()
     }
 }
 
-void AlarmClock::readSnoozes(TDateTime now, int64_t utcMs)
+void AlarmClock::readKept(const zelk::ClockReading &reading, bool withMark)
 {
-    if (!m_snoozes.HasKept())
-        return;
+    const TDateTime now = zelk::EncodeDateTime(reading.Local);
     SnoozeBook::Kept kept;
-    try {
-        kept = m_snoozes.Read(m_alarms, now, utcMs);
-    } catch (const std::exception &error) {
-        m_problems.push_back("The snoozed alarms kept from the last run cannot be read: " + std::string(error.what()) +
-                             ".");
-        return;
+    bool snoozesRead = false;
+    if (m_snoozes.HasKept()) {
+        try {
+            kept = m_snoozes.Read(m_alarms, now, reading.UtcMs);
+            snoozesRead = true;
+        } catch (const std::exception &error) {
+            m_problems.push_back(
+                "The snoozed alarms kept from the last run cannot be read: " + std::string(error.what()) + ".");
+        }
     }
     if (m_keeper.ReadOnly())
         return;
+    if (withMark)
+        readMark(reading, kept.Passed, kept.AwaySound);
     if (!kept.Passed.empty()) {
         if (!kept.AwaySound.empty())
             QMetaObject::invokeMethod(
@@ -728,7 +738,80 @@ void AlarmClock::readSnoozes(TDateTime now, int64_t utcMs)
         takeMissed(std::move(kept.Passed), now);
     }
     // What is kept now: the snoozes still ahead.
-    snoozesChangedHere();
+    if (snoozesRead)
+        snoozesChangedHere();
+}
+
+void AlarmClock::readMark(const zelk::ClockReading &reading, std::vector<Missed> &missed, std::string &awaySound)
+{
+    std::optional<RunMark::Kept> kept;
+    try {
+        kept = m_mark.Read(m_alarms);
+    } catch (const std::exception &error) {
+        m_problems.push_back(
+            "What fell due while Zelk Alarm was not running cannot be read: " + std::string(error.what()) + ".");
+        return;
+    }
+    // The first start, or a mark ahead of now (the clock was set back
+    // since): nothing is known to have passed.
+    if (!kept || kept->HandledUtcMs > reading.UtcMs)
+        return;
+    const TDateTime now = zelk::EncodeDateTime(reading.Local);
+    const auto localOf = [&](int64_t utcMs) { return zelk::AddX(now, MsToDays(utcMs - reading.UtcMs)); };
+    const TDateTime handled = localOf(kept->HandledUtcMs);
+    std::vector<std::optional<int64_t>> keptNext(std::size_t(m_alarms.Count()));
+    for (const RunMark::NextRing &ring : kept->Next)
+        keptNext[std::size_t(ring.Index)] = ring.UtcMs;
+    for (int i = 0; i < m_alarms.Count(); ++i) {
+        TAlarmSetting *alarm = m_alarms.Alarm(i);
+        if (!m_alarms.Checked(i) || m_alarms.Draft(i) || !alarm->HasDays())
+            continue;
+        // Its first ring after the mark: the one kept, else the one a start
+        // at the mark would have counted.
+        const TDateTime before = alarm->NextTime;
+        if (const std::optional<int64_t> next = keptNext[std::size_t(i)]; next && *next > kept->HandledUtcMs)
+            alarm->NextTime = localOf(*next);
+        else
+            alarm->Restart(handled);
+        // Listed, as after a sleep; the last ring within a minute is left
+        // due, and the first tick rings it.
+        if (now > alarm->NextTime)
+            listMissed(*alarm, m_alarms.Id(i), now, missed, awaySound);
+        if (alarm->NextTime != before)
+            movedOn(i);
+    }
+}
+
+void AlarmClock::writeMark(const zelk::ClockReading &reading)
+{
+    if (!m_mark.HasFile() || !m_keeper.Kept() || !m_keeper.Opened())
+        return;
+    // Not past a ring that is due and was not handled yet (the end came
+    // before the tick did): the next start lists it.
+    int64_t handled = reading.UtcMs;
+    const int64_t offsetMs = m_events.OffsetMs();
+    if (const TAlarmSetting *current = m_alarms.CurrentAlarm;
+        current && zelk::EncodeDateTime(reading.Local) > current->NextTime)
+        handled = std::min(handled, m_wakePlan.RingUtcMs(current->NextTime, reading, offsetMs) - 1);
+    for (const PendingSnooze &snooze : m_snoozes.All())
+        handled = std::min(handled, snooze.DueUtcMs - 1);
+    std::vector<RunMark::NextRing> next;
+    for (int i = 0; i < m_alarms.Count(); ++i) {
+        const TAlarmSetting *alarm = m_alarms.Alarm(i);
+        if (m_alarms.Checked(i) && !m_alarms.Draft(i) && !m_alarms.Held(i) && alarm->Repeating && alarm->HasDays())
+            next.push_back({i, m_wakePlan.RingUtcMs(alarm->NextTime, reading, offsetMs)});
+    }
+    m_markWrittenUtc = reading.UtcMs;
+    m_markDue = false;
+    try {
+        m_mark.Write(handled, m_alarms, next);
+        m_markFailed = false;
+    } catch (const std::exception &error) {
+        // Said once, until a write succeeds again.
+        if (!std::exchange(m_markFailed, true))
+            report(QStringLiteral("What falls due while Zelk Alarm is not running cannot be kept: %1.")
+                       .arg(toQ(error.what())));
+    }
 }
 
 // ---------------------------------------------------------------------------

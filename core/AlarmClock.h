@@ -56,6 +56,17 @@
 // at the next start a snooze still ahead rings at its time, and one whose
 // time passed is listed in the notice.
 //
+// What fell due while nobody ran the program (the computer off, the session
+// ended, the program ended or crashed): the instant up to which time was
+// handled is kept beside the snoozes, with each enabled repeating alarm's
+// next ring. It is written when a tick rang or listed something or an
+// alarm moved on, else at most once a minute by a tick, and at Stop; the
+// clock wakes for every ring, so a mark older than that still has nothing
+// unhandled after it. At the next start each enabled alarm's rings after
+// the mark are listed in the notice (as after a sleep: one line for each,
+// the last within a minute rings), and a repeating alarm whose next ring
+// is still ahead rings at it. No mark, or one ahead of now: nothing.
+//
 // Saving. Every change that the file holds (an alarm stored, added, removed,
 // enabled or disabled, an option, the window's place) is written within
 // about a second, atomically, by the same sequence the exit save runs;
@@ -89,6 +100,7 @@
 #include "Ring.h"
 #include "RingQueue.h"
 #include "RingTexts.h"
+#include "RunMark.h"
 #include "SettingsKeeper.h"
 #include "SettingsReader.h"
 #include "SnoozeBook.h"
@@ -143,6 +155,10 @@ public:
     // made when needed); set before the alarms are opened. Without one,
     // snoozes live only while the program runs.
     void SetSnoozeFile(const std::string &path) { m_snoozes.SetFile(path); }
+    // Where the mark of how far time was handled is kept (beside the
+    // snoozes); set before the alarms are opened. Without one, a start
+    // counts from now.
+    void SetMarkFile(const std::string &path) { m_mark.SetFile(path); }
 
     // Opens Settings.ini in the folder (made when missing) and reads the
     // options, the alarms and the window's place; a first run gets the
@@ -358,7 +374,11 @@ private:
     void schedule(const std::optional<NextRing> &next, const zelk::ClockReading &reading);
     // Snoozes: kept in their file as they change, and read at start.
     void snoozesChangedHere();
-    void readSnoozes(TDateTime now, int64_t utcMs);
+    // withMark: what fell due after the kept mark is listed too (a start).
+    void readKept(const zelk::ClockReading &reading, bool withMark);
+    void readMark(const zelk::ClockReading &reading, std::vector<Missed> &missed, std::string &awaySound);
+    // Handled up to this reading (not past a ring still due).
+    void writeMark(const zelk::ClockReading &reading);
 
     SettingsKeeper m_keeper;
     TAlarmList m_alarms;
@@ -372,6 +392,10 @@ private:
     ClockEvents m_events;
     RingQueue m_rings;
     SnoozeBook m_snoozes;
+    RunMark m_mark;
+    std::optional<int64_t> m_markWrittenUtc;
+    bool m_markDue = false;
+    bool m_markFailed = false;
     WakePlan m_wakePlan;
     bool m_started = false;
     bool m_stopped = false;

@@ -212,6 +212,7 @@ public:
                          [this](const std::string &path) { log << "sound " + QString::fromStdString(path) + when(); });
         QObject::connect(&clock, &AlarmClock::problemFound, [this](const QString &text) { problems << text; });
         clock.SetSnoozeFile(snoozePath().toStdString());
+        clock.SetMarkFile(markPath().toStdString());
         clock.Open(m_path.toStdString());
         clock.Start();
     }
@@ -233,6 +234,7 @@ public:
     const QString &folder() const { return m_path; }
     QString settingsPath() const { return m_path + "/Settings.ini"; }
     QString snoozePath() const { return m_path + "/state/snoozes.ini"; }
+    QString markPath() const { return m_path + "/marks/mark.ini"; }
     QByteArray settingsText() const
     {
         QFile file(settingsPath());
@@ -261,6 +263,7 @@ public:
     //   try close, try snooze   the same, logging a refusal
     //   remove NAME, disable NAME, enable NAME, test NAME, store NAME (its
     //   fields stored again, as the editor's Save does), reset, cancel snoozes
+    //   quit                    the program ends (Stop), as --quit ends it
     //   status                  logs the two status texts
     //   next                    logs what --next prints
     //   next alarm              logs the ring's "Next alarm in" text
@@ -325,6 +328,8 @@ public:
             clock.TestAlarm(indexOf(words.mid(1).join(' ')));
         } else if (verb == "reset") {
             clock.Reset();
+        } else if (verb == "quit") {
+            clock.Stop();
         } else if (verb == "cancel") {
             clock.CancelSnoozes();
         } else if (verb == "status") {
@@ -1025,6 +1030,75 @@ private slots:
         // Rung or listed, it is kept no more.
         if (!seen.isEmpty())
             QVERIFY(!QFile::exists(second.snoozePath()));
+    }
+
+    // What fell due while the program did not run is listed at the next
+    // start, from the mark the last run kept (at its end, or a tick's, for a
+    // crash), one line for each alarm; and a repeating alarm keeps the next
+    // ring it had.
+    void whatFellDueWhileNobodyRan_data()
+    {
+        QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<TDateTime>("start");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<TDateTime>("restart");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("seen");
+
+        QTest::newRow("quit at 07:59, started at 08:30: the 08:00 ring is listed once")
+            << QList<Alarm>{dialog("Wake up", 8, 0)} << at(0, 7, 0) << QStringList{"07:00:01", "07:59", "quit"}
+            << at(0, 8, 30) << QStringList{"08:30:01", "close", "08:31", "+1 07:00"}
+            << QStringList{"away: Wake up 8:00am"};
+        QTest::newRow("a crash a minute after a ring does not list it again")
+            << QList<Alarm>{dialog("Wake up", 8, 0)} << at(0, 7, 59) << QStringList{"08:00:01", "close", "08:01"}
+            << at(0, 8, 30) << QStringList{"08:30:01", "08:31"} << QStringList{};
+        QTest::newRow("a crash while a ring was due and not yet rung lists it")
+            << QList<Alarm>{dialog("Wake up", 8, 0)} << at(0, 7, 0) << QStringList{"07:00:01", "at 08:00:30", "quit"}
+            << at(0, 8, 30) << QStringList{"08:30:01"} << QStringList{"away: Wake up 8:00am"};
+        QTest::newRow("a mark ahead of now lists nothing")
+            << QList<Alarm>{dialog("Wake up", 8, 0)} << at(0, 7, 0) << QStringList{"07:00:01", "09:00", "quit"}
+            << at(0, 7, 30) << QStringList{"07:30:01"} << QStringList{};
+        QTest::newRow("a 15-minute alarm over a weekend is one line")
+            << QList<Alarm>{until(every("Stretch", 9, 0, 15), 17)} << at(4, 17, 30)
+            << QStringList{"+4 17:30:01", "+4 18:00", "quit"} << at(7, 8, 0) << QStringList{"+7 08:00:01"}
+            << QStringList{"away: Stretch 5:00pm x66 since 9:00am"};
+        QTest::newRow("the last ring within a minute of the start rings")
+            << QList<Alarm>{every("Stretch", 8, 0, 15)} << at(0, 7, 0) << QStringList{"07:00:01", "quit"}
+            << at(0, 8, 30, 30) << QStringList{"08:30:31", "close", "08:30:33"}
+            << QStringList{"away: Stretch 8:15am x2 since 8:00am", "dialog Stretch"};
+        QTest::newRow("a restart keeps a repeating alarm's next ring")
+            << QList<Alarm>{soundOnly(until(every("Chime", 7, 58, 15), 17))} << at(0, 7, 57)
+            << QStringList{"07:58:00.500", "08:05", "quit"} << at(0, 8, 8)
+            << QStringList{"timed", "08:08:01", "08:13:00.500", "08:23:00.500"}
+            << QStringList{"sound Chime.wav at 08:13:00.500"};
+        QTest::newRow("a crash keeps a repeating alarm's next ring too")
+            << QList<Alarm>{soundOnly(until(every("Chime", 7, 58, 15), 17))} << at(0, 7, 57)
+            << QStringList{"07:58:00.500"} << at(0, 8, 8)
+            << QStringList{"timed", "08:08:01", "08:13:00.500", "08:23:00.500"}
+            << QStringList{"sound Chime.wav at 08:13:00.500"};
+    }
+
+    void whatFellDueWhileNobodyRan()
+    {
+        QFETCH(QList<Alarm>, alarms);
+        QFETCH(TDateTime, start);
+        QFETCH(QStringList, first);
+        QFETCH(TDateTime, restart);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, seen);
+        QTemporaryDir folder;
+        const QByteArray settings = settingsFor(alarms);
+        {
+            Harness before(start, settings, 0, folder.path());
+            for (const QString &line : first)
+                before.run(line);
+            QVERIFY(QFile::exists(before.markPath()));
+        }
+        Harness after(restart, settings, 0, folder.path());
+        for (const QString &line : second)
+            after.run(line);
+        QCOMPARE(after.log, seen);
+        QCOMPARE(after.problems, QStringList());
     }
 
     // A start over a settings file that cannot be read finds none of the
