@@ -173,8 +173,12 @@ void AlarmClock::Stop()
     m_everySecond = false;
     m_keeper.Stop();
     m_rings.Stop();
-    // The end: handled up to now.
-    writeMark(zelk::Clock::ReadAll());
+    // The end: handled up to now, and nothing more is asked of the computer.
+    const zelk::ClockReading reading = zelk::Clock::ReadAll();
+    writeMark(reading);
+    planComputerWake(reading);
+    if (m_waker && std::exchange(m_stayingAwake, false))
+        m_waker->LetSleep();
 }
 
 void AlarmClock::SetTextsShown(bool window, bool title)
@@ -568,6 +572,11 @@ void AlarmClock::deliverNext(int64_t monotonicMs)
     // Each handler gets the ring as it came out, even when one before it
     // has ended it (and freed what the queue held).
     const Delivery out = *handed;
+    // Awake while it rings: a computer woken for it must not sleep again.
+    if (m_waker && !out.IsAwayNotice()) {
+        m_waker->StayAwake(out.Alarm.Message);
+        m_stayingAwake = true;
+    }
     emit deliveryReady(out);
     // A handler may have closed it at once (an auto-dismissal of 0 seconds).
     if (m_rings.IsShowing(out.Id))
@@ -657,6 +666,8 @@ QString AlarmClock::Snooze(uint64_t deliveryId, int minutes)
 void AlarmClock::endShowing(const zelk::ClockReading &reading)
 {
     const Delivery done = m_rings.End();
+    if (m_waker && std::exchange(m_stayingAwake, false))
+        m_waker->LetSleep();
     const int index = done.IsAwayNotice() || done.Snoozed ? -1 : m_alarms.IndexOfId(done.AlarmId);
     if (index >= 0) {
         m_alarms.SetHeld(index, false);
@@ -881,6 +892,22 @@ void AlarmClock::updateStatus(const zelk::ClockReading &reading)
         emit statusChanged();
     }
     schedule(next, reading);
+    planComputerWake(reading);
+}
+
+void AlarmClock::planComputerWake(const zelk::ClockReading &reading)
+{
+    if (!m_waker || !m_started)
+        return;
+    const std::optional<int64_t> at =
+        m_stopped ? std::nullopt : m_wakePlan.ComputerWakeUtcMs(m_alarms, m_snoozes.All(), reading);
+    if (at == m_computerWake)
+        return;
+    m_computerWake = at;
+    if (at)
+        m_waker->Arm(*at);
+    else
+        m_waker->Disarm();
 }
 
 void AlarmClock::schedule(const std::optional<NextRing> &next, const zelk::ClockReading &reading)

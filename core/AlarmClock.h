@@ -96,6 +96,7 @@
 
 #include "ApplicationOptions.h"
 #include "ClockEvents.h"
+#include "ComputerWaker.h"
 #include "DateTime.h"
 #include "Ring.h"
 #include "RingQueue.h"
@@ -159,6 +160,12 @@ public:
     // snoozes); set before the alarms are opened. Without one, a start
     // counts from now.
     void SetMarkFile(const std::string &path) { m_mark.SetFile(path); }
+    // What wakes the computer for the alarms that ask for it, and keeps it
+    // awake while a ring is out (not owned; none: nothing is asked).
+    void SetComputerWaker(ComputerWaker *waker) { m_waker = waker; }
+    // Whether an alarm that asks to wake the computer will really have it
+    // woken: the program can wake it here.
+    bool CanWakeComputer() const { return m_waker && m_waker->Works(); }
 
     // Opens Settings.ini in the folder (made when missing) and reads the
     // options, the alarms and the window's place; a first run gets the
@@ -372,6 +379,8 @@ private:
     void updateStatus(const zelk::ClockReading &reading);
     // Tells the watch when to wake the clock next.
     void schedule(const std::optional<NextRing> &next, const zelk::ClockReading &reading);
+    // Tells the waker when to wake the computer, when that changed.
+    void planComputerWake(const zelk::ClockReading &reading);
     // Snoozes: kept in their file as they change, and read at start.
     void snoozesChangedHere();
     // withMark: what fell due after the kept mark is listed too (a start).
@@ -393,6 +402,9 @@ private:
     RingQueue m_rings;
     SnoozeBook m_snoozes;
     RunMark m_mark;
+    ComputerWaker *m_waker = nullptr;
+    std::optional<int64_t> m_computerWake;
+    bool m_stayingAwake = false;
     std::optional<int64_t> m_markWrittenUtc;
     bool m_markDue = false;
     bool m_markFailed = false;

@@ -106,7 +106,8 @@ Report AlarmListReport(const AlarmClock &clock, bool json)
                                     {"on", on},
                                     {"summary", summary},
                                     {"message", toQ(alarm.Message)},
-                                    {"next", nextTime}});
+                                    {"next", nextTime},
+                                    {"wake", alarm.WakeComputer && clock.CanWakeComputer()}});
         } else {
             text += ((number > 0 ? QString::number(number) : QStringLiteral("-")) +
                      (on ? QStringLiteral(" on\t") : QStringLiteral(" off\t")) + summary + u'\n')
