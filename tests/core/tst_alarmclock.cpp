@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -49,6 +52,7 @@ struct Alarm {
     bool enabled = true;
     bool weekdaysOnly = false; // else every day
     bool noDays = false;
+    bool wake = false; // wakes the computer
 };
 
 Alarm dialog(const QString &message, int hour, int minute)
@@ -103,6 +107,12 @@ Alarm soundOnly(Alarm alarm)
     return alarm;
 }
 
+Alarm waking(Alarm alarm)
+{
+    alarm.wake = true;
+    return alarm;
+}
+
 Alarm never(Alarm alarm)
 {
     alarm.noDays = true;
@@ -131,6 +141,8 @@ QByteArray settingsFor(const QList<Alarm> &alarms)
             text += "OnMonday=0\r\nOnTuesday=0\r\nOnWednesday=0\r\nOnThursday=0\r\nOnFriday=0\r\n";
         if (!a.weekdaysOnly && !a.noDays)
             text += "OnSaturday=1\r\nOnSunday=1\r\n";
+        if (a.wake)
+            text += "WakeComputer=1\r\n";
     }
     return text;
 }
@@ -175,6 +187,28 @@ public:
     bool everySecond = false;
     int64_t nextSecondUtc = 0;
     std::optional<int64_t> wakeUtc;
+};
+
+// The computer's side, as a log: the wakes asked for (in UTC) and the
+// staying awake while a ring is out.
+class WakerDouble final : public core::ComputerWaker {
+public:
+    explicit WakerDouble(QStringList &log)
+        : m_log(log)
+    {}
+    bool Works() override { return works; }
+    void Arm(int64_t utcMs) override
+    {
+        m_log << "wake at " + QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()).toString("ddd hh:mm:ss");
+    }
+    void Disarm() override { m_log << "no wake"; }
+    void StayAwake(const std::string &reason) override { m_log << "awake for " + QString::fromStdString(reason); }
+    void LetSleep() override { m_log << "may sleep"; }
+
+    bool works = true;
+
+private:
+    QStringList &m_log;
 };
 
 // A clock over a settings file in a folder of its own, at a test clock, with
@@ -1104,6 +1138,80 @@ private slots:
     // A start over a settings file that cannot be read finds none of the
     // snoozed alarms: the snoozes stay kept, and ring once the file can be
     // read again.
+    // The computer is asked to wake a minute before the first ring that
+    // asks for it, after every change that moves it, and no more when none
+    // is left; while a ring is out, it stays awake.
+    void computerWakeFollowsTheRings_data()
+    {
+        QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("seen");
+
+        QTest::newRow("no alarm asks: nothing is asked")
+            << QList<Alarm>{dialog("A", 8, 0)} << QStringList{"07:00:01", "08:00:01", "close"}
+            << QStringList{"awake for A", "dialog A", "may sleep"};
+        QTest::newRow("a minute before the ring; awake while it rings; then its next")
+            << QList<Alarm>{waking(dialog("A", 8, 0)), dialog("B", 7, 30)}
+            << QStringList{"07:00:01", "07:30:01", "close", "08:00:01", "close"}
+            << QStringList{"wake at Mon 07:59:00", "awake for B", "dialog B", "may sleep", "awake for A", "dialog A",
+                           "no wake", "may sleep", "wake at Tue 07:59:00"};
+        QTest::newRow("disabled, it asks for nothing; enabled, again")
+            << QList<Alarm>{waking(dialog("A", 8, 0))} << QStringList{"07:00:01", "disable A", "enable A"}
+            << QStringList{"wake at Mon 07:59:00", "no wake", "wake at Mon 07:59:00"};
+        QTest::newRow("removed: none is left")
+            << QList<Alarm>{waking(dialog("A", 8, 0)), waking(dialog("C", 9, 0))}
+            << QStringList{"07:00:01", "remove A", "remove C"}
+            << QStringList{"wake at Mon 07:59:00", "wake at Mon 08:59:00", "no wake"};
+        QTest::newRow("a snooze is woken for")
+            << QList<Alarm>{waking(dialog("A", 8, 0))} << QStringList{"08:00:01", "snooze 10"}
+            << QStringList{"awake for A", "dialog A", "may sleep", "wake at Tue 07:59:00", "wake at Mon 08:09:01"};
+        QTest::newRow("a new zone moves the instant")
+            << QList<Alarm>{waking(dialog("A", 10, 0))} << QStringList{"07:00:01", "newzone 60"}
+            << QStringList{"wake at Mon 09:59:00", "new zone 08:00:01.000", "wake at Mon 08:59:00"};
+        QTest::newRow("the end withdraws it")
+            << QList<Alarm>{waking(dialog("A", 8, 0))} << QStringList{"07:00:01", "quit"}
+            << QStringList{"wake at Mon 07:59:00", "no wake"};
+    }
+
+    void computerWakeFollowsTheRings()
+    {
+        QFETCH(QList<Alarm>, alarms);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, seen);
+        Harness h(at(0, 7, 0), settingsFor(alarms));
+        WakerDouble waker(h.log);
+        h.clock.SetComputerWaker(&waker);
+        for (const QString &line : script)
+            h.run(line);
+        QCOMPARE(h.log, seen);
+    }
+
+    // --list --json says whether the computer will really be woken: the
+    // alarm asks, and the program can wake it here.
+    void listSaysWhetherTheComputerWakes_data()
+    {
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("works");
+        QTest::addColumn<bool>("wake");
+        QTest::newRow("asks, and it works") << true << true << true;
+        QTest::newRow("asks, and no route works") << true << false << false;
+        QTest::newRow("does not ask") << false << true << false;
+    }
+
+    void listSaysWhetherTheComputerWakes()
+    {
+        QFETCH(bool, asks);
+        QFETCH(bool, works);
+        QFETCH(bool, wake);
+        Harness h(at(0, 7, 0), settingsFor({asks ? waking(dialog("A", 8, 0)) : dialog("A", 8, 0)}));
+        WakerDouble waker(h.log);
+        waker.works = works;
+        h.clock.SetComputerWaker(&waker);
+        const QJsonArray list = QJsonDocument::fromJson(core::AlarmListReport(h.clock, true).text).array();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list[0].toObject().value("wake"), QJsonValue(wake));
+    }
+
     void snoozesWaitForASettingsFileThatCanBeRead()
     {
         QTemporaryDir folder;
