@@ -30,6 +30,7 @@
 #include "SettingsReader.h"
 #include "SingleInstance.h"
 #include "Sound.h"
+#include "SystemWaker.h"
 #include "TMain_Form.h"
 #include "Text.h"
 #include "qzFILE.h"
@@ -172,7 +173,9 @@ int main(int argc, char *argv[])
 
     // The clock and its one window: what the window needs first, and the
     // alarms as soon as they are read, at the latest once the window shows.
+    app::SystemWaker waker; // outlives the clock, which asks it until Stop
     core::AlarmClock clock;
+    clock.SetComputerWaker(&waker);
     clock.SetSnoozeFile(platform::SnoozeFile(platform::SingleInstance::KeyOf(platform::toQ(folder))));
     clock.SetMarkFile(platform::MarkFile(platform::SingleInstance::KeyOf(platform::toQ(folder))));
     clock.OpenHeader(reading->Header());
