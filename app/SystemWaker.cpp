@@ -23,9 +23,9 @@ platform::WakeChooser &SystemWaker::route()
     return *m_route;
 }
 
-bool SystemWaker::Works()
+std::string SystemWaker::WhyNot()
 {
-    return route().Works();
+    return qz::fromQ(route().WhyNot());
 }
 
 void SystemWaker::Arm(int64_t utcMs)

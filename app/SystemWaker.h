@@ -20,7 +20,7 @@ public:
     SystemWaker();
     ~SystemWaker() override;
 
-    bool Works() override;
+    std::string WhyNot() override;
     void Arm(int64_t utcMs) override;
     void Disarm() override;
     void StayAwake(const std::string &reason) override;

@@ -166,6 +166,9 @@ public:
     // Whether an alarm that asks to wake the computer will really have it
     // woken: the program can wake it here.
     bool CanWakeComputer() const { return m_waker && m_waker->Works(); }
+    // Why the computer cannot be woken here, for the editor (empty when it
+    // can, or when nothing is asked of it).
+    std::string ComputerWakeWhyNot() const { return m_waker ? m_waker->WhyNot() : std::string(); }
 
     // Opens Settings.ini in the folder (made when missing) and reads the
     // options, the alarms and the window's place; a first run gets the

@@ -13,8 +13,10 @@ namespace core {
 class ComputerWaker {
 public:
     virtual ~ComputerWaker() = default;
-    // Whether the computer can be woken by the program here.
-    virtual bool Works() = 0;
+    // Empty when the program can wake the computer here; else why not, in
+    // one short line for the user.
+    virtual std::string WhyNot() = 0;
+    bool Works() { return WhyNot().empty(); }
     // The computer wakes at that instant (UTC milliseconds), in place of
     // the wake asked for before.
     virtual void Arm(int64_t utcMs) = 0;

@@ -196,7 +196,7 @@ public:
     explicit WakerDouble(QStringList &log)
         : m_log(log)
     {}
-    bool Works() override { return works; }
+    std::string WhyNot() override { return works ? std::string() : "no route"; }
     void Arm(int64_t utcMs) override
     {
         m_log << "wake at " + QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()).toString("ddd hh:mm:ss");
