@@ -67,6 +67,12 @@
 // the last within a minute rings), and a repeating alarm whose next ring
 // is still ahead rings at it. No mark, or one ahead of now: nothing.
 //
+// Waking the computer: a minute before the first ring (or snooze) of an
+// enabled alarm that asks for it, the ComputerWaker is asked to wake the
+// computer from suspend; the instant follows every change (WakePlan works it
+// out at each status update) and is withdrawn when none is left and at Stop.
+// While an alarm's dialog is out, the waker keeps the computer awake.
+//
 // Saving. Every change that the file holds (an alarm stored, added, removed,
 // enabled or disabled, an option, the window's place) is written within
 // about a second, atomically, by the same sequence the exit save runs;
