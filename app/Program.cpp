@@ -10,6 +10,7 @@
 #include "SettingsReader.h"
 #include "SingleInstance.h"
 #include "Sound.h"
+#include "SystemWaker.h"
 #include "TMain_Form.h"
 #include "Text.h"
 
@@ -119,9 +120,12 @@ void Program::assemble()
 {
     // The clock and its one window: what the window needs first, and the
     // alarms as soon as they are read, at the latest once the window shows.
+    m_waker = std::make_unique<SystemWaker>();
     m_clock = std::make_unique<core::AlarmClock>();
     core::AlarmClock &clock = *m_clock;
+    clock.SetComputerWaker(m_waker.get());
     clock.SetSnoozeFile(platform::SnoozeFile(platform::SingleInstance::KeyOf(platform::toQ(m_folder))));
+    clock.SetMarkFile(platform::MarkFile(platform::SingleInstance::KeyOf(platform::toQ(m_folder))));
     clock.OpenHeader(m_reading->Header());
     if (m_reading->ContentReady())
         clock.OpenContent(m_reading->Content());

@@ -107,6 +107,7 @@ void TAlarmDetailPage::connectHandlers()
         on(box, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(CB_Dialog, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(CB_Sound, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
+    on(CB_WakeComputer, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Message, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ePicture, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
@@ -182,6 +183,12 @@ bool TAlarmDetailPage::loadEditor()
     CB_Dismiss->setChecked(alarm->AutoDismiss);
     CB_Dialog->setChecked(alarm->ShowDialog);
     CB_Sound->setChecked(alarm->PlaySound);
+    CB_WakeComputer->setChecked(alarm->WakeComputer);
+    // The option is kept either way; where it cannot work, the line says why.
+    const QString whyNot = toQ(m_clock.ComputerWakeWhyNot());
+    LB_WakeWhyNot->setText(whyNot);
+    LB_WakeWhyNot->adjustSize();
+    LB_WakeWhyNot->setVisible(!whyNot.isEmpty());
     // Long texts show their beginning.
     const std::pair<QLineEdit *, const std::string *> texts[] = {
         {ED_Message, &alarm->Message}, {ePicture, &alarm->Picture}, {ED_Sound, &alarm->SoundFile}};
@@ -229,6 +236,7 @@ void TAlarmDetailPage::BT_SaveClick()
     alarm.Message = fromQKeeping(ED_Message->text(), alarm.Message);
     alarm.ShowDialog = CB_Dialog->isChecked();
     alarm.PlaySound = CB_Sound->isChecked();
+    alarm.WakeComputer = CB_WakeComputer->isChecked();
     alarm.SetDays(0);
     for (const auto &[box, bit] : dayBoxes())
         if (box->isChecked())

@@ -114,6 +114,9 @@ public:
     QLineEdit *ED_Sound;
     QToolButton *SB_ChooseSound;
     QToolButton *BT_PlaySound;
+    QCheckBox *CB_WakeComputer;
+    // Why this computer cannot be woken, beside the box; hidden when it can.
+    QLabel *LB_WakeWhyNot;
     QPushButton *BT_Save;
     QPushButton *BT_Revert;
     QPushButton *BT_Cancel;

@@ -276,6 +276,7 @@ void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &secti
     SoundFile = ini.ReadString(section, "SoundFile", std::string());
     PlaySound = ini.ReadBool(section, "PlaySound", false);
     ShowDialog = ini.ReadBool(section, "ShowDialog", true);
+    WakeComputer = ini.ReadBool(section, "WakeComputer", false);
     for (int day : FileDayOrder) {
         const TDays bit = dayBit(day);
         const bool on = ini.ReadBool(section, "On" + DayNames[std::size_t(day)], (Days & bit) != 0);
@@ -302,6 +303,10 @@ void TAlarmSetting::SaveToIni(TMemIniFile &ini, const std::string &section) cons
     ini.WriteBool(section, "PlaySound", PlaySound);
     ini.WriteBool(section, "ShowDialog", ShowDialog);
     ini.WriteString(section, "SoundFile", SoundFile);
+    // Last, and only once used, so that a file that never used it is
+    // written as before.
+    if (WakeComputer || ini.ValueExists(section, "WakeComputer"))
+        ini.WriteBool(section, "WakeComputer", WakeComputer);
 }
 
 void TAlarmSetting::LoadPicture(PictureTarget &target) const

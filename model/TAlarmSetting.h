@@ -40,6 +40,8 @@ public:
     TDays Days = MondayToFriday;
     bool ShowDialog = false;
     bool PlaySound = false;
+    // The computer is asked to wake from suspend for this alarm.
+    bool WakeComputer = false;
 
     void SetStartTime(TDateTime value);
     void SetEndTime(TDateTime value);

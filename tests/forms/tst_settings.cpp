@@ -9,6 +9,7 @@
 // changes is read back from the clock, which owns it.
 
 #include "AlarmClock.h"
+#include "ComputerWaker.h"
 #include "ApplicationTitle.h"
 #include "Environment.h"
 #include "ErrorReport.h"
@@ -592,6 +593,43 @@ private slots:
         QCOMPARE(p.text(0), QString("At 12:00am on 30 Dec 1899"));
         p.click("BT_Save");
         QVERIFY(p.alarm(0).ShowDialog);
+    }
+
+    // Wake the Computer is the alarm's, kept whether or not this computer
+    // can be woken; where it cannot, the line beside it says why.
+    void wakeTheComputer_data()
+    {
+        QTest::addColumn<QString>("whyNot");
+        QTest::newRow("a route works: no line") << QString();
+        QTest::newRow("none works: the reason beside the box") << "This computer's clock cannot wake it";
+    }
+
+    void wakeTheComputer()
+    {
+        QFETCH(QString, whyNot);
+        struct Waker final : core::ComputerWaker {
+            std::string reason;
+            std::string WhyNot() override { return reason; }
+            void Arm(int64_t) override {}
+            void Disarm() override {}
+            void StayAwake(const std::string &) override {}
+            void LetSleep() override {}
+        } waker;
+        waker.reason = whyNot.toStdString();
+        Prefs &p = openEmpty();
+        p.clock.SetComputerWaker(&waker);
+        p.dialog->show();
+        p.page->SetSelectedIndex(p.add(single(7, 30)));
+        p.click("bEdit");
+        QVERIFY(p.onEditor());
+        QVERIFY(!p.editor->CB_WakeComputer->isChecked());
+        QCOMPARE(p.editor->LB_WakeWhyNot->isVisible(), !whyNot.isEmpty());
+        QCOMPARE(p.editor->LB_WakeWhyNot->text(), whyNot);
+        p.editor->CB_WakeComputer->setChecked(true);
+        QVERIFY(p.editor->BT_Save->isEnabled());
+        p.click("BT_Save");
+        QVERIFY(p.alarm(p.page->SelectedIndex()).WakeComputer);
+        p.clock.SetComputerWaker(nullptr);
     }
 
     // A new alarm lives in the list only while it is being edited: left by
@@ -2219,7 +2257,7 @@ private slots:
                            "CB_Tuesday",   "CB_Wednesday",     "CB_Thursday", "CB_Friday",      "CB_Saturday",
                            "CB_Sunday",    "CB_Dialog",        "ED_Message",  "CB_Dismiss",     "ED_Dismiss",
                            "ePicture",     "SB_ChoosePicture", "CB_Sound",    "ED_Sound",       "SB_ChooseSound",
-                           "BT_PlaySound", "BT_Save",          "BT_Revert",   "BT_Cancel"};
+                           "BT_PlaySound", "CB_WakeComputer",  "BT_Save",     "BT_Revert",      "BT_Cancel"};
     }
 
     void tabOrder()
@@ -2359,7 +2397,8 @@ private slots:
             QVERIFY2(head->y() > static_cast<QWidget *>(head->parent())->contentsRect().top(),
                      qPrintable(head->objectName()));
         QVERIFY(p.editor->CB_Repeating->autoFillBackground()); // it hides the line it stands in
-        QCOMPARE(p.dialog->size(), QSize(427, 444));
+        // The editor's wake row below the sound adds its height.
+        QCOMPARE(p.dialog->size(), QSize(427, 467));
     }
 
     // In a style that takes more room, the boxes show their widest text
@@ -2435,11 +2474,12 @@ private slots:
         auto *scroll = p.dialog->findChild<QScrollArea *>("ScrollBox");
         QVERIFY(scroll && scroll->isVisible());
         QVERIFY(p.dialog->PageControl1->isVisible());
-        QCOMPARE(p.dialog->PageControl1->size(), QSize(TSettings::DesignWidth, TSettings::DesignHeight));
+        QCOMPARE(p.dialog->PageControl1->size(),
+                 QSize(TSettings::DesignWidth, TSettings::DesignHeight + p.editor->NeededGrowth()));
         QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
         QVERIFY(p.onEditor());
-        p.editor->BT_PlaySound->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(p.editor->BT_PlaySound, Qt::Key_Tab);
+        p.editor->CB_WakeComputer->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p.editor->CB_WakeComputer, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), p.editor->BT_Save);
         const QRect shown = scroll->viewport()->rect();
         QTRY_VERIFY(shown.contains(QRect(p.editor->BT_Save->mapTo(scroll->viewport(), QPoint()),
