@@ -2,8 +2,7 @@
 
 #include "DesktopNotifications.h"
 #include "ErrorReport.h"
-#include "TAlarm_Form.h"
-#include "TAway_Form.h"
+#include "RingTexts.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -21,7 +20,7 @@ DesktopNotifications::Notice ringNotice(const zelk::TAlarmSetting &alarm, const 
 {
     DesktopNotifications::Notice notice;
     notice.summary = QStringLiteral("Zelk Alarm");
-    notice.body = forms::TAlarm_Form::ShownText(platform::toQ(alarm.Message));
+    notice.body = core::ShownText(platform::toQ(alarm.Message));
     notice.actions = actions;
     notice.urgency = DesktopNotifications::Urgency::Critical;
     notice.timeoutMs = 0;
@@ -32,7 +31,7 @@ DesktopNotifications::Notice awayNotice(const core::Delivery &delivery)
 {
     DesktopNotifications::Notice notice;
     notice.summary = QStringLiteral("While you were away");
-    notice.body = forms::TAway_Form::MissedLines(delivery).join(u'\n');
+    notice.body = core::MissedLines(delivery, zelk::Now()).join(u'\n');
     notice.urgency = DesktopNotifications::Urgency::Normal;
     return notice;
 }

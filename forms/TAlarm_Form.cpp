@@ -65,30 +65,6 @@ TDateTime daysFromMs(int64_t ms)
     return static_cast<TDateTime>(static_cast<long double>(ms) / zelk::MSecsPerDay);
 }
 
-// A countdown's time left as minutes and seconds: the span is rounded to
-// whole milliseconds, whole hours are dropped, and so is the rest of the
-// second.
-struct TimeLeft {
-    int minutes;
-    int seconds;
-};
-
-TimeLeft timeLeft(int64_t leftMs)
-{
-    const zelk::DateTimeParts parts = zelk::DecodeDateTime(daysFromMs(leftMs));
-    return {parts.Minute, parts.Second};
-}
-
-QString countdownText(const char *prefix, TimeLeft left)
-{
-    if (left.minutes > 0)
-        return QStringLiteral("%1 %2:%3")
-            .arg(QLatin1String(prefix))
-            .arg(left.minutes)
-            .arg(left.seconds, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(left.seconds);
-}
-
 } // namespace
 
 TAlarm_Form::TAlarm_Form(core::AlarmClock &clock, QWidget *parent)
@@ -415,11 +391,11 @@ void TAlarm_Form::TM_DismissTimerTimer()
         if (waited)
             takeFocus();
     } else {
-        BT_OK->setText(countdownText("Wait", timeLeft(m_clock.WaitLeftMs())));
+        BT_OK->setText(core::WaitText(m_clock.WaitLeftMs()));
     }
     bool rearrange = false;
     if (const std::optional<int64_t> left = m_clock.DismissLeftMs()) {
-        LB_AutodismissTime->setText(countdownText("Auto Dismiss in", timeLeft(*left)));
+        LB_AutodismissTime->setText(core::AutoDismissText(*left));
         rearrange = true;
     }
     const QString next = m_clock.NextAlarmText();

@@ -91,10 +91,6 @@ public:
     // How much taller than one line the message is in a dialog this wide.
     int MessageExtraHeight(int dialogWidth) const;
 
-    // A message as the dialog shows it: "&&" is one ampersand, and a single
-    // one only marks the letter after it (for a reader, a notification).
-    static QString ShownText(const QString &text);
-
     // The picture imAlarm shows, at its own size.
     const QImage &Picture() const { return m_picture; }
 

@@ -27,7 +27,6 @@
 #include <QToolButton>
 
 using platform::Guard;
-using platform::toQ;
 
 namespace forms {
 
@@ -230,11 +229,7 @@ void TMain_Form::showTip()
     // Under the name, when the next ring is: its time as "Time of next
     // alarm" shows it, naming a snooze that rings first. It changes only
     // when the next ring does, so the panel is not woken every second.
-    const std::optional<core::NextRing> next = m_clock.Next();
-    QString when = core::ClockText(0, next);
-    if (next && next->Snoozed)
-        when = QStringLiteral("Snoozed: %1 at %2").arg(toQ(next->Message), when);
-    TI_Icon->SetHint(QStringLiteral("Zelk Alarm\n") + when);
+    TI_Icon->SetHint(core::TipText(m_clock.Next()));
 }
 
 void TMain_Form::updateCommands()
