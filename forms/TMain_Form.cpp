@@ -234,10 +234,15 @@ void TMain_Form::showTip()
 
 void TMain_Form::updateCommands()
 {
-    const bool dialogOpen = (m_settings && m_settings->isVisible()) || m_clock.Showing();
-    for (QAction *command : {aSettings, Settings1, aReset, Reset1, Exit1})
-        command->setEnabled(!dialogOpen);
-    CancelSnooze1->setEnabled(!m_clock.Snoozes().empty());
+    // The open preferences hold the same three, as a dialog of the window's.
+    const core::AlarmClock::Commands available = m_clock.Available();
+    const bool preferencesOpen = m_settings && m_settings->isVisible();
+    for (QAction *command : {aSettings, Settings1})
+        command->setEnabled(available.Preferences && !preferencesOpen);
+    for (QAction *command : {aReset, Reset1})
+        command->setEnabled(available.Reset && !preferencesOpen);
+    Exit1->setEnabled(available.Exit && !preferencesOpen);
+    CancelSnooze1->setEnabled(available.CancelSnooze);
 }
 
 // ---------------------------------------------------------------------------
