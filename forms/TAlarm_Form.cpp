@@ -9,7 +9,6 @@
 #include "Text.h"
 #include "qzRectUtils.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -301,8 +300,6 @@ void TAlarm_Form::FormShow()
 
     // The clock keeps the deadlines; the dialog shows them.
     const TDateTime now = zelk::Now();
-    TM_DismissTimer->setInterval(250);
-    TM_DismissTimer->start();
     const bool open = m_clock.CanClose();
     BT_OK->setEnabled(open);
     BT_Snooze->setEnabled(open);
@@ -310,6 +307,7 @@ void TAlarm_Form::FormShow()
     LB_AutodismissTime->clear();
     WaitUntil = zelk::AddX(now, daysFromMs(m_clock.WaitLeftMs()));
     BT_OK->setText(open ? "Close" : "Wait");
+    drawAgainWhenATextChanges();
 
     // A picture that cannot be shown gives the drawn one, and a report that
     // names the file once the dialog is up.
@@ -369,15 +367,6 @@ void TAlarm_Form::FormShow()
 
 void TAlarm_Form::TM_DismissTimerTimer()
 {
-    // Not while a window of the program's own stands over the dialog (the
-    // report of its picture): pulling the focus away would leave that
-    // window without the keys.
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (m_clock.Options().AlarmAgressive && (!modal || modal == this)) {
-        const platform::WindowId self = platform::WindowIdOf(this);
-        if (platform::ForegroundWindow() != self)
-            platform::SetForegroundWindow(self);
-    }
     if (!m_presenting)
         return;
 
@@ -405,6 +394,27 @@ void TAlarm_Form::TM_DismissTimerTimer()
     }
     if (rearrange)
         arrangeControls();
+    drawAgainWhenATextChanges();
+}
+
+void TAlarm_Form::drawAgainWhenATextChanges()
+{
+    // A countdown's text changes as its time left passes a whole second:
+    // the dialog draws again just past the next such moment, and once more
+    // if the timer came a little early. The clock tells of the wait's end
+    // itself and closes the ring on time. Without a countdown only "Next
+    // alarm in" can change, at a whole minute of the wall clock: the dialog
+    // looks again just past each whole second of it.
+    int64_t delayMs = 1000 - zelk::Clock::ReadAll().UtcMs % 1000 + 1;
+    auto sooner = [&delayMs](int64_t leftMs) {
+        if (leftMs > 0)
+            delayMs = std::min(delayMs, leftMs % 1000 + 1);
+    };
+    if (!m_clock.CanClose())
+        sooner(m_clock.WaitLeftMs());
+    if (const std::optional<int64_t> left = m_clock.DismissLeftMs())
+        sooner(*left);
+    TM_DismissTimer->start(int(delayMs));
 }
 
 void TAlarm_Form::BT_OKClick()

@@ -5,11 +5,8 @@
 #include "Autostart.h"
 #include "Environment.h"
 #include "ErrorReport.h"
-#include "Foreground.h"
 #include "Screens.h"
 #include "SystemTrayShell.h"
-#include "TAlarm_Form.h"
-#include "TAway_Form.h"
 #include "TSettings.h"
 #include "TStatusButton.h"
 #include "Text.h"
@@ -39,9 +36,9 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
     connect(&m_clock, &core::AlarmClock::statusChanged, this, &TMain_Form::showStatus);
     connect(&m_clock, &core::AlarmClock::snoozesChanged, this, &TMain_Form::showSnoozes);
     connect(&m_clock, &core::AlarmClock::nextRingChanged, this, &TMain_Form::showTip);
-    connect(&m_clock, &core::AlarmClock::deliveryReady, this,
-            [this](const core::Delivery &delivery) { Guard([&] { ShowAlarmDialog(delivery); }); });
-    connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &TMain_Form::deliveryDone);
+    m_rings = std::make_unique<TRingPresenter>(m_clock, this);
+    connect(m_rings.get(), &TRingPresenter::presented, this, &TMain_Form::updateCommands);
+    connect(m_rings.get(), &TRingPresenter::done, this, &TMain_Form::ringDone);
     // The settings file read again may place the window elsewhere.
     connect(&m_clock, &core::AlarmClock::settingsReloaded, this, [this] {
         const QPoint place(m_clock.WindowLeft(), m_clock.WindowTop());
@@ -55,11 +52,8 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
 
 TMain_Form::~TMain_Form()
 {
-    // The alarm dialogs stand on their own (a window manager would minimise
-    // a dialog of the clock window with it), so they go with it here.
+    // The alarm dialogs go with the presenter, after the preferences.
     delete m_settings;
-    delete m_alarmForm;
-    delete m_awayForm;
 }
 
 void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
@@ -248,34 +242,8 @@ void TMain_Form::updateCommands()
 // ---------------------------------------------------------------------------
 // Rings
 
-void TMain_Form::ShowAlarmDialog(const core::Delivery &delivery)
+void TMain_Form::ringDone()
 {
-    m_foregroundBefore = platform::ForegroundWindow();
-    if (m_clock.Options().AlarmInFront && isVisible() && !isMinimized()) {
-        raise();
-        platform::SetForegroundWindow(platform::WindowIdOf(this));
-    }
-    // The windows are made on first use; each hides itself when the clock
-    // says the ring ended.
-    if (delivery.IsAwayNotice()) {
-        if (!m_awayForm)
-            m_awayForm = new TAway_Form(m_clock);
-        m_awayForm->Present(delivery);
-    } else {
-        if (!m_alarmForm)
-            m_alarmForm = new TAlarm_Form(m_clock);
-        m_alarmForm->Present(delivery);
-    }
-    updateCommands();
-}
-
-void TMain_Form::deliveryDone()
-{
-    // The window the user was in gets the focus back. The program asks as
-    // the user's pager would: it is giving the focus back, not taking it.
-    if (m_foregroundBefore)
-        platform::ForceForegroundWindow(m_foregroundBefore);
-    m_foregroundBefore = 0;
     updateCommands();
     if (m_preferencesWaiting && !m_clock.Showing()) {
         m_preferencesWaiting = false;
