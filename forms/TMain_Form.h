@@ -77,6 +77,8 @@ public:
     TAlarm_Form *AlarmForm() const { return m_rings->AlarmForm(); }
     TAway_Form *AwayForm() const { return m_rings->AwayForm(); }
     TRingPresenter &Rings() const { return *m_rings; }
+    // Presents a ring, as the clock's handing it over does (the presenter's).
+    void ShowAlarmDialog(const core::Delivery &delivery) { m_rings->ShowAlarmDialog(delivery); }
     // Makes the preferences dialog if it is not there yet.
     TSettings &EnsureSettings();
 
