@@ -307,7 +307,9 @@ void TAlarm_Form::FormShow()
     LB_AutodismissTime->clear();
     WaitUntil = zelk::AddX(now, daysFromMs(m_clock.WaitLeftMs()));
     BT_OK->setText(open ? "Close" : "Wait");
-    drawAgainWhenATextChanges();
+    // The first draw comes a quarter second after the showing, as it always
+    // has (Close reads "Wait" until then); later ones as the texts change.
+    TM_DismissTimer->start(FirstDrawMs);
 
     // A picture that cannot be shown gives the drawn one, and a report that
     // names the file once the dialog is up.

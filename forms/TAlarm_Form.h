@@ -150,6 +150,7 @@ private:
     // active, or this long after it became visible.
     QString m_pictureError;
     static constexpr int ReportWithoutActivationMs = 1000;
+    static constexpr int FirstDrawMs = 250;
     bool m_inShowEvent = false;
     // Shown again by comeBack, not by a new delivery.
     bool m_comingBack = false;

@@ -156,7 +156,7 @@ void TAlarm_Form::buildControls()
     TM_DismissTimer = new QTimer(this);
     TM_DismissTimer->setObjectName("TM_DismissTimer");
     TM_DismissTimer->setTimerType(Qt::PreciseTimer);
-    // Each showing sets it for the moment a text of the dialog changes next.
+    // A showing's first draw comes this late; later ones as its texts change.
     TM_DismissTimer->setInterval(250);
 
     arrangeControls();

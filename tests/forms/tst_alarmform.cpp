@@ -606,7 +606,7 @@ private slots:
         QTest::addColumn<int>("tickAfterMs");
         QTest::addColumn<int>("nextDrawMs");
 
-        QTest::newRow("as it is shown: Wait 9 a millisecond later") << 10 << -1 << 0 << 1;
+        QTest::newRow("as it is shown: a quarter second later") << 10 << -1 << 0 << 250;
         QTest::newRow("the wait passes 9 s") << 10 << -1 << 250 << 751;
         QTest::newRow("just past a whole second") << 10 << -1 << 1001 << 1000;
         QTest::newRow("the auto-dismissal's seconds") << -1 << 90 << 400 << 601;
