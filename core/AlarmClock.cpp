@@ -630,6 +630,17 @@ QString AlarmClock::NextAlarmText() const
     return out ? core::NextAlarmText(*out, zelk::Now()) : QString();
 }
 
+AlarmClock::Commands AlarmClock::Available() const
+{
+    Commands available;
+    const bool ringOut = m_rings.Showing() != nullptr;
+    available.Reset = !ringOut;
+    available.Preferences = !ringOut;
+    available.Exit = !ringOut;
+    available.CancelSnooze = !m_snoozes.All().empty();
+    return available;
+}
+
 QString AlarmClock::Dismiss(uint64_t deliveryId)
 {
     if (!m_rings.IsShowing(deliveryId))

@@ -261,6 +261,20 @@ public:
     // the end of its window, say, the next ring is another day's).
     QString NextAlarmText() const;
 
+    // Which of the program's own commands can be used now, for every menu
+    // alike: Reset, Preferences and Exit wait while a ring's window is out
+    // (a menu in the notification area is not held by that modal window),
+    // and Cancel Snooze needs a pending snooze. The command line asks no
+    // menu: its preferences wait for the ring to end, its reset and quit
+    // run at once.
+    struct Commands {
+        bool Reset = true;
+        bool Preferences = true;
+        bool Exit = true;
+        bool CancelSnooze = false;
+    };
+    Commands Available() const;
+
     // ---------------------------------------------------------------------
     // Commands. Each raises the store's and model's errors; a change that
     // the file holds is saved within SaveDelayMs.

@@ -366,6 +366,14 @@ public:
             clock.Stop();
         } else if (verb == "cancel") {
             clock.CancelSnoozes();
+        } else if (verb == "commands") {
+            const AlarmClock::Commands available = clock.Available();
+            QStringList usable;
+            for (const auto &[on, name] : {std::pair{available.Reset, "reset"}, {available.Preferences, "preferences"},
+                                           {available.Exit, "exit"}, {available.CancelSnooze, "cancel snooze"}})
+                if (on)
+                    usable << name;
+            log << "commands: " + usable.join(", ");
         } else if (verb == "status") {
             log << "status " + clock.WindowText() + " | " + clock.TitleText();
         } else if (verb == "offset") {
@@ -941,6 +949,40 @@ private slots:
         h.run("07:00:01.501");
         QCOMPARE(events, QStringList{"changed"});
         QVERIFY(h.clock.CanClose());
+    }
+
+    // Which commands a menu offers is the clock's answer: Reset,
+    // Preferences and Exit wait while a ring's window is out, the notice's
+    // too, and come back when it ends; Cancel Snooze follows the snoozes.
+    void commandsWaitForTheRing_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("seen");
+
+        const QString all = "commands: reset, preferences, exit";
+        QTest::newRow("nothing out: all but Cancel Snooze") << QStringList{"06:59", "commands"} << QStringList{all};
+        QTest::newRow("a dialog out holds them, its close gives them back")
+            << QStringList{"07:00:00.001", "commands", "close", "commands"}
+            << QStringList{"dialog A", "commands: ", all};
+        QTest::newRow("a snooze pending offers Cancel Snooze")
+            << QStringList{"07:00:00.001", "snooze 5", "commands", "cancel snoozes", "commands"}
+            << QStringList{"dialog A", all + ", cancel snooze", all};
+        QTest::newRow("the snooze's own ring holds them too")
+            << QStringList{"07:00:00.001", "snooze 5", "07:05:01", "commands", "close", "commands"}
+            << QStringList{"dialog A", "snoozed dialog A", "commands: ", all};
+        QTest::newRow("the notice holds them")
+            << QStringList{"06:50:01", "sleep 07:30", "commands", "close", "commands"}
+            << QStringList{"away: A 7:00am", "commands: ", all};
+    }
+
+    void commandsWaitForTheRing()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, seen);
+        Harness h(at(0, 6, 50), settingsFor({dialog("A", 7, 0)}));
+        for (const QString &line : script)
+            h.run(line);
+        QCOMPARE(h.log, seen);
     }
 
     // A report is queued: its box never opens inside the tick or a save.
