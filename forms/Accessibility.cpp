@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -94,6 +95,115 @@ private:
         return menus;
     }
 };
+
+// An item of a listed menu. Qt's own says neither that it can be checked nor
+// that it is selected, and a reader would read "Start with the Session" as
+// a plain command.
+class MenuItem final : public QAccessibleInterface, public QAccessibleActionInterface, public Made {
+public:
+    MenuItem(QMenu *menu, QAction *action)
+        : m_menu(menu)
+        , m_action(action)
+    {}
+
+    bool isValid() const override { return m_menu && m_action; }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override { return m_menu ? m_menu->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }
+    // The program's menus have no submenus.
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_action)
+            return QString();
+        switch (t) {
+        case QAccessible::Name:
+            return QAction(m_action->text()).iconText();
+        case QAccessible::Accelerator:
+            return (m_action->shortcut().isEmpty() ? QKeySequence::mnemonic(m_action->text()) : m_action->shortcut())
+                .toString(QKeySequence::NativeText);
+        case QAccessible::Description:
+            return m_action->statusTip();
+        default:
+            return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect place = m_menu->actionGeometry(m_action);
+        return QRect(m_menu->mapToGlobal(place.topLeft()), place.size());
+    }
+
+    // Qt's bridge of this release knows no check menu item and does not pass
+    // the checkable state on, so an item that can be checked is a check box:
+    // a reader then says that it can be and whether it is.
+    QAccessible::Role role() const override
+    {
+        if (!m_action)
+            return QAccessible::MenuItem;
+        if (m_action->isSeparator())
+            return QAccessible::Separator;
+        return m_action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.invisible = !m_menu->isVisible() || !m_action->isVisible();
+        const bool choosable = m_action->isEnabled() && !m_action->isSeparator();
+        state.disabled = !choosable;
+        state.focusable = state.selectable = choosable;
+        state.focused = state.selected = m_menu->isVisible() && m_menu->activeAction() == m_action;
+        state.checkable = m_action->isCheckable();
+        state.checked = m_action->isChecked();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return m_action && m_action->isEnabled() && !m_action->isSeparator() ? QStringList(pressAction())
+                                                                             : QStringList();
+    }
+    void doAction(const QString &name) override
+    {
+        // Chosen as by a click: the menu goes, then the command runs.
+        if (name != pressAction() || !isValid() || !m_action->isEnabled())
+            return;
+        m_menu->hide();
+        m_action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return QStringList(); }
+
+private:
+    QPointer<QMenu> m_menu;
+    QPointer<QAction> m_action;
+};
+
+// The listed menu that shows the action, if any.
+QMenu *listingMenu(QAction *action)
+{
+    for (QObject *shown : action->associatedObjects()) {
+        auto *menu = qobject_cast<QMenu *>(shown);
+        if (menu && menu->property(ListedMenuProperty).toBool())
+            return menu;
+    }
+    return nullptr;
+}
 
 // A push button whose description is its action's text, asked for.
 class ActionTextButton final : public QAccessibleWidget, public Made {
@@ -329,6 +439,10 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
     if (object && object == QCoreApplication::instance() && object->property(ListedMenuProperty).toBool())
         return new ApplicationWithMenus;
+    if (auto *action = qobject_cast<QAction *>(object)) {
+        QMenu *menu = listingMenu(action);
+        return menu ? new MenuItem(menu, action) : nullptr;
+    }
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -408,6 +522,31 @@ void ListMenu(QMenu *menu)
         application->setProperty(ListedMenuProperty, true);
         replaceInterface(application);
     }
+    // The item the keys leave is no longer selected, the one they reach is
+    // (a selection event, which Qt's bridge passes on as the item's change
+    // of its selected state).
+    QObject::connect(menu, &QMenu::hovered, menu, [menu, last = QPointer<QAction>()](QAction *reached) mutable {
+        const auto tell = [menu](QAction *action, QAccessible::Event type) {
+            if (QAccessible::isActive() && action && menu->actions().contains(action)) {
+                QAccessibleEvent event(action, type);
+                QAccessible::updateAccessibility(&event);
+            }
+        };
+        if (last != reached)
+            tell(last, QAccessible::SelectionRemove);
+        tell(reached, QAccessible::SelectionAdd);
+        last = reached;
+    });
+}
+
+void SelectFirstItem(QMenu *menu)
+{
+    const QList<QAction *> actions = menu->actions();
+    const auto first = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->isVisible() && action->isEnabled() && !action->isSeparator();
+    });
+    if (first != actions.end())
+        menu->setActiveAction(*first);
 }
 
 void DescribeByActionText(QToolButton *button)
