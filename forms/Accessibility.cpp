@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,7 +15,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -28,7 +31,7 @@ constexpr char RoleProperty[] = "zelkAccessibleRole";
 constexpr char SpinnerProperty[] = "zelkAccessibleSpinner";
 constexpr char ListedMenuProperty[] = "zelkAccessibleListedMenu";
 
-enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton };
+enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton, Menu };
 
 // Every interface made here, told apart from those Qt made before a mark.
 class Made {
@@ -192,6 +195,45 @@ public:
 private:
     QPointer<QMenu> m_menu;
     QPointer<QAction> m_action;
+};
+
+// A listed menu: a popup menu under the application, whose children are its
+// items as made here. Qt's own finds only items of its own roles among its
+// children, and a reader would take a check box in it for one that is gone.
+class ListedMenu final : public QAccessibleWidget, public Made {
+public:
+    explicit ListedMenu(QMenu *menu)
+        : QAccessibleWidget(menu, QAccessible::PopupMenu)
+    {}
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+    }
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAction *> actions = menu()->actions();
+        return index >= 0 && index < actions.size() ? QAccessible::queryAccessibleInterface(actions.at(index))
+                                                    : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        QAction *active = menu()->activeAction();
+        return active ? QAccessible::queryAccessibleInterface(active) : nullptr;
+    }
+
+private:
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
 };
 
 // The listed menu that shows the action, if any.
@@ -464,6 +506,10 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         if (auto *button = qobject_cast<QToolButton *>(widget))
             return new ActionTextButton(button);
         return nullptr;
+    case Kind::Menu:
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            return new ListedMenu(menu);
+        return nullptr;
     }
     return nullptr;
 }
@@ -516,8 +562,8 @@ void MakeTimeSpinButton(QTimeEdit *picker)
 
 void ListMenu(QMenu *menu)
 {
-    installFactory();
     menu->setProperty(ListedMenuProperty, true);
+    mark(menu, Kind::Menu);
     if (QObject *application = QCoreApplication::instance()) {
         application->setProperty(ListedMenuProperty, true);
         replaceInterface(application);
@@ -541,12 +587,36 @@ void ListMenu(QMenu *menu)
 
 void SelectFirstItem(QMenu *menu)
 {
-    const QList<QAction *> actions = menu->actions();
-    const auto first = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
-        return action->isVisible() && action->isEnabled() && !action->isSeparator();
+    const auto select = [menu = QPointer<QMenu>(menu)] {
+        if (!menu || !menu->isVisible() || menu->activeAction())
+            return; // gone, or the keys have moved already
+        const QList<QAction *> actions = menu->actions();
+        const auto first = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->isVisible() && action->isEnabled() && !action->isSeparator();
+        });
+        if (first != actions.end())
+            menu->setActiveAction(*first);
+    };
+    // Chosen once the menu's window has the focus: the window under it is
+    // told then that it lost it, which Qt passes on to a reader as that
+    // window's activation, and the reader would read the window last.
+    if (menu->windowHandle() && QGuiApplication::focusWindow() == menu->windowHandle()) {
+        select();
+        return;
+    }
+    auto *wait = new QObject(menu);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, wait, [menu, wait, select](QWindow *focused) {
+        if (focused && focused == menu->windowHandle()) {
+            select();
+            wait->deleteLater();
+        }
     });
-    if (first != actions.end())
-        menu->setActiveAction(*first);
+    // Where the window system gives a popup no focus of its own.
+    constexpr int LongestWaitMs = 250;
+    QTimer::singleShot(LongestWaitMs, wait, [wait, select] {
+        select();
+        wait->deleteLater();
+    });
 }
 
 void DescribeByActionText(QToolButton *button)

@@ -232,6 +232,14 @@ def open_menu():
 
     entry = wait_for("Shift+F10 gave no item of a menu the focus; the focus went to %s" % (
         describe(focused_after(start)) if focused_after(start) is not None else "nothing"), menu_item_focused, 10)
+    # Nothing the menu's opening sends after it (the window under it told
+    # active, say) takes a reader away from the item.
+    pump(0.5)
+    last = max((i for i, (k, s, d) in enumerate(events) if i >= start and (
+        (k == "object:state-changed:focused" and d == 1) or k == "window:activate")), default=-1)
+    if last < 0 or events[last][1] != entry:
+        fail("as the menu opened, a reader was taken from its item %s to %s (%s)" % (
+            describe(entry), describe(events[last][1]), events[last][0]))
     if not has_state(entry, pyatspi.STATE_SELECTED) or not any(
             k == "object:state-changed:selected" and s == entry and d == 1 for k, s, d in events[start:]):
         fail("Shift+F10 focused the menu's item %s without selecting it" % describe(entry))
@@ -271,6 +279,9 @@ if [n.name for n in children(menu) if n.getRole() != pyatspi.ROLE_SEPARATOR][:1]
     fail("the focused item %s is not the menu's first (index %d)" % (describe(entry), entry.getIndexInParent()))
 for checked in (False, True):
     session = item_named("Start with the Session")
+    if session.getIndexInParent() < 0 or menu.getChildAtIndex(session.getIndexInParent()) != session:
+        fail("the menu's item %s has no place in the menu (its index %d)" % (
+            describe(session), session.getIndexInParent()))
     if not checkable(session):
         fail("the menu's item %s does not say that it can be checked (%s)" % (
             describe(session), ",".join(pyatspi.stateToString(s) for s in session.getState().getStates())))

@@ -221,6 +221,7 @@ private slots:
         const auto close = qScopeGuard([menu] { menu->hide(); });
         QTest::keyClick(w.main.get(), Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(menu->isVisible());
+        QTRY_VERIFY(menu->activeAction());
 
         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(list);
@@ -231,6 +232,7 @@ private slots:
             if (item->role() == QAccessible::Separator)
                 continue;
             QCOMPARE(item->parent(), list);
+            QCOMPARE(list->indexOfChild(item), i);
             const QString name = item->text(QAccessible::Name);
             items << name;
             const bool checkable = name == "Start with the Session";
