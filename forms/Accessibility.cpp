@@ -99,6 +99,19 @@ private:
     }
 };
 
+// The text as shown, without the marks of its mnemonic ("Sessi&on", "A && B").
+QString withoutMnemonic(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 // An item of a listed menu. Qt's own says neither that it can be checked nor
 // that it is selected, and a reader would read "Start with the Session" as
 // a plain command.
@@ -125,7 +138,7 @@ public:
             return QString();
         switch (t) {
         case QAccessible::Name:
-            return QAction(m_action->text()).iconText();
+            return withoutMnemonic(m_action->text());
         case QAccessible::Accelerator:
             return (m_action->shortcut().isEmpty() ? QKeySequence::mnemonic(m_action->text()) : m_action->shortcut())
                 .toString(QKeySequence::NativeText);

@@ -44,8 +44,8 @@ void MakeTimeSpinButton(QTimeEdit *picker);
 // The popup menu is listed among the application's windows while it is
 // open, as a reader expects a menu to stand: Qt leaves popups out of the
 // tree, so their items would have neither a parent nor a position. Its
-// items are menu items that say whether they can be checked and are, and
-// the one the keys are on is selected as well as focused.
+// items are menu items, one that can be checked a check box with its state,
+// and the one the keys are on is selected as well as focused.
 void ListMenu(QMenu *menu);
 
 // The open menu starts on its first item that can be chosen, as one opened
