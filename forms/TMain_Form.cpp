@@ -321,6 +321,9 @@ void TMain_Form::StartWithSession1Click()
 void TMain_Form::showMenu(const QPoint &globalPos)
 {
     MN_Main->popup(globalPos);
+    // Opened by the keyboard (Shift+F10, the Menu key), not by a click.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        accessibility::SelectFirstItem(MN_Main);
 }
 
 bool TMain_Form::MinimizesToTray() const
