@@ -12,6 +12,7 @@
 #include "SingleInstance.h"
 #include "Sound.h"
 #include "SoundPlayer.h"
+#include "SystemWaker.h"
 #include "TMain_Form.h"
 #include "Text.h"
 
@@ -122,9 +123,12 @@ void Program::assemble()
 {
     // The clock and its one window: what the window needs first, and the
     // alarms as soon as they are read, at the latest once the window shows.
+    m_waker = std::make_unique<SystemWaker>();
     m_clock = std::make_unique<core::AlarmClock>();
     core::AlarmClock &clock = *m_clock;
+    clock.SetComputerWaker(m_waker.get());
     clock.SetSnoozeFile(platform::SnoozeFile(platform::SingleInstance::KeyOf(platform::toQ(m_folder))));
+    clock.SetMarkFile(platform::MarkFile(platform::SingleInstance::KeyOf(platform::toQ(m_folder))));
     clock.OpenHeader(m_reading->Header());
     if (m_reading->ContentReady())
         clock.OpenContent(m_reading->Content());
@@ -241,7 +245,7 @@ void Program::wireSound(core::AlarmClock &clock, forms::TMain_Form &mainForm)
     // missing or cannot be played. The player says from its own thread how
     // each request ended; only the end of the last one asked for is the
     // clock's business.
-    platform::SoundPlayer &player = platform::SoundPlayer::instance();
+    platform::SoundPlayer &player = platform::Current<platform::SoundPlayer>();
     QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
                      [this, &player](const core::SoundRequest &ring) {
                          platform::SoundPlayer::Request request;
@@ -310,7 +314,7 @@ void Program::shutdown()
     if (!untold.isEmpty())
         platform::LeaveNoteForNextStart(untold);
     m_instance->Release();
-    platform::SoundPlayer::instance().setListener(nullptr);
+    platform::Current<platform::SoundPlayer>().setListener(nullptr);
     platform::Sound::Shutdown();
 }
 

@@ -49,6 +49,8 @@ class SingleInstance;
 
 namespace app {
 
+class SystemWaker;
+
 class RingNotifications;
 
 class Program {
@@ -95,6 +97,8 @@ private:
     std::unique_ptr<core::SettingsReader> m_reading;
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<platform::SessionSignals> m_sessionSignals;
+    // Outlives the clock, which asks it until Stop.
+    std::unique_ptr<SystemWaker> m_waker;
     std::unique_ptr<core::AlarmClock> m_clock;
     std::unique_ptr<forms::TMain_Form> m_mainForm;
     std::unique_ptr<platform::DesktopNotifications> m_notifications;

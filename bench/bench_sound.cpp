@@ -190,7 +190,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no sound server\n");
         return 1;
     }
-    auto &player = platform::SoundPlayer::instance();
+    auto &player = platform::Current<platform::SoundPlayer>();
     std::vector<double> program, control;
     for (int round = 0; round < rounds; ++round) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));

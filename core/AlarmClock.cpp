@@ -125,10 +125,8 @@ void AlarmClock::OpenContent(StoreContent content)
     m_problems.insert(m_problems.end(), loaded.Problems.begin(), loaded.Problems.end());
     // Over a settings file that could not be read, the kept snoozes find
     // none of their alarms: they stay in their file for a start that can.
-    if (!m_keeper.Unreadable()) {
-        const zelk::ClockReading reading = zelk::Clock::ReadAll();
-        readSnoozes(zelk::EncodeDateTime(reading.Local), reading.UtcMs);
-    }
+    if (!m_keeper.Unreadable())
+        readKept(zelk::Clock::ReadAll(), true);
     m_alarms.SelectNextAlarm();
     updateStatus();
     // Reported together, once the event loop runs and the windows are there.
@@ -176,6 +174,12 @@ void AlarmClock::Stop()
     m_everySecond = false;
     m_keeper.Stop();
     m_rings.Stop();
+    // The end: handled up to now, and nothing more is asked of the computer.
+    const zelk::ClockReading reading = zelk::Clock::ReadAll();
+    writeMark(reading);
+    planComputerWake(reading);
+    if (m_waker && std::exchange(m_stayingAwake, false))
+        m_waker->LetSleep();
 }
 
 void AlarmClock::SetTextsShown(bool window, bool title)
@@ -257,8 +261,7 @@ void AlarmClock::takeIn()
     // changed. Those kept from the last run waited for a file that could
     // be read.
     if (wasUnreadable) {
-        const zelk::ClockReading reading = zelk::Clock::ReadAll();
-        readSnoozes(zelk::EncodeDateTime(reading.Local), reading.UtcMs);
+        readKept(zelk::Clock::ReadAll(), true);
         for (const std::string &problem : std::exchange(m_problems, {}))
             loaded.Problems.push_back(problem);
     } else if (!m_snoozes.Empty()) {
@@ -296,6 +299,7 @@ void AlarmClock::saveSoon()
 
 void AlarmClock::commandDone()
 {
+    m_markDue = true;
     // The views see the next alarm at once; what is due rings at the tick.
     m_alarms.SelectNextAlarm();
     updateStatus();
@@ -361,6 +365,10 @@ void AlarmClock::tick(const zelk::ClockReading &reading)
     checkShowing(reading);
     deliverNext(reading.MonotonicMs);
     updateStatus(reading);
+    // Kept when something rang or moved on, else once a minute.
+    if (!due.empty() || m_markDue || !m_markWrittenUtc || reading.UtcMs - *m_markWrittenUtc >= RunMark::RefreshMs ||
+        reading.UtcMs < *m_markWrittenUtc)
+        writeMark(reading);
 }
 
 void AlarmClock::setBack(int64_t ms, TDateTime now)
@@ -417,7 +425,7 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
         // Missed: it fell due in the time the computer was away, not just
         // now (the clock may wake for it right after a short suspend).
         if (away && WallMs(now) - WallMs(alarm->NextTime) >= AwayThresholdMs) {
-            const bool ringsNow = listMissed(*alarm, now, missed, awaySound);
+            const bool ringsNow = listMissed(*alarm, m_alarms.Id(index), now, missed, awaySound);
             movedOn(index);
             if (!ringsNow)
                 continue;
@@ -443,30 +451,41 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
     }
 }
 
-bool AlarmClock::listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Missed> &missed,
+bool AlarmClock::listMissed(TAlarmSetting &alarm, uint64_t alarmId, TDateTime now, std::vector<Missed> &missed,
                             std::optional<std::string> &awaySound)
 {
     // Each ring it had while the computer was away, on its step, is in the
     // notice at its own time; the one due within the last minute rings now,
     // as a single alarm due then does. What is left is its next ring.
+    // They make one line of the notice, however many they were.
     const bool seen = alarm.ShowDialog || alarm.PlaySound;
+    Missed rang{alarm.Message, 0, false, alarmId, 0, 0};
+    const auto list = [&] {
+        if (!seen || rang.Count == 0)
+            return;
+        missed.push_back(rang);
+        if (alarm.PlaySound && !awaySound)
+            awaySound = alarm.SoundFile;
+    };
     for (int rings = 0; now > alarm.NextTime; ++rings) {
-        if (WallMs(now) - WallMs(alarm.NextTime) < AwayThresholdMs)
+        if (WallMs(now) - WallMs(alarm.NextTime) < AwayThresholdMs) {
+            list();
             return true;
+        }
         if (rings == MaxAwayRings) {
-            // Away longer than such a list is worth: on from now.
+            // Away longer than such a count is worth: on from now.
             alarm.Recalculate(now);
+            list();
             return false;
         }
-        if (seen) {
-            missed.push_back({alarm.Message, alarm.NextTime, false});
-            if (alarm.PlaySound && !awaySound)
-                awaySound = alarm.SoundFile;
-        }
+        if (rang.Count++ == 0)
+            rang.FirstAt = alarm.NextTime;
+        rang.DueAt = alarm.NextTime;
         // The ring after this one: a single alarm's next day, a repeating
         // alarm's next step.
         alarm.MoveOnAfterRing(alarm.Repeating ? alarm.NextTime : zelk::AddX(alarm.NextTime, MsToDays(1)));
     }
+    list();
     return false;
 }
 
@@ -479,7 +498,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
         const TAlarmSetting &alarm = *m_alarms.Alarm(m_alarms.IndexOfId(snooze.AlarmId));
         const TDateTime dueAt = zelk::AddX(now, MsToDays(snooze.DueUtcMs - utcMs));
         if (away && utcMs - snooze.DueUtcMs >= AwayThresholdMs) {
-            missed.push_back({alarm.Message, dueAt, true});
+            missed.push_back({alarm.Message, dueAt, true, snooze.AlarmId, 1, dueAt});
             if (alarm.PlaySound && !awaySound)
                 awaySound = alarm.SoundFile;
         } else if (alarm.ShowDialog) {
@@ -507,7 +526,19 @@ void AlarmClock::takeMissed(std::vector<Missed> missed, TDateTime now)
     Delivery *notice = m_rings.Notice(out);
     std::vector<Missed> &away = notice ? notice->Away : missed;
     if (notice)
-        away.insert(away.end(), std::make_move_iterator(missed.begin()), std::make_move_iterator(missed.end()));
+        for (Missed &more : missed) {
+            // An alarm already in it (a repeating alarm over two wakes) stays one line.
+            const auto same = std::find_if(away.begin(), away.end(), [&more](const Missed &listed) {
+                return !listed.Snoozed && !more.Snoozed && listed.AlarmId == more.AlarmId && more.AlarmId;
+            });
+            if (same == away.end()) {
+                away.push_back(std::move(more));
+                continue;
+            }
+            same->Count += more.Count;
+            same->FirstAt = std::min(same->FirstAt, more.FirstAt);
+            same->DueAt = std::max(same->DueAt, more.DueAt);
+        }
     std::stable_sort(away.begin(), away.end(), [](const Missed &a, const Missed &b) { return a.DueAt < b.DueAt; });
     if (!notice) {
         Delivery fresh;
@@ -523,6 +554,7 @@ void AlarmClock::takeMissed(std::vector<Missed> missed, TDateTime now)
 
 void AlarmClock::movedOn(int index)
 {
+    m_markDue = true;
     m_alarms.Changed();
     m_alarms.SetText(index, m_alarms.Alarm(index)->Summary());
     emit alarmChanged(index);
@@ -544,6 +576,11 @@ void AlarmClock::deliverNext(int64_t monotonicMs)
     // Each handler gets the ring as it came out, even when one before it
     // has ended it (and freed what the queue held).
     const Delivery out = *handed;
+    // Awake while it rings: a computer woken for it must not sleep again.
+    if (m_waker && !out.IsAwayNotice()) {
+        m_waker->StayAwake(out.Alarm.Message);
+        m_stayingAwake = true;
+    }
     emit deliveryReady(out);
     // A handler may have closed it at once (an auto-dismissal of 0 seconds).
     if (m_rings.IsShowing(out.Id))
@@ -597,6 +634,17 @@ QString AlarmClock::NextAlarmText() const
     return out ? core::NextAlarmText(*out, zelk::Now()) : QString();
 }
 
+AlarmClock::Commands AlarmClock::Available() const
+{
+    Commands available;
+    const bool ringOut = m_rings.Showing() != nullptr;
+    available.Reset = !ringOut;
+    available.Preferences = !ringOut;
+    available.Exit = !ringOut;
+    available.CancelSnooze = !m_snoozes.All().empty();
+    return available;
+}
+
 QString AlarmClock::Dismiss(uint64_t deliveryId)
 {
     if (!m_rings.IsShowing(deliveryId))
@@ -633,6 +681,8 @@ QString AlarmClock::Snooze(uint64_t deliveryId, int minutes)
 void AlarmClock::endShowing(const zelk::ClockReading &reading)
 {
     const Delivery done = m_rings.End();
+    if (m_waker && std::exchange(m_stayingAwake, false))
+        m_waker->LetSleep();
     const int index = done.IsAwayNotice() || done.Snoozed ? -1 : m_alarms.IndexOfId(done.AlarmId);
     if (index >= 0) {
         m_alarms.SetHeld(index, false);
@@ -747,6 +797,7 @@ void AlarmClock::dropQueued(uint64_t alarmId)
 
 void AlarmClock::snoozesChangedHere()
 {
+    m_markDue = true;
     emit snoozesChanged();
     if (!m_keeper.Kept() || !m_snoozes.HasFile())
         return;
@@ -757,25 +808,33 @@ void AlarmClock::snoozesChangedHere()
     }
 }
 
-void AlarmClock::readSnoozes(TDateTime now, int64_t utcMs)
+void AlarmClock::readKept(const zelk::ClockReading &reading, bool withMark)
 {
-    if (!m_snoozes.HasKept())
-        return;
+    const TDateTime now = zelk::EncodeDateTime(reading.Local);
     SnoozeBook::Kept kept;
-    try {
-        kept = m_snoozes.Read(m_alarms, now, utcMs);
-    } catch (const std::exception &error) {
-        m_problems.push_back("The snoozed alarms kept from the last run cannot be read: " + std::string(error.what()) +
-                             ".");
-        return;
+    bool snoozesRead = false;
+    if (m_snoozes.HasKept()) {
+        try {
+            kept = m_snoozes.Read(m_alarms, now, reading.UtcMs);
+            snoozesRead = true;
+        } catch (const std::exception &error) {
+            m_problems.push_back(
+                "The snoozed alarms kept from the last run cannot be read: " + std::string(error.what()) + ".");
+        }
     }
     if (m_keeper.ReadOnly())
         return;
+    // One sound at the start for all that passed, as at a wake.
+    std::optional<std::string> awaySound;
+    if (!kept.AwaySound.empty())
+        awaySound = kept.AwaySound;
+    if (withMark)
+        readMark(reading, kept.Passed, awaySound);
     if (!kept.Passed.empty()) {
-        if (!kept.AwaySound.empty())
+        if (awaySound)
             QMetaObject::invokeMethod(
                 this,
-                [this, sound = kept.AwaySound] {
+                [this, sound = *awaySound] {
                     TAlarmSetting played;
                     played.SoundFile = sound;
                     playFor(played, RingSound::Owner::Away, 0);
@@ -784,7 +843,81 @@ void AlarmClock::readSnoozes(TDateTime now, int64_t utcMs)
         takeMissed(std::move(kept.Passed), now);
     }
     // What is kept now: the snoozes still ahead.
-    snoozesChangedHere();
+    if (snoozesRead)
+        snoozesChangedHere();
+}
+
+void AlarmClock::readMark(const zelk::ClockReading &reading, std::vector<Missed> &missed,
+                          std::optional<std::string> &awaySound)
+{
+    std::optional<RunMark::Kept> kept;
+    try {
+        kept = m_mark.Read(m_alarms);
+    } catch (const std::exception &error) {
+        m_problems.push_back(
+            "What fell due while Zelk Alarm was not running cannot be read: " + std::string(error.what()) + ".");
+        return;
+    }
+    // The first start, or a mark ahead of now (the clock was set back
+    // since): nothing is known to have passed.
+    if (!kept || kept->HandledUtcMs > reading.UtcMs)
+        return;
+    const TDateTime now = zelk::EncodeDateTime(reading.Local);
+    const auto localOf = [&](int64_t utcMs) { return zelk::AddX(now, MsToDays(utcMs - reading.UtcMs)); };
+    const TDateTime handled = localOf(kept->HandledUtcMs);
+    std::vector<std::optional<int64_t>> keptNext(std::size_t(m_alarms.Count()));
+    for (const RunMark::NextRing &ring : kept->Next)
+        keptNext[std::size_t(ring.Index)] = ring.UtcMs;
+    for (int i = 0; i < m_alarms.Count(); ++i) {
+        TAlarmSetting *alarm = m_alarms.Alarm(i);
+        if (!m_alarms.Checked(i) || m_alarms.Draft(i) || !alarm->HasDays())
+            continue;
+        // Its first ring after the mark: the one kept, else the one a start
+        // at the mark would have counted.
+        const TDateTime before = alarm->NextTime;
+        if (const std::optional<int64_t> next = keptNext[std::size_t(i)]; next && *next > kept->HandledUtcMs)
+            alarm->NextTime = localOf(*next);
+        else
+            alarm->Restart(handled);
+        // Listed, as after a sleep; the last ring within a minute is left
+        // due, and the first tick rings it.
+        if (now > alarm->NextTime)
+            listMissed(*alarm, m_alarms.Id(i), now, missed, awaySound);
+        if (alarm->NextTime != before)
+            movedOn(i);
+    }
+}
+
+void AlarmClock::writeMark(const zelk::ClockReading &reading)
+{
+    if (!m_mark.HasFile() || !m_keeper.Kept() || !m_keeper.Opened())
+        return;
+    // Not past a ring that is due and was not handled yet (the end came
+    // before the tick did): the next start lists it.
+    int64_t handled = reading.UtcMs;
+    const int64_t offsetMs = m_events.OffsetMs();
+    if (const TAlarmSetting *current = m_alarms.CurrentAlarm;
+        current && zelk::EncodeDateTime(reading.Local) > current->NextTime)
+        handled = std::min(handled, m_wakePlan.RingUtcMs(current->NextTime, reading, offsetMs) - 1);
+    for (const PendingSnooze &snooze : m_snoozes.All())
+        handled = std::min(handled, snooze.DueUtcMs - 1);
+    std::vector<RunMark::NextRing> next;
+    for (int i = 0; i < m_alarms.Count(); ++i) {
+        const TAlarmSetting *alarm = m_alarms.Alarm(i);
+        if (m_alarms.Checked(i) && !m_alarms.Draft(i) && !m_alarms.Held(i) && alarm->Repeating && alarm->HasDays())
+            next.push_back({i, m_wakePlan.RingUtcMs(alarm->NextTime, reading, offsetMs)});
+    }
+    m_markWrittenUtc = reading.UtcMs;
+    m_markDue = false;
+    try {
+        m_mark.Write(handled, m_alarms, next);
+        m_markFailed = false;
+    } catch (const std::exception &error) {
+        // Said once, until a write succeeds again.
+        if (!std::exchange(m_markFailed, true))
+            report(QStringLiteral("What falls due while Zelk Alarm is not running cannot be kept: %1.")
+                       .arg(toQ(error.what())));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -831,6 +964,22 @@ void AlarmClock::updateStatus(const zelk::ClockReading &reading)
         emit statusChanged();
     }
     schedule(next, reading);
+    planComputerWake(reading);
+}
+
+void AlarmClock::planComputerWake(const zelk::ClockReading &reading)
+{
+    if (!m_waker || !m_started)
+        return;
+    const std::optional<int64_t> at =
+        m_stopped ? std::nullopt : m_wakePlan.ComputerWakeUtcMs(m_alarms, m_snoozes.All(), reading);
+    if (at == m_computerWake)
+        return;
+    m_computerWake = at;
+    if (at)
+        m_waker->Arm(*at);
+    else
+        m_waker->Disarm();
 }
 
 void AlarmClock::schedule(const std::optional<NextRing> &next, const zelk::ClockReading &reading)

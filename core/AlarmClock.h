@@ -38,7 +38,8 @@
 //   - the wall clock jumped forward by a minute or more (a suspend): the
 //     rings that fell due meanwhile are neither rung one by one nor
 //     dropped, but listed together in one notice ("While you were away"),
-//     each at its own time (a repeating alarm's every step), with one sound
+//     one line for each alarm (a repeating alarm's steps counted, at its
+//     last), with one sound
 //     at the wake if any of them had one; what fell due within the last
 //     minute before the wake rings as it would have, whatever its kind; a
 //     notice still open takes the rings of a later wake too; a shorter jump
@@ -54,6 +55,23 @@
 // (not in the settings file), so that neither an end nor a crash loses one:
 // at the next start a snooze still ahead rings at its time, and one whose
 // time passed is listed in the notice.
+//
+// What fell due while nobody ran the program (the computer off, the session
+// ended, the program ended or crashed): the instant up to which time was
+// handled is kept beside the snoozes, with each enabled repeating alarm's
+// next ring. It is written when a tick rang or listed something or an
+// alarm moved on, else at most once a minute by a tick, and at Stop; the
+// clock wakes for every ring, so a mark older than that still has nothing
+// unhandled after it. At the next start each enabled alarm's rings after
+// the mark are listed in the notice (as after a sleep: one line for each,
+// the last within a minute rings), and a repeating alarm whose next ring
+// is still ahead rings at it. No mark, or one ahead of now: nothing.
+//
+// Waking the computer: a minute before the first ring (or snooze) of an
+// enabled alarm that asks for it, the ComputerWaker is asked to wake the
+// computer from suspend; the instant follows every change (WakePlan works it
+// out at each status update) and is withdrawn when none is left and at Stop.
+// While an alarm's dialog is out, the waker keeps the computer awake.
 //
 // Saving. Every change that the file holds (an alarm stored, added, removed,
 // enabled or disabled, an option, the window's place) is written within
@@ -84,11 +102,13 @@
 
 #include "ApplicationOptions.h"
 #include "ClockEvents.h"
+#include "ComputerWaker.h"
 #include "DateTime.h"
 #include "Ring.h"
 #include "RingQueue.h"
 #include "RingSound.h"
 #include "RingTexts.h"
+#include "RunMark.h"
 #include "SettingsKeeper.h"
 #include "SettingsReader.h"
 #include "SnoozeBook.h"
@@ -143,6 +163,19 @@ public:
     // made when needed); set before the alarms are opened. Without one,
     // snoozes live only while the program runs.
     void SetSnoozeFile(const std::string &path) { m_snoozes.SetFile(path); }
+    // Where the mark of how far time was handled is kept (beside the
+    // snoozes); set before the alarms are opened. Without one, a start
+    // counts from now.
+    void SetMarkFile(const std::string &path) { m_mark.SetFile(path); }
+    // What wakes the computer for the alarms that ask for it, and keeps it
+    // awake while a ring is out (not owned; none: nothing is asked).
+    void SetComputerWaker(ComputerWaker *waker) { m_waker = waker; }
+    // Whether an alarm that asks to wake the computer will really have it
+    // woken: the program can wake it here.
+    bool CanWakeComputer() const { return m_waker && m_waker->Works(); }
+    // Why the computer cannot be woken here, for the editor (empty when it
+    // can, or when nothing is asked of it).
+    std::string ComputerWakeWhyNot() const { return m_waker ? m_waker->WhyNot() : std::string(); }
 
     // Opens Settings.ini in the folder (made when missing) and reads the
     // options, the alarms and the window's place; a first run gets the
@@ -228,6 +261,20 @@ public:
     // close now would bring its next ring that far ahead; else empty (at
     // the end of its window, say, the next ring is another day's).
     QString NextAlarmText() const;
+
+    // Which of the program's own commands can be used now, for every menu
+    // alike: Reset, Preferences and Exit wait while a ring's window is out
+    // (a menu in the notification area is not held by that modal window),
+    // and Cancel Snooze needs a pending snooze. The command line asks no
+    // menu: its preferences wait for the ring to end, its reset and quit
+    // run at once.
+    struct Commands {
+        bool Reset = true;
+        bool Preferences = true;
+        bool Exit = true;
+        bool CancelSnooze = false;
+    };
+    Commands Available() const;
 
     // ---------------------------------------------------------------------
     // Commands. Each raises the store's and model's errors; a change that
@@ -368,7 +415,7 @@ private:
     // An alarm whose time passed while the computer was away: its rings
     // then go into the notice, and it is moved on past them; true when its
     // last one fell due within a minute of the wake and is to ring now.
-    bool listMissed(TAlarmSetting &alarm, TDateTime now, std::vector<Missed> &missed,
+    bool listMissed(TAlarmSetting &alarm, uint64_t alarmId, TDateTime now, std::vector<Missed> &missed,
                     std::optional<std::string> &awaySound);
     void dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
                     std::optional<std::string> &awaySound);
@@ -390,9 +437,16 @@ private:
     void updateStatus(const zelk::ClockReading &reading);
     // Tells the watch when to wake the clock next.
     void schedule(const std::optional<NextRing> &next, const zelk::ClockReading &reading);
+    // Tells the waker when to wake the computer, when that changed.
+    void planComputerWake(const zelk::ClockReading &reading);
     // Snoozes: kept in their file as they change, and read at start.
     void snoozesChangedHere();
-    void readSnoozes(TDateTime now, int64_t utcMs);
+    // withMark: what fell due after the kept mark is listed too (a start).
+    void readKept(const zelk::ClockReading &reading, bool withMark);
+    void readMark(const zelk::ClockReading &reading, std::vector<Missed> &missed,
+                  std::optional<std::string> &awaySound);
+    // Handled up to this reading (not past a ring still due).
+    void writeMark(const zelk::ClockReading &reading);
 
     SettingsKeeper m_keeper;
     TAlarmList m_alarms;
@@ -408,6 +462,13 @@ private:
     RingSound m_sound;
     AudioFacts m_audio;
     SnoozeBook m_snoozes;
+    RunMark m_mark;
+    ComputerWaker *m_waker = nullptr;
+    std::optional<int64_t> m_computerWake;
+    bool m_stayingAwake = false;
+    std::optional<int64_t> m_markWrittenUtc;
+    bool m_markDue = false;
+    bool m_markFailed = false;
     WakePlan m_wakePlan;
     bool m_started = false;
     bool m_stopped = false;

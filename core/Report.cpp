@@ -88,10 +88,10 @@ Report NextRingReport(const std::optional<NextRing> &next, bool json)
 
 Report AlarmListReport(const AlarmClock &clock, bool json)
 {
-    return AlarmListReport(clock.Alarms(), json);
+    return AlarmListReport(clock.Alarms(), json, clock.CanWakeComputer());
 }
 
-Report AlarmListReport(const zelk::TAlarmList &alarms, bool json)
+Report AlarmListReport(const zelk::TAlarmList &alarms, bool json, bool computerWakes)
 {
     QByteArray text;
     QJsonArray list;
@@ -114,7 +114,8 @@ Report AlarmListReport(const zelk::TAlarmList &alarms, bool json)
                                     {"on", on},
                                     {"summary", summary},
                                     {"message", toQ(alarm.Message)},
-                                    {"next", nextTime}});
+                                    {"next", nextTime},
+                                    {"wake", alarm.WakeComputer && computerWakes}});
         } else {
             text += ((number > 0 ? QString::number(number) : QStringLiteral("-")) +
                      (on ? QStringLiteral(" on\t") : QStringLiteral(" off\t")) + summary + u'\n')

@@ -30,8 +30,9 @@ Report NextRingReport(const AlarmClock &clock, bool json);
 // One line per alarm, in the list's order: "1 on<tab>summary", with the
 // number of the alarm's section in the settings file as it stands ("-" for
 // an alarm it does not hold yet). The next save numbers the sections in the
-// list's order.
-Report AlarmListReport(const zelk::TAlarmList &alarms, bool json);
+// list's order. In JSON each alarm says whether it will wake the computer:
+// it asks to, and computerWakes (a route works for the running copy).
+Report AlarmListReport(const zelk::TAlarmList &alarms, bool json, bool computerWakes = false);
 Report AlarmListReport(const AlarmClock &clock, bool json);
 
 } // namespace core

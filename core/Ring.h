@@ -18,11 +18,16 @@ namespace core {
 using zelk::TAlarmSetting;
 using zelk::TDateTime;
 
-// One alarm of a "While you were away" notice.
+// One alarm of a "While you were away" notice: its ring, or all the rings
+// it had while nobody ran it (a repeating alarm over a night), as one.
 struct Missed {
     std::string Message;
+    // Its last ring, and how many it had since the first.
     TDateTime DueAt = 0;
     bool Snoozed = false;
+    uint64_t AlarmId = 0;
+    int Count = 1;
+    TDateTime FirstAt = 0;
 };
 
 // One ring to deliver: an alarm (or its snooze) that fell due, with the
@@ -57,6 +62,10 @@ struct NextRing {
     // Its dialog is out.
     bool Ringing = false;
 };
+
+// The settings keys of an alarm, as the file holds them: what a snooze or a
+// next ring kept over a restart finds its alarm by.
+std::string AlarmKeys(const TAlarmSetting &alarm);
 
 // Milliseconds as a span of days.
 inline TDateTime MsToDays(int64_t ms)

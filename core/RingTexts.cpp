@@ -93,13 +93,20 @@ QString countdownText(const char *prefix, int64_t leftMs)
 }
 
 // "7:00am   Wake up", with the day when it was not today.
+QString missedTime(TDateTime at, TDateTime today)
+{
+    const bool sameDay = std::floor(at) == std::floor(today);
+    return toQ(zelk::FormatDateTime(sameDay ? "h:nnam/pm" : "h:nnam/pm\", \"dd mmm", at));
+}
+
 QString missedLine(const Missed &missed, TDateTime today)
 {
-    const bool sameDay = std::floor(missed.DueAt) == std::floor(today);
-    QString line = toQ(zelk::FormatDateTime(sameDay ? "h:nnam/pm" : "h:nnam/pm\", \"dd mmm", missed.DueAt));
-    line += QStringLiteral("   ") + toQ(missed.Message);
+    QString line = missedTime(missed.DueAt, today) + QStringLiteral("   ") + toQ(missed.Message);
     if (missed.Snoozed)
         line += QStringLiteral(" (snoozed)");
+    // The line's time is the last ring's: many rings say how many, and since when.
+    if (missed.Count > 1)
+        line += QStringLiteral(" (%1 times since %2)").arg(missed.Count).arg(missedTime(missed.FirstAt, today));
     return line;
 }
 

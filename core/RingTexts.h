@@ -51,7 +51,9 @@ QString WaitText(int64_t leftMs);
 QString AutoDismissText(int64_t leftMs);
 
 // The notice's lines, in its order: "7:00am   Wake up", with the day when
-// it was not `today`, and "(snoozed)" for a snooze's ring.
+// it was not `today`, and "(snoozed)" for a snooze's ring; an alarm that
+// rang more than once, at its last ring: "7:45am   Stretch (12 times since
+// 5:00am)".
 QStringList MissedLines(const Delivery &notice, TDateTime today);
 
 // A message as it is shown: a single "&" is dropped (it would mark a key)

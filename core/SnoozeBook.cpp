@@ -14,16 +14,14 @@ namespace core {
 
 using qz::toQ;
 
-namespace {
-
-// The settings keys of an alarm, as the file holds them: what a snooze kept
-// over a restart finds its alarm by.
-std::string alarmKeys(const TAlarmSetting &alarm)
+std::string AlarmKeys(const TAlarmSetting &alarm)
 {
     zelk::TMemIniFile keys{std::string()};
     alarm.SaveToIni(keys, "Alarm");
     return keys.Text();
 }
+
+namespace {
 
 constexpr char SnoozeSectionPrefix[] = "Snooze.";
 
@@ -134,10 +132,10 @@ SnoozeBook::Kept SnoozeBook::Read(const zelk::TAlarmList &alarms, TDateTime now,
         // Its alarm: the one whose keys are the same, as the file holds them.
         TAlarmSetting alarm;
         alarm.LoadFromIniLenient(file, section);
-        const std::string keys = alarmKeys(alarm);
+        const std::string keys = AlarmKeys(alarm);
         if (listKeys.empty())
             for (int i = 0; i < alarms.Count(); ++i)
-                listKeys.push_back(alarmKeys(*alarms.Alarm(i)));
+                listKeys.push_back(AlarmKeys(*alarms.Alarm(i)));
         int index = -1;
         for (int i = 0; i < alarms.Count() && index < 0; ++i)
             if (!taken[std::size_t(i)] && alarms.Checked(i) && listKeys[std::size_t(i)] == keys)
@@ -148,7 +146,8 @@ SnoozeBook::Kept SnoozeBook::Read(const zelk::TAlarmList &alarms, TDateTime now,
         if (dueUtcMs > utcMs) {
             m_snoozes.push_back({alarms.Id(index), dueUtcMs});
         } else {
-            kept.Passed.push_back({alarm.Message, zelk::AddX(now, MsToDays(dueUtcMs - utcMs)), true});
+            const TDateTime dueAt = zelk::AddX(now, MsToDays(dueUtcMs - utcMs));
+            kept.Passed.push_back({alarm.Message, dueAt, true, alarms.Id(index), 1, dueAt});
             if (alarm.PlaySound && kept.AwaySound.empty())
                 kept.AwaySound = alarm.SoundFile;
         }

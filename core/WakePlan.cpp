@@ -88,4 +88,31 @@ std::optional<NextRing> NextRingAt(const zelk::TAlarmList &alarms, const std::ve
     return next;
 }
 
+std::optional<int64_t> WakePlan::ComputerWakeUtcMs(const zelk::TAlarmList &alarms,
+                                                   const std::vector<PendingSnooze> &snoozes,
+                                                   const zelk::ClockReading &now) const
+{
+    // The earliest on the wall clock, converted once; the cached conversion
+    // stays the countdown's.
+    std::optional<TDateTime> local;
+    for (int i = 0; i < alarms.Count(); ++i) {
+        const TAlarmSetting *alarm = alarms.Alarm(i);
+        if (alarm->WakeComputer && alarms.Checked(i) && !alarms.Draft(i) && !alarms.Held(i) && alarm->HasDays() &&
+            (!local || alarm->NextTime < *local))
+            local = alarm->NextTime;
+    }
+    std::optional<int64_t> ring;
+    if (local)
+        ring = zelk::Clock::UtcMsOf(*local);
+    for (const PendingSnooze &snooze : snoozes) {
+        const int index = alarms.IndexOfId(snooze.AlarmId);
+        if (index >= 0 && alarms.Alarm(index)->WakeComputer && alarms.Checked(index) &&
+            (!ring || snooze.DueUtcMs < *ring))
+            ring = snooze.DueUtcMs;
+    }
+    if (!ring || *ring <= now.UtcMs)
+        return std::nullopt;
+    return *ring - ComputerWakeLeadMs > now.UtcMs ? *ring - ComputerWakeLeadMs : *ring;
+}
+
 } // namespace core

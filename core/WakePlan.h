@@ -33,6 +33,15 @@ public:
     std::optional<int64_t> NextWakeUtcMs(const TAlarmSetting *current, const std::vector<PendingSnooze> &snoozes,
                                          bool ringWaiting, const zelk::ClockReading &now, int64_t offsetMs) const;
 
+    // When to have the computer woken from suspend: a minute before the
+    // first ring (or snooze) of an enabled alarm that asks for it, at the
+    // ring itself when that minute has begun, and none when no alarm asks.
+    // An alarm whose ring is out has no next ring yet: it is asked for
+    // again when the ring ends.
+    static constexpr int64_t ComputerWakeLeadMs = 60 * 1000;
+    std::optional<int64_t> ComputerWakeUtcMs(const zelk::TAlarmList &alarms, const std::vector<PendingSnooze> &snoozes,
+                                             const zelk::ClockReading &now) const;
+
     // The time zone changed: no conversion kept holds.
     void ZoneChanged() { m_utcOf.reset(); }
 

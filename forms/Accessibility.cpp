@@ -7,13 +7,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -27,7 +31,7 @@ constexpr char RoleProperty[] = "zelkAccessibleRole";
 constexpr char SpinnerProperty[] = "zelkAccessibleSpinner";
 constexpr char ListedMenuProperty[] = "zelkAccessibleListedMenu";
 
-enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton };
+enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton, Menu };
 
 // Every interface made here, told apart from those Qt made before a mark.
 class Made {
@@ -94,6 +98,175 @@ private:
         return menus;
     }
 };
+
+// The text as shown, without the marks of its mnemonic ("Sessi&on", "A && B").
+QString withoutMnemonic(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+// An item of a listed menu. Qt's own says neither that it can be checked nor
+// that it is selected, and a reader would read "Start with the Session" as
+// a plain command.
+class MenuItem final : public QAccessibleInterface, public QAccessibleActionInterface, public Made {
+public:
+    MenuItem(QMenu *menu, QAction *action)
+        : m_menu(menu)
+        , m_action(action)
+    {}
+
+    bool isValid() const override { return m_menu && m_action; }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override { return m_menu ? m_menu->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }
+    // The program's menus have no submenus.
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_action)
+            return QString();
+        switch (t) {
+        case QAccessible::Name:
+            return withoutMnemonic(m_action->text());
+        case QAccessible::Accelerator:
+            return (m_action->shortcut().isEmpty() ? QKeySequence::mnemonic(m_action->text()) : m_action->shortcut())
+                .toString(QKeySequence::NativeText);
+        case QAccessible::Description:
+            return m_action->statusTip();
+        default:
+            return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect place = m_menu->actionGeometry(m_action);
+        return QRect(m_menu->mapToGlobal(place.topLeft()), place.size());
+    }
+
+    // Qt's bridge of this release knows no check menu item and does not pass
+    // the checkable state on, so an item that can be checked is a check box:
+    // a reader then says that it can be and whether it is.
+    QAccessible::Role role() const override
+    {
+        if (!m_action)
+            return QAccessible::MenuItem;
+        if (m_action->isSeparator())
+            return QAccessible::Separator;
+        return m_action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.invisible = !m_menu->isVisible() || !m_action->isVisible();
+        const bool choosable = m_action->isEnabled() && !m_action->isSeparator();
+        state.disabled = !choosable;
+        state.focusable = state.selectable = choosable;
+        state.focused = state.selected = m_menu->isVisible() && m_menu->activeAction() == m_action;
+        state.checkable = m_action->isCheckable();
+        state.checked = m_action->isChecked();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return m_action && m_action->isEnabled() && !m_action->isSeparator() ? QStringList(pressAction())
+                                                                             : QStringList();
+    }
+    void doAction(const QString &name) override
+    {
+        // Chosen as by a click: the menu goes, then the command runs.
+        if (name != pressAction() || !isValid() || !m_action->isEnabled())
+            return;
+        m_menu->hide();
+        m_action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return QStringList(); }
+
+private:
+    QPointer<QMenu> m_menu;
+    QPointer<QAction> m_action;
+};
+
+// A listed menu: a popup menu under the application, whose children are its
+// items as made here. Qt's own finds only items of its own roles among its
+// children, and a reader would take a check box in it for one that is gone.
+class ListedMenu final : public QAccessibleWidget, public Made {
+public:
+    explicit ListedMenu(QMenu *menu)
+        : QAccessibleWidget(menu, QAccessible::PopupMenu)
+    {}
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+    }
+    // The items a reader finds: those shown (an item hidden until it applies,
+    // as Stop Sound is, is not in the menu as the user sees it).
+    QList<QAction *> shown() const
+    {
+        QList<QAction *> actions = menu()->actions();
+        actions.removeIf([](const QAction *action) { return !action->isVisible(); });
+        return actions;
+    }
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAction *> actions = shown();
+        return index >= 0 && index < actions.size() ? QAccessible::queryAccessibleInterface(actions.at(index))
+                                                    : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(shown().indexOf(qobject_cast<QAction *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        QAction *active = menu()->activeAction();
+        return active ? QAccessible::queryAccessibleInterface(active) : nullptr;
+    }
+
+private:
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
+};
+
+// The listed menu that shows the action, if any.
+QMenu *listingMenu(QAction *action)
+{
+    for (QObject *shown : action->associatedObjects()) {
+        auto *menu = qobject_cast<QMenu *>(shown);
+        if (menu && menu->property(ListedMenuProperty).toBool())
+            return menu;
+    }
+    return nullptr;
+}
 
 // A push button whose description is its action's text, asked for.
 class ActionTextButton final : public QAccessibleWidget, public Made {
@@ -329,6 +502,10 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
     if (object && object == QCoreApplication::instance() && object->property(ListedMenuProperty).toBool())
         return new ApplicationWithMenus;
+    if (auto *action = qobject_cast<QAction *>(object)) {
+        QMenu *menu = listingMenu(action);
+        return menu ? new MenuItem(menu, action) : nullptr;
+    }
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -349,6 +526,10 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     case Kind::ActionTextButton:
         if (auto *button = qobject_cast<QToolButton *>(widget))
             return new ActionTextButton(button);
+        return nullptr;
+    case Kind::Menu:
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            return new ListedMenu(menu);
         return nullptr;
     }
     return nullptr;
@@ -402,12 +583,61 @@ void MakeTimeSpinButton(QTimeEdit *picker)
 
 void ListMenu(QMenu *menu)
 {
-    installFactory();
     menu->setProperty(ListedMenuProperty, true);
+    mark(menu, Kind::Menu);
     if (QObject *application = QCoreApplication::instance()) {
         application->setProperty(ListedMenuProperty, true);
         replaceInterface(application);
     }
+    // The item the keys leave is no longer selected, the one they reach is
+    // (a selection event, which Qt's bridge passes on as the item's change
+    // of its selected state).
+    QObject::connect(menu, &QMenu::hovered, menu, [menu, last = QPointer<QAction>()](QAction *reached) mutable {
+        const auto tell = [menu](QAction *action, QAccessible::Event type) {
+            if (QAccessible::isActive() && action && menu->actions().contains(action)) {
+                QAccessibleEvent event(action, type);
+                QAccessible::updateAccessibility(&event);
+            }
+        };
+        if (last != reached)
+            tell(last, QAccessible::SelectionRemove);
+        tell(reached, QAccessible::SelectionAdd);
+        last = reached;
+    });
+}
+
+void SelectFirstItem(QMenu *menu)
+{
+    const auto select = [menu = QPointer<QMenu>(menu)] {
+        if (!menu || !menu->isVisible() || menu->activeAction())
+            return; // gone, or the keys have moved already
+        const QList<QAction *> actions = menu->actions();
+        const auto first = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->isVisible() && action->isEnabled() && !action->isSeparator();
+        });
+        if (first != actions.end())
+            menu->setActiveAction(*first);
+    };
+    // Chosen once the menu's window has the focus: the window under it is
+    // told then that it lost it, which Qt passes on to a reader as that
+    // window's activation, and the reader would read the window last.
+    if (menu->windowHandle() && QGuiApplication::focusWindow() == menu->windowHandle()) {
+        select();
+        return;
+    }
+    auto *wait = new QObject(menu);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, wait, [menu, wait, select](QWindow *focused) {
+        if (focused && focused == menu->windowHandle()) {
+            select();
+            wait->deleteLater();
+        }
+    });
+    // Where the window system gives a popup no focus of its own.
+    constexpr int LongestWaitMs = 250;
+    QTimer::singleShot(LongestWaitMs, wait, [wait, select] {
+        select();
+        wait->deleteLater();
+    });
 }
 
 void DescribeByActionText(QToolButton *button)

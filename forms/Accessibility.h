@@ -43,8 +43,15 @@ void MakeTimeSpinButton(QTimeEdit *picker);
 
 // The popup menu is listed among the application's windows while it is
 // open, as a reader expects a menu to stand: Qt leaves popups out of the
-// tree, so their items would have neither a parent nor a position.
+// tree, so their items would have neither a parent nor a position. Its
+// items are menu items, one that can be checked a check box with its state,
+// and the one the keys are on is selected as well as focused.
 void ListMenu(QMenu *menu);
+
+// The open menu starts on its first item that can be chosen, as one opened
+// by the keyboard should: a reader then says where the keys are, where
+// otherwise it hears nothing until the first arrow key.
+void SelectFirstItem(QMenu *menu);
 
 // The button's description is its action's text at the moment a reader asks
 // for it: a status that changes every second is read when wanted, not sent.

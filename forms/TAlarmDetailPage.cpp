@@ -1,6 +1,7 @@
 #include "TAlarmDetailPage.h"
 
 #include "AlarmClock.h"
+#include "AlarmEdit.h"
 #include "ErrorReport.h"
 #include "Errors.h"
 #include "LayoutHelpers.h"
@@ -33,17 +34,25 @@ namespace forms {
 
 namespace {
 
-// The picture file formats the program shows (platform::Picture), in the
-// order they were registered.
-struct PictureFormat {
-    const char *extension;
-    TPictureClass pictureClass;
-};
-constexpr PictureFormat PictureFormats[] = {
-    {"bmp", TPictureClass::TBitmap},    {"ico", TPictureClass::TIcon},      {"emf", TPictureClass::TMetafile},
-    {"wmf", TPictureClass::TMetafile},  {"PNG", TPictureClass::TPNGObject}, {"jpeg", TPictureClass::TJPEGImage},
-    {"jpg", TPictureClass::TJPEGImage}, {"gif", TPictureClass::TGIFImage},
-};
+// The chooser's name for a kind of picture that platform::Picture reads.
+TPictureClass classOf(platform::PictureKind kind)
+{
+    switch (kind) {
+    case platform::PictureKind::Bitmap:
+        return TPictureClass::TBitmap;
+    case platform::PictureKind::Icon:
+        return TPictureClass::TIcon;
+    case platform::PictureKind::Metafile:
+        return TPictureClass::TMetafile;
+    case platform::PictureKind::Png:
+        return TPictureClass::TPNGObject;
+    case platform::PictureKind::Jpeg:
+        return TPictureClass::TJPEGImage;
+    case platform::PictureKind::Gif:
+        return TPictureClass::TGIFImage;
+    }
+    return TPictureClass::TGraphic;
+}
 
 bool isKindOf(TPictureClass cls, TPictureClass base)
 {
@@ -54,12 +63,6 @@ QTime toQTime(zelk::TDateTime timeOfDay)
 {
     const zelk::DateTimeParts p = zelk::DecodeDateTime(timeOfDay);
     return QTime(p.Hour, p.Minute, p.Second, p.Millisecond);
-}
-
-// An alarm keeps hours and minutes only, as the settings file does.
-zelk::TDateTime fromQTime(const QTime &time)
-{
-    return zelk::EncodeTime(unsigned(time.hour()), unsigned(time.minute()), 0, 0);
 }
 
 } // namespace
@@ -111,6 +114,7 @@ void TAlarmDetailPage::connectHandlers()
     on(CB_RepeatSound, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(UD_Volume, &TUpDown::positionChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(UD_FadeIn, &TUpDown::positionChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(CB_WakeComputer, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Message, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::showSilentReason);
@@ -191,6 +195,12 @@ bool TAlarmDetailPage::loadEditor()
     CB_RepeatSound->setChecked(alarm->RepeatSound);
     UD_Volume->SetPosition(std::clamp(alarm->SoundVolume, UD_Volume->Min(), UD_Volume->Max()));
     UD_FadeIn->SetPosition(std::clamp(alarm->SoundFadeIn, UD_FadeIn->Min(), UD_FadeIn->Max()));
+    CB_WakeComputer->setChecked(alarm->WakeComputer);
+    // The option is kept either way; where it cannot work, the line says why.
+    const QString whyNot = toQ(m_clock.ComputerWakeWhyNot());
+    LB_WakeWhyNot->setText(whyNot);
+    LB_WakeWhyNot->adjustSize();
+    LB_WakeWhyNot->setVisible(!whyNot.isEmpty());
     // Long texts show their beginning.
     const std::pair<QLineEdit *, const std::string *> texts[] = {
         {ED_Message, &alarm->Message}, {ePicture, &alarm->Picture}, {ED_Sound, &alarm->SoundFile}};
@@ -221,30 +231,30 @@ void TAlarmDetailPage::BT_SaveClick()
                     .arg(picker->Text(), picker->accessibleName())));
         }
     }
-    // The working copy is stored into a copy of the alarm, which replaces
-    // the alarm only at the end: a failure halfway leaves it as it was.
-    // Texts and numbers the user left as they were keep their stored form:
-    // the bytes they were read from, a number outside the range.
-    TAlarmSetting alarm = *m_clock.Alarms().Alarm(index);
-    alarm.SetStartTime(fromQTime(ED_TimeStart->time()));
-    alarm.SetEndTime(fromQTime(ED_TimeEnd->time()));
-    alarm.SetInterval(m_intervalEdited ? UD_Interval->Position() : alarm.Interval);
-    alarm.Repeating = CB_Repeating->isChecked();
-    alarm.SetPicture(fromQKeeping(ePicture->text(), alarm.Picture));
-    alarm.SoundFile = fromQKeeping(ED_Sound->text(), alarm.SoundFile);
-    alarm.SetAutoDismiss(CB_Dismiss->isChecked());
-    if (m_dismissEdited)
-        alarm.Dismiss = UD_Dismiss->Position();
-    alarm.Message = fromQKeeping(ED_Message->text(), alarm.Message);
-    alarm.ShowDialog = CB_Dialog->isChecked();
-    alarm.PlaySound = CB_Sound->isChecked();
-    alarm.RepeatSound = CB_RepeatSound->isChecked();
-    alarm.SoundVolume = UD_Volume->Position();
-    alarm.SoundFadeIn = UD_FadeIn->Position();
-    alarm.SetDays(0);
+    // The alarm takes the fields as AlarmEdit says, in a copy that replaces
+    // it only at the end.
+    core::AlarmEdit edit;
+    edit.StartTime = ED_TimeStart->time();
+    edit.EndTime = ED_TimeEnd->time();
+    edit.Repeating = CB_Repeating->isChecked();
+    edit.Interval = UD_Interval->Position();
+    edit.IntervalEdited = m_intervalEdited;
+    edit.AutoDismiss = CB_Dismiss->isChecked();
+    edit.Dismiss = UD_Dismiss->Position();
+    edit.DismissEdited = m_dismissEdited;
+    edit.ShowDialog = CB_Dialog->isChecked();
+    edit.PlaySound = CB_Sound->isChecked();
+    edit.WakeComputer = CB_WakeComputer->isChecked();
+    edit.RepeatSound = CB_RepeatSound->isChecked();
+    edit.SoundVolume = UD_Volume->Position();
+    edit.SoundFadeIn = UD_FadeIn->Position();
     for (const auto &[box, bit] : dayBoxes())
         if (box->isChecked())
-            alarm.SetDays(zelk::TDays(alarm.Days | (1 << bit)));
+            edit.Days = zelk::TDays(edit.Days | (1 << bit));
+    edit.Message = ED_Message->text();
+    edit.Picture = ePicture->text();
+    edit.SoundFile = ED_Sound->text();
+    const TAlarmSetting alarm = edit.ApplyTo(*m_clock.Alarms().Alarm(index));
     BT_Save->setEnabled(false);
     BT_Revert->setEnabled(false);
     // Reset, the new summary where the item stands (the list is not
@@ -381,9 +391,9 @@ void TAlarmDetailPage::showSilentReason()
 void TAlarmDetailPage::AddPictureFilter(const QString &description, TPictureClass pictureClass)
 {
     QStringList masks;
-    for (auto it = std::rbegin(PictureFormats); it != std::rend(PictureFormats); ++it)
-        if (isKindOf(it->pictureClass, pictureClass))
-            masks << "*." + QString::fromLatin1(it->extension).toLower();
+    for (auto it = platform::PictureFormats.rbegin(); it != platform::PictureFormats.rend(); ++it)
+        if (isKindOf(classOf(it->kind), pictureClass))
+            masks << "*." + QString::fromLatin1(it->extension);
     const QString joined = masks.join(';');
     const QString entry = description + " (" + joined + ")|" + joined;
     DL_SelectPicture.Filter = DL_SelectPicture.Filter.isEmpty() ? entry : DL_SelectPicture.Filter + "|" + entry;

@@ -129,6 +129,9 @@ public:
     TUpDown *UD_Volume;
     QLineEdit *ED_FadeIn;
     TUpDown *UD_FadeIn;
+    QCheckBox *CB_WakeComputer;
+    // Why this computer cannot be woken, beside the box; hidden when it can.
+    QLabel *LB_WakeWhyNot;
     QPushButton *BT_Save;
     QPushButton *BT_Revert;
     QPushButton *BT_Cancel;

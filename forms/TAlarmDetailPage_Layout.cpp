@@ -155,10 +155,23 @@ void TAlarmDetailPage::buildPage()
     UD_FadeIn->SetRange(0, 300); // seconds
     label(GroupBox2, "lFadeSeconds", "sec", UD_FadeIn->geometry().right() + 4, howTop + 3);
 
+    // Under the sound, a row of its own; the group grows by it.
+    const int wakeTop = howTop + SoundRowHeight;
+    CB_WakeComputer = checkBox(GroupBox2, "CB_WakeComputer", "Wake the Computer", 8, wakeTop);
+    CB_WakeComputer->setToolTip("Wake the computer from suspend a minute before this alarm");
+    LB_WakeWhyNot = label(GroupBox2, "LB_WakeWhyNot", "", CB_WakeComputer->geometry().right() + 8, wakeTop + 1);
+    LB_WakeWhyNot->hide();
+    const int wakeGrowth = std::max(0, CB_WakeComputer->geometry().bottom() + 6 - GroupBox2->contentsRect().bottom());
+    GroupBox2->resize(GroupBox2->width(), GroupBox2->height() + wakeGrowth);
+
     BT_Save = place(new QPushButton("&Save", page), "BT_Save", 157, 408 + SoundRowHeight, 85, 25);
     BT_Revert = place(new QPushButton("&Revert", page), "BT_Revert", 245, 408 + SoundRowHeight, 85, 25);
     BT_Cancel = place(new QPushButton("Cancel", page), "BT_Cancel", 333, 408 + SoundRowHeight, 85, 25);
-    for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox1, GroupBox2, BT_Save, BT_Revert, BT_Cancel})
+    for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox1, GroupBox2})
+        widget->move(widget->x(), widget->y() + m_neededGrowth);
+    // The page grows by the wake row too.
+    m_neededGrowth += wakeGrowth;
+    for (QWidget *widget : std::initializer_list<QWidget *>{BT_Save, BT_Revert, BT_Cancel})
         widget->move(widget->x(), widget->y() + m_neededGrowth);
     BT_Cancel->setToolTip("Leave the alarm as it was (Escape)");
     for (QPushButton *button : {BT_Save, BT_Revert, BT_Cancel}) {
@@ -175,10 +188,10 @@ void TAlarmDetailPage::buildPage()
 
     // The Repeating box comes before the interval and end time it governs,
     // and Auto Dismiss before its seconds.
-    tabOrder({ED_TimeStart,   CB_Repeating, ED_Interval,      ED_TimeEnd, CB_Monday, CB_Tuesday,     CB_Wednesday,
-              CB_Thursday,    CB_Friday,    CB_Saturday,      CB_Sunday,  CB_Dialog, ED_Message,     CB_Dismiss,
-              ED_Dismiss,     ePicture,     SB_ChoosePicture, CB_Sound,   ED_Sound,  SB_ChooseSound, BT_PlaySound,
-              CB_RepeatSound, ED_Volume,    ED_FadeIn,        BT_Save,    BT_Revert, BT_Cancel});
+    tabOrder({ED_TimeStart,   CB_Repeating,    ED_Interval,      ED_TimeEnd, CB_Monday, CB_Tuesday,     CB_Wednesday,
+              CB_Thursday,    CB_Friday,       CB_Saturday,      CB_Sunday,  CB_Dialog, ED_Message,     CB_Dismiss,
+              ED_Dismiss,     ePicture,        SB_ChoosePicture, CB_Sound,   ED_Sound,  SB_ChooseSound, BT_PlaySound,
+              CB_RepeatSound, ED_Volume,       ED_FadeIn,        CB_WakeComputer, BT_Save, BT_Revert, BT_Cancel});
 }
 
 void TAlarmDetailPage::SetWidth(int width)

@@ -9,7 +9,6 @@
 #include "Text.h"
 #include "qzRectUtils.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -63,30 +62,6 @@ constexpr int MessageRounds = 3;
 TDateTime daysFromMs(int64_t ms)
 {
     return static_cast<TDateTime>(static_cast<long double>(ms) / zelk::MSecsPerDay);
-}
-
-// A countdown's time left as minutes and seconds: the span is rounded to
-// whole milliseconds, whole hours are dropped, and so is the rest of the
-// second.
-struct TimeLeft {
-    int minutes;
-    int seconds;
-};
-
-TimeLeft timeLeft(int64_t leftMs)
-{
-    const zelk::DateTimeParts parts = zelk::DecodeDateTime(daysFromMs(leftMs));
-    return {parts.Minute, parts.Second};
-}
-
-QString countdownText(const char *prefix, TimeLeft left)
-{
-    if (left.minutes > 0)
-        return QStringLiteral("%1 %2:%3")
-            .arg(QLatin1String(prefix))
-            .arg(left.minutes)
-            .arg(left.seconds, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(left.seconds);
 }
 
 } // namespace
@@ -340,8 +315,6 @@ void TAlarm_Form::FormShow()
 
     // The clock keeps the deadlines; the dialog shows them.
     const TDateTime now = zelk::Now();
-    TM_DismissTimer->setInterval(250);
-    TM_DismissTimer->start();
     const bool open = m_clock.CanClose();
     BT_OK->setEnabled(open);
     BT_Snooze->setEnabled(open);
@@ -349,6 +322,9 @@ void TAlarm_Form::FormShow()
     LB_AutodismissTime->clear();
     WaitUntil = zelk::AddX(now, daysFromMs(m_clock.WaitLeftMs()));
     BT_OK->setText(open ? "Close" : "Wait");
+    // The first draw comes a quarter second after the showing, as it always
+    // has (Close reads "Wait" until then); later ones as the texts change.
+    TM_DismissTimer->start(FirstDrawMs);
 
     // A picture that cannot be shown gives the drawn one, and a report that
     // names the file once the dialog is up.
@@ -408,15 +384,6 @@ void TAlarm_Form::FormShow()
 
 void TAlarm_Form::TM_DismissTimerTimer()
 {
-    // Not while a window of the program's own stands over the dialog (the
-    // report of its picture): pulling the focus away would leave that
-    // window without the keys.
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (m_clock.Options().AlarmAgressive && (!modal || modal == this)) {
-        const platform::WindowId self = platform::WindowIdOf(this);
-        if (platform::ForegroundWindow() != self)
-            platform::SetForegroundWindow(self);
-    }
     if (!m_presenting)
         return;
 
@@ -430,11 +397,11 @@ void TAlarm_Form::TM_DismissTimerTimer()
         if (waited)
             takeFocus();
     } else {
-        BT_OK->setText(countdownText("Wait", timeLeft(m_clock.WaitLeftMs())));
+        BT_OK->setText(core::WaitText(m_clock.WaitLeftMs()));
     }
     bool rearrange = false;
     if (const std::optional<int64_t> left = m_clock.DismissLeftMs()) {
-        LB_AutodismissTime->setText(countdownText("Auto Dismiss in", timeLeft(*left)));
+        LB_AutodismissTime->setText(core::AutoDismissText(*left));
         rearrange = true;
     }
     const QString next = m_clock.NextAlarmText();
@@ -444,6 +411,27 @@ void TAlarm_Form::TM_DismissTimerTimer()
     }
     if (rearrange)
         arrangeControls();
+    drawAgainWhenATextChanges();
+}
+
+void TAlarm_Form::drawAgainWhenATextChanges()
+{
+    // A countdown's text changes as its time left passes a whole second:
+    // the dialog draws again just past the next such moment, and once more
+    // if the timer came a little early. The clock tells of the wait's end
+    // itself and closes the ring on time. Without a countdown only "Next
+    // alarm in" can change, at a whole minute of the wall clock: the dialog
+    // looks again just past each whole second of it.
+    int64_t delayMs = 1000 - zelk::Clock::ReadAll().UtcMs % 1000 + 1;
+    auto sooner = [&delayMs](int64_t leftMs) {
+        if (leftMs > 0)
+            delayMs = std::min(delayMs, leftMs % 1000 + 1);
+    };
+    if (!m_clock.CanClose())
+        sooner(m_clock.WaitLeftMs());
+    if (const std::optional<int64_t> left = m_clock.DismissLeftMs())
+        sooner(*left);
+    TM_DismissTimer->start(int(delayMs));
 }
 
 void TAlarm_Form::BT_OKClick()

@@ -2,10 +2,11 @@
 // The alarm dialog: the window an alarm raises when it rings with its dialog
 // on. It shows the alarm's message above its picture, scaled to fit the work
 // area of the monitor under the mouse, says when a repeating alarm rings next,
-// and runs two countdowns on a 250 ms timer: the wait, during which Close
-// (and Snooze) cannot be used, and the auto-dismissal, after which the dialog
-// closes itself. With the aggressive option on it keeps pulling itself to the
-// front.
+// and shows two countdowns: the wait, during which Close (and Snooze) cannot
+// be used, and the auto-dismissal, after which the ring closes itself. It
+// draws them as the clock says, when the clock tells it of a change and as
+// each whole second of their time left passes. Keeping it in front (the
+// aggressive option) is the ring presenter's.
 //
 // It presents one delivery of the alarm clock at a time (Present) and only
 // draws it: the clock keeps the ring's wait and auto-dismissal, says whether
@@ -91,10 +92,6 @@ public:
     // How much taller than one line the message is in a dialog this wide.
     int MessageExtraHeight(int dialogWidth) const;
 
-    // A message as the dialog shows it: "&&" is one ampersand, and a single
-    // one only marks the letter after it (for a reader, a notification).
-    static QString ShownText(const QString &text);
-
     // The picture imAlarm shows, at its own size.
     const QImage &Picture() const { return m_picture; }
 
@@ -136,6 +133,8 @@ private:
     // The clock ended a ring: the window goes if it is this one's.
     void ended(uint64_t deliveryId);
     void showPicture(const QImage &picture);
+    // Sets the timer for the moment a text of the dialog changes next.
+    void drawAgainWhenATextChanges();
     // Brings back a dialog that a window manager minimised or hid.
     void comeBack();
     // The ring that is out closes itself.
@@ -154,6 +153,7 @@ private:
     // active, or this long after it became visible.
     QString m_pictureError;
     static constexpr int ReportWithoutActivationMs = 1000;
+    static constexpr int FirstDrawMs = 250;
     bool m_inShowEvent = false;
     // Shown again by comeBack, not by a new delivery.
     bool m_comingBack = false;

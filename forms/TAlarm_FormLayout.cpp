@@ -165,6 +165,7 @@ void TAlarm_Form::buildControls()
     TM_DismissTimer = new QTimer(this);
     TM_DismissTimer->setObjectName("TM_DismissTimer");
     TM_DismissTimer->setTimerType(Qt::PreciseTimer);
+    // A showing's first draw comes this late; later ones as its texts change.
     TM_DismissTimer->setInterval(250);
 
     arrangeControls();
@@ -172,7 +173,7 @@ void TAlarm_Form::buildControls()
 
 void TAlarm_Form::describeForReaders(const QString &pictureName)
 {
-    const QString message = ShownText(MessageLB->text());
+    const QString message = core::ShownText(MessageLB->text());
     setAccessibleDescription(message);
     MessageLB->setAccessibleName(message);
     imAlarm->setAccessibleName(pictureName);
@@ -256,21 +257,6 @@ QSize TAlarm_Form::MinimumDialogSize() const
     // The chrome holds one line of message above the picture and the row
     // below it, so a picture of no height still leaves both.
     return QSize(left + labels + RowGap + buttons + right, ChromeHeight);
-}
-
-QString TAlarm_Form::ShownText(const QString &text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&') {
-            if (i + 1 < text.size() && text[i + 1] == '&')
-                shown += text[++i];
-            continue;
-        }
-        shown += text[i];
-    }
-    return shown;
 }
 
 } // namespace forms

@@ -23,17 +23,6 @@ namespace forms {
 
 namespace {
 
-// "7:00am  Wake up", with the day when it was not today.
-QString missedLine(const core::Missed &missed, zelk::TDateTime today)
-{
-    const bool sameDay = std::floor(missed.DueAt) == std::floor(today);
-    QString line = platform::toQ(zelk::FormatDateTime(sameDay ? "h:nnam/pm" : "h:nnam/pm\", \"dd mmm", missed.DueAt));
-    line += QStringLiteral("   ") + platform::toQ(missed.Message);
-    if (missed.Snoozed)
-        line += QStringLiteral(" (snoozed)");
-    return line;
-}
-
 // What a window manager adds around a window before it has said so: a title
 // bar and thin borders.
 constexpr QMargins UsualFrame(4, 32, 4, 4);
@@ -140,18 +129,9 @@ bool TAway_Form::Present(const core::Delivery &delivery)
     return true;
 }
 
-QStringList TAway_Form::MissedLines(const core::Delivery &delivery)
-{
-    const zelk::TDateTime today = zelk::Now();
-    QStringList lines;
-    for (const core::Missed &missed : delivery.Away)
-        lines << missedLine(missed, today);
-    return lines;
-}
-
 void TAway_Form::showMissed(const core::Delivery &delivery)
 {
-    const QStringList lines = MissedLines(delivery);
+    const QStringList lines = core::MissedLines(delivery, zelk::Now());
     LB_Missed->setText(lines.join('\n'));
     setAccessibleDescription(LB_Heading->text() + ": " + lines.join("; "));
     fitToWorkArea();

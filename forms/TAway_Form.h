@@ -32,10 +32,6 @@ public:
     // Escape: the notice has been read, as with Close.
     void reject() override;
 
-    // The notice's list, a line for each missed alarm ("7:00am   Wake up",
-    // with the day when it was not today).
-    static QStringList MissedLines(const core::Delivery &delivery);
-
     QLabel *LB_Heading;
     QScrollArea *SB_Missed;
     QLabel *LB_Missed;

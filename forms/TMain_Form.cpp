@@ -5,11 +5,8 @@
 #include "Autostart.h"
 #include "Environment.h"
 #include "ErrorReport.h"
-#include "Foreground.h"
 #include "Screens.h"
 #include "SystemTrayShell.h"
-#include "TAlarm_Form.h"
-#include "TAway_Form.h"
 #include "TSettings.h"
 #include "TStatusButton.h"
 #include "Text.h"
@@ -27,7 +24,6 @@
 #include <QToolButton>
 
 using platform::Guard;
-using platform::toQ;
 
 namespace forms {
 
@@ -40,9 +36,9 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
     connect(&m_clock, &core::AlarmClock::statusChanged, this, &TMain_Form::showStatus);
     connect(&m_clock, &core::AlarmClock::snoozesChanged, this, &TMain_Form::showSnoozes);
     connect(&m_clock, &core::AlarmClock::nextRingChanged, this, &TMain_Form::showTip);
-    connect(&m_clock, &core::AlarmClock::deliveryReady, this,
-            [this](const core::Delivery &delivery) { Guard([&] { ShowAlarmDialog(delivery); }); });
-    connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &TMain_Form::deliveryDone);
+    m_rings = std::make_unique<TRingPresenter>(m_clock, this);
+    connect(m_rings.get(), &TRingPresenter::presented, this, &TMain_Form::updateCommands);
+    connect(m_rings.get(), &TRingPresenter::done, this, &TMain_Form::ringDone);
     // The settings file read again may place the window elsewhere.
     connect(&m_clock, &core::AlarmClock::settingsReloaded, this, [this] {
         const QPoint place(m_clock.WindowLeft(), m_clock.WindowTop());
@@ -56,11 +52,8 @@ TMain_Form::TMain_Form(core::AlarmClock &clock, std::unique_ptr<qz::TqzTrayShell
 
 TMain_Form::~TMain_Form()
 {
-    // The alarm dialogs stand on their own (a window manager would minimise
-    // a dialog of the clock window with it), so they go with it here.
+    // The alarm dialogs go with the presenter, after the preferences.
     delete m_settings;
-    delete m_alarmForm;
-    delete m_awayForm;
 }
 
 void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
@@ -235,52 +228,27 @@ void TMain_Form::showTip()
     // Under the name, when the next ring is: its time as "Time of next
     // alarm" shows it, naming a snooze that rings first. It changes only
     // when the next ring does, so the panel is not woken every second.
-    const std::optional<core::NextRing> next = m_clock.Next();
-    QString when = core::ClockText(0, next);
-    if (next && next->Snoozed)
-        when = QStringLiteral("Snoozed: %1 at %2").arg(toQ(next->Message), when);
-    TI_Icon->SetHint(QStringLiteral("Zelk Alarm\n") + when);
+    TI_Icon->SetHint(core::TipText(m_clock.Next()));
 }
 
 void TMain_Form::updateCommands()
 {
-    const bool dialogOpen = (m_settings && m_settings->isVisible()) || m_clock.Showing();
-    for (QAction *command : {aSettings, Settings1, aReset, Reset1, Exit1})
-        command->setEnabled(!dialogOpen);
-    CancelSnooze1->setEnabled(!m_clock.Snoozes().empty());
+    // The open preferences hold the same three, as a dialog of the window's.
+    const core::AlarmClock::Commands available = m_clock.Available();
+    const bool preferencesOpen = m_settings && m_settings->isVisible();
+    for (QAction *command : {aSettings, Settings1})
+        command->setEnabled(available.Preferences && !preferencesOpen);
+    for (QAction *command : {aReset, Reset1})
+        command->setEnabled(available.Reset && !preferencesOpen);
+    Exit1->setEnabled(available.Exit && !preferencesOpen);
+    CancelSnooze1->setEnabled(available.CancelSnooze);
 }
 
 // ---------------------------------------------------------------------------
 // Rings
 
-void TMain_Form::ShowAlarmDialog(const core::Delivery &delivery)
+void TMain_Form::ringDone()
 {
-    m_foregroundBefore = platform::ForegroundWindow();
-    if (m_clock.Options().AlarmInFront && isVisible() && !isMinimized()) {
-        raise();
-        platform::SetForegroundWindow(platform::WindowIdOf(this));
-    }
-    // The windows are made on first use; each hides itself when the clock
-    // says the ring ended.
-    if (delivery.IsAwayNotice()) {
-        if (!m_awayForm)
-            m_awayForm = new TAway_Form(m_clock);
-        m_awayForm->Present(delivery);
-    } else {
-        if (!m_alarmForm)
-            m_alarmForm = new TAlarm_Form(m_clock);
-        m_alarmForm->Present(delivery);
-    }
-    updateCommands();
-}
-
-void TMain_Form::deliveryDone()
-{
-    // The window the user was in gets the focus back. The program asks as
-    // the user's pager would: it is giving the focus back, not taking it.
-    if (m_foregroundBefore)
-        platform::ForceForegroundWindow(m_foregroundBefore);
-    m_foregroundBefore = 0;
     updateCommands();
     if (m_preferencesWaiting && !m_clock.Showing()) {
         m_preferencesWaiting = false;
@@ -363,6 +331,9 @@ void TMain_Form::StartWithSession1Click()
 void TMain_Form::showMenu(const QPoint &globalPos)
 {
     MN_Main->popup(globalPos);
+    // Opened by the keyboard (Shift+F10, the Menu key), not by a click.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        accessibility::SelectFirstItem(MN_Main);
 }
 
 bool TMain_Form::MinimizesToTray() const

@@ -3,17 +3,17 @@
 // buttons. The wide one shows the status text (the next alarm's time or the
 // time left until it) and re-arms the current alarm; the small one opens the
 // preferences. It is a view of the alarm clock: it shows the clock's status
-// texts, sends it the commands of its buttons and menu, and presents the
-// rings the clock hands over (the alarm dialog, the "While you were away"
-// notice). It owns the popup menu and the notification-area icon; the
-// preferences dialog and the alarm dialog are made the first time they are
-// needed. Closing it ends the program.
+// texts and sends it the commands of its buttons and menu, which it offers
+// as the clock says. It owns the popup menu and the notification-area icon,
+// and the ring presenter, which presents the rings the clock hands over (the
+// alarm dialog, the "While you were away" notice); the preferences dialog is
+// made the first time it is needed. Closing it ends the program.
 //
 // Minimising the program goes to the notification area when that option is
 // on and the desktop has one; restoring brings it back to the taskbar.
 
 #include "AlarmClock.h"
-#include "Foreground.h"
+#include "TRingPresenter.h"
 #include "TqzTrayShell.h"
 
 #include <QWidget>
@@ -56,10 +56,6 @@ public:
     void StartWithSession1Click();
     void AppMinimize();
     void AppRestore();
-    // Presents a ring the clock handed over: remembers the window the user
-    // is in, brings the program forward (Alarm In Front), shows the dialog,
-    // and gives the focus back when it closes.
-    void ShowAlarmDialog(const core::Delivery &delivery);
 
     // The application object's minimise and restore: each raises its event
     // (AppMinimize, AppRestore) only when it changes the state.
@@ -79,8 +75,11 @@ public:
 
     // The windows made on first use (none before).
     TSettings *Settings() const { return m_settings; }
-    TAlarm_Form *AlarmForm() const { return m_alarmForm; }
-    TAway_Form *AwayForm() const { return m_awayForm; }
+    TAlarm_Form *AlarmForm() const { return m_rings->AlarmForm(); }
+    TAway_Form *AwayForm() const { return m_rings->AwayForm(); }
+    TRingPresenter &Rings() const { return *m_rings; }
+    // Presents a ring, as the clock's handing it over does (the presenter's).
+    void ShowAlarmDialog(const core::Delivery &delivery) { m_rings->ShowAlarmDialog(delivery); }
     // Makes the preferences dialog if it is not there yet.
     TSettings &EnsureSettings();
 
@@ -128,10 +127,12 @@ private:
     // Tells the clock which of its texts are on screen: the button's while
     // the window is shown, the title while there is a taskbar button.
     void tellTextsShown();
-    // Preferences, Reset and Exit wait while a dialog of the program is open:
-    // a notification area's menu is not held by a modal dialog.
+    // The commands the clock offers; Preferences, Reset and Exit wait while
+    // the preferences are open too: a notification area's menu is not held
+    // by a modal dialog.
     void updateCommands();
-    void deliveryDone();
+    // A ring ended: the preferences asked for meanwhile come now.
+    void ringDone();
     // Minimising goes to the notification area (the option is on and the
     // desktop has one), not to the taskbar.
     bool MinimizesToTray() const;
@@ -139,10 +140,7 @@ private:
 
     core::AlarmClock &m_clock;
     TSettings *m_settings = nullptr;
-    TAlarm_Form *m_alarmForm = nullptr;
-    TAway_Form *m_awayForm = nullptr;
-    // The window that had the focus when the ring was presented.
-    platform::WindowId m_foregroundBefore = 0;
+    std::unique_ptr<TRingPresenter> m_rings;
     bool m_minimized = false;
     bool m_closing = false;
     bool m_placed = false;

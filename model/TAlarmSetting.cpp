@@ -280,6 +280,7 @@ void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &secti
     RepeatSound = ini.ReadBool(section, "RepeatSound", false);
     SoundVolume = std::clamp(ini.ReadInteger(section, "SoundVolume", 100), MinSoundVolume, MaxSoundVolume);
     SoundFadeIn = std::clamp(ini.ReadInteger(section, "SoundFadeIn", 0), 0, MaxSoundFadeIn);
+    WakeComputer = ini.ReadBool(section, "WakeComputer", false);
     for (int day : FileDayOrder) {
         const TDays bit = dayBit(day);
         const bool on = ini.ReadBool(section, "On" + DayNames[std::size_t(day)], (Days & bit) != 0);
@@ -314,6 +315,10 @@ void TAlarmSetting::SaveToIni(TMemIniFile &ini, const std::string &section) cons
         ini.WriteInteger(section, "SoundVolume", SoundVolume);
     if (SoundFadeIn != 0 || ini.ValueExists(section, "SoundFadeIn"))
         ini.WriteInteger(section, "SoundFadeIn", SoundFadeIn);
+    // Last, and only once used, so that a file that never used it is
+    // written as before.
+    if (WakeComputer || ini.ValueExists(section, "WakeComputer"))
+        ini.WriteBool(section, "WakeComputer", WakeComputer);
 }
 
 void TAlarmSetting::LoadPicture(PictureTarget &target) const

@@ -52,6 +52,8 @@ public:
     bool RepeatSound = false;
     int32_t SoundVolume = 100;
     int32_t SoundFadeIn = 0;
+    // The computer is asked to wake from suspend for this alarm.
+    bool WakeComputer = false;
 
     void SetStartTime(TDateTime value);
     void SetEndTime(TDateTime value);

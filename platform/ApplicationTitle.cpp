@@ -2,24 +2,21 @@
 
 namespace platform {
 
-namespace {
-
-QString &title()
+template <>
+TitleStore &System<TitleStore>()
 {
-    static QString current = QStringLiteral("Zelk Alarm");
-    return current;
+    static HeldTitle title(QStringLiteral("Zelk Alarm"));
+    return title;
 }
-
-} // namespace
 
 QString ApplicationTitle()
 {
-    return title();
+    return Current<TitleStore>().title();
 }
 
 void SetApplicationTitle(const QString &newTitle)
 {
-    title() = newTitle;
+    Current<TitleStore>().setTitle(newTitle);
 }
 
 } // namespace platform

@@ -57,6 +57,11 @@ std::string SnoozeFile(const QString &folderKey)
     return fromQ(StateFolder() + QStringLiteral("/snoozes-") + folderKey + QStringLiteral(".ini"));
 }
 
+std::string MarkFile(const QString &folderKey)
+{
+    return fromQ(StateFolder() + QStringLiteral("/mark-") + folderKey + QStringLiteral(".ini"));
+}
+
 std::string InPlaceSaveCopy(const QString &folderKey)
 {
     return fromQ(StateFolder() + QStringLiteral("/settings-") + folderKey + QStringLiteral(".ini"));

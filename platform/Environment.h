@@ -21,13 +21,16 @@ void InstallFontSubstitutes();
 QIcon ProgramIcon();
 
 // The program's own state, which is not a setting ($XDG_STATE_HOME, else
-// ~/.local/state, then zelk-alarm): the snoozes that are pending, and the
-// note below.
+// ~/.local/state, then zelk-alarm): the snoozes that are pending, the mark
+// of how far time was handled, and the note below.
 QString StateFolder();
 // Where the pending snoozes of one settings folder's copy are kept, in that
 // folder, by the folder's key (SingleInstance::KeyOf): copies over other
 // settings folders keep theirs apart.
 std::string SnoozeFile(const QString &folderKey);
+// Where that copy keeps the mark of how far it handled time, beside its
+// snoozes, by the same key.
+std::string MarkFile(const QString &folderKey);
 // Where a save that can only write one settings folder's file in place keeps
 // the old file until it is done (see TMemIniFile::SetInPlaceCopy), in the
 // state folder, by the folder's key as above.

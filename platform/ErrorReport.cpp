@@ -19,12 +19,6 @@ namespace platform {
 
 namespace {
 
-ErrorReport::Sink &sink()
-{
-    static ErrorReport::Sink current;
-    return current;
-}
-
 // An error message box that is as wide as its text: each line of the text is
 // one line of the box, and only a line wider than most of the screen wraps,
 // at blanks.
@@ -86,7 +80,19 @@ void showBox(const QString &text)
     box.show();
 }
 
+class MessageBoxes : public ErrorSink {
+public:
+    void report(const QString &text) override { showBox(text); }
+};
+
 } // namespace
+
+template <>
+ErrorSink &System<ErrorSink>()
+{
+    static MessageBoxes boxes;
+    return boxes;
+}
 
 QString ErrorReport::TextFor(const std::string &message)
 {
@@ -98,12 +104,7 @@ QString ErrorReport::TextFor(const std::string &message)
 
 void ErrorReport::Show(const std::string &message)
 {
-    const QString text = TextFor(message);
-    if (sink()) {
-        sink()(text);
-        return;
-    }
-    showBox(text);
+    Current<ErrorSink>().report(TextFor(message));
 }
 
 void ErrorReport::Show(const std::exception &error)
@@ -115,11 +116,6 @@ void ErrorReport::CloseAll()
 {
     for (const QPointer<QDialog> &box : std::exchange(openBoxes(), {}))
         delete box.data();
-}
-
-void ErrorReport::SetSink(Sink newSink)
-{
-    sink() = std::move(newSink);
 }
 
 } // namespace platform

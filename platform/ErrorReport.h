@@ -7,30 +7,52 @@
 // of its own, and nothing waits for it to be closed.
 //
 // Handlers run their work through Guard(), which turns an escaping exception
-// into that report instead of letting it cross Qt's event loop. Tests install
-// a sink to see the reports instead of a message box.
+// into that report instead of letting it cross Qt's event loop. Tests put a
+// sink in the message box's place through Use<ErrorSink> to see the reports.
+
+#include "Use.h"
 
 #include <QString>
 
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
 class ErrorReport {
 public:
-    using Sink = std::function<void(const QString &text)>;
-
     // The text the report shows for an error message.
     static QString TextFor(const std::string &message);
-    // Shows the report for a message (or hands it to the installed sink).
+    // Shows the report for a message (or hands it to the sink in force).
     static void Show(const std::string &message);
     static void Show(const std::exception &error);
     // Closes every box still open (the program is ending).
     static void CloseAll();
-    // Replaces the message box; an empty sink restores it.
-    static void SetSink(Sink sink);
+};
+
+// Where a report's text goes.
+class ErrorSink {
+public:
+    virtual ~ErrorSink() = default;
+    virtual void report(const QString &text) = 0;
+};
+
+// The message box.
+template <>
+ErrorSink &System<ErrorSink>();
+
+// Hands each report to a function (a test's record of them).
+class ReportSink : public ErrorSink {
+public:
+    explicit ReportSink(std::function<void(const QString &text)> take)
+        : m_take(std::move(take))
+    {}
+    void report(const QString &text) override { m_take(text); }
+
+private:
+    std::function<void(const QString &text)> m_take;
 };
 
 // Runs a handler's body; an exception escaping it is reported, not thrown on.

@@ -15,9 +15,9 @@ namespace {
 
 constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// The two ends of the socket pair: the handler writes to [0], the event
-// loop reads from [1].
-int g_pipe[2] = {-1, -1};
+// The end of the object's socket pair that the handler writes to: a handler
+// can reach nothing but a global, and only one object installs handlers.
+volatile std::sig_atomic_t g_writeEnd = -1;
 volatile std::sig_atomic_t g_arrived = 0;
 
 extern "C" void onSignal(int signalNumber)
@@ -26,7 +26,7 @@ extern "C" void onSignal(int signalNumber)
     g_arrived = 1;
     const char byte = static_cast<char>(signalNumber);
     // A full pipe already holds a notice; nothing more is needed.
-    [[maybe_unused]] const ssize_t written = ::write(g_pipe[0], &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(g_writeEnd, &byte, 1);
     errno = savedErrno;
 }
 
@@ -35,9 +35,12 @@ extern "C" void onSignal(int signalNumber)
 SessionSignals::SessionSignals(QObject *parent)
     : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, m_pair) != 0) {
+        m_pair[0] = m_pair[1] = -1;
         return; // the program then ends on these signals the default way
-    m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
+    }
+    g_writeEnd = m_pair[0];
+    m_notifier = new QSocketNotifier(m_pair[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SessionSignals::readSignal);
 
     struct sigaction action = {};
@@ -55,7 +58,9 @@ SessionSignals::~SessionSignals()
     sigemptyset(&action.sa_mask);
     for (int signalNumber : Signals)
         ::sigaction(signalNumber, &action, nullptr);
-    for (int &fd : g_pipe) {
+    if (m_pair[0] >= 0)
+        g_writeEnd = -1;
+    for (int &fd : m_pair) {
         if (fd >= 0)
             ::close(fd);
         fd = -1;
@@ -72,7 +77,7 @@ void SessionSignals::readSignal()
     char bytes[16];
     ssize_t got;
     int last = 0;
-    while ((got = ::read(g_pipe[1], bytes, sizeof bytes)) > 0)
+    while ((got = ::read(m_pair[1], bytes, sizeof bytes)) > 0)
         last = static_cast<unsigned char>(bytes[got - 1]);
     if (last != 0)
         emit sessionEnding(last);

@@ -29,6 +29,8 @@ signals:
 private:
     void readSignal();
 
+    // The handler writes to [0], the event loop reads from [1].
+    int m_pair[2] = {-1, -1};
     QSocketNotifier *m_notifier = nullptr;
 };
 

@@ -9,44 +9,46 @@ namespace platform {
 
 namespace {
 
-Sound::Observer &observer()
-{
-    static Sound::Observer current;
-    return current;
-}
+class NoOne : public SoundObserver {
+public:
+    void asked(const std::string &) override {}
+};
 
 } // namespace
+
+template <>
+SoundObserver &System<SoundObserver>()
+{
+    static NoOne none;
+    return none;
+}
 
 void Sound::Play(const std::string &path)
 {
     const QFileInfo file(toQ(path));
-    if (path.empty() || !file.isFile() || SoundPlayer::instance().isShutDown())
+    SoundPlayer &player = Current<SoundPlayer>();
+    if (path.empty() || !file.isFile() || player.isShutDown())
         return;
     // By its absolute name: the working directory may change before the
     // player's thread gets round to opening it.
-    SoundPlayer::instance().play(file.absoluteFilePath());
-    if (observer())
-        observer()(path);
+    player.play(file.absoluteFilePath());
+    Current<SoundObserver>().asked(path);
 }
 
 void Sound::TogglePreview(const std::string &path, int volume)
 {
-    if (SoundPlayer::instance().isShutDown())
+    SoundPlayer &player = Current<SoundPlayer>();
+    if (player.isShutDown())
         return;
     const QFileInfo file(toQ(path));
     const QString name = path.empty() ? QString() : file.absoluteFilePath();
-    if (SoundPlayer::instance().togglePreview(name, volume) != 0 && file.isFile() && observer())
-        observer()(path);
+    if (player.togglePreview(name, volume) != 0 && file.isFile())
+        Current<SoundObserver>().asked(path);
 }
 
 void Sound::Shutdown()
 {
-    SoundPlayer::instance().shutdown();
-}
-
-void Sound::SetObserver(Observer newObserver)
-{
-    observer() = std::move(newObserver);
+    Current<SoundPlayer>().shutdown();
 }
 
 } // namespace platform

@@ -6,8 +6,11 @@
 // it). The playing itself is SoundPlayer's, on a thread of its own, which
 // Shutdown ends.
 
+#include "Use.h"
+
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -24,10 +27,30 @@ public:
     // for it; it does not wait for the sound server. Called once, as the
     // program ends.
     static void Shutdown();
-    // Tests see each existing file that Play was asked to sound, whether or
-    // not it turned out playable.
-    using Observer = std::function<void(const std::string &path)>;
-    static void SetObserver(Observer observer);
+};
+
+// Told of each existing file that Sound::Play was asked to sound, whether or
+// not it turned out playable. The system's observer is no one; tests put one
+// in through Use<SoundObserver>.
+class SoundObserver {
+public:
+    virtual ~SoundObserver() = default;
+    virtual void asked(const std::string &path) = 0;
+};
+
+template <>
+SoundObserver &System<SoundObserver>();
+
+// Hands each path to a function.
+class SoundsTo : public SoundObserver {
+public:
+    explicit SoundsTo(std::function<void(const std::string &path)> take)
+        : m_take(std::move(take))
+    {}
+    void asked(const std::string &path) override { m_take(path); }
+
+private:
+    std::function<void(const std::string &path)> m_take;
 };
 
 } // namespace platform

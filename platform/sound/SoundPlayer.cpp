@@ -283,7 +283,8 @@ private:
     std::vector<float> m_buffer;
 };
 
-SoundPlayer &SoundPlayer::instance()
+template <>
+SoundPlayer &System<SoundPlayer>()
 {
     static SoundPlayer *const player = new SoundPlayer;
     return *player;

@@ -25,6 +25,8 @@
 // queues, before the server starts it, so that a server still rendering
 // ahead (or waking from suspend) cannot run dry and lose its beginning.
 
+#include "Use.h"
+
 #include <QString>
 
 #include <chrono>
@@ -77,11 +79,9 @@ public:
     };
     using Listener = std::function<void(const Event &event)>;
 
-    // The one player of the process. It is never destroyed: end it with
-    // shutdown() instead, once, when the program ends.
-    static SoundPlayer &instance();
-
-    // Players of their own, for tests; the destructor shuts the player down.
+    // The process's player is System<SoundPlayer>(), Sound's is
+    // Current<SoundPlayer>(); others are players of their own, for tests. The
+    // destructor shuts the player down.
     SoundPlayer();
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer &) = delete;
@@ -144,5 +144,10 @@ private:
     std::mutex m_listenerMutex;
     Listener m_listener;
 };
+
+// The one player of the process. It is never destroyed: end it with
+// shutdown() instead, once, when the program ends.
+template <>
+SoundPlayer &System<SoundPlayer>();
 
 } // namespace platform

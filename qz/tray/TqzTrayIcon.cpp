@@ -24,13 +24,13 @@ TqzTrayIcon::TqzTrayIcon(std::unique_ptr<TqzTrayShell> shell, QObject *owner)
     : QObject(owner)
     , m_shell(std::move(shell))
 {
-    m_shell->SetMessageHandler([this](int message, int mouseEvent) { HandleTrayMessage(message, mouseEvent); });
+    m_shell->SetEventHandler([this](TrayEvent event) { HandleTrayEvent(event); });
 }
 
 TqzTrayIcon::~TqzTrayIcon()
 {
     SetVisible(false);
-    m_shell->SetMessageHandler(nullptr);
+    m_shell->SetEventHandler(nullptr);
 }
 
 void TqzTrayIcon::SetIcon(const QIcon &icon)
@@ -91,32 +91,30 @@ void TqzTrayIcon::UpdateTrayIcon()
     const bool show = m_visible && (m_showDesigning || !m_designing);
     FillIconData();
     if (show && !m_added) {
-        m_shell->NotifyIcon(NIM_ADD, m_iconData);
+        m_shell->NotifyIcon(IconChange::Add, m_iconData);
         m_added = true;
     } else if (show) {
-        m_shell->NotifyIcon(NIM_MODIFY, m_iconData);
+        m_shell->NotifyIcon(IconChange::Modify, m_iconData);
     } else {
         // Sent even when the icon was never added.
-        m_shell->NotifyIcon(NIM_DELETE, m_iconData);
+        m_shell->NotifyIcon(IconChange::Delete, m_iconData);
         m_added = false;
     }
 }
 
-void TqzTrayIcon::HandleTrayMessage(int message, int mouseEvent)
+void TqzTrayIcon::HandleTrayEvent(TrayEvent event)
 {
-    if (message != TrayCallbackMessage)
-        return;
-    switch (mouseEvent) {
-    case WM_LBUTTONUP:
+    switch (event) {
+    case TrayEvent::Click:
         emit OnClick(this);
         break;
-    case WM_LBUTTONDBLCLK:
+    case TrayEvent::Activate:
         emit OnDblClick(this);
         break;
-    case WM_RBUTTONUP:
+    case TrayEvent::ContextMenu:
         ShowPopupMenu();
         break;
-    default:
+    case TrayEvent::SecondaryActivate:
         break;
     }
 }

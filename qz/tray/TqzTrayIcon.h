@@ -55,7 +55,7 @@ public:
     TqzTrayShell &Shell() const { return *m_shell; }
 
     void UpdateTrayIcon();
-    void HandleTrayMessage(int message, int mouseEvent);
+    void HandleTrayEvent(TrayEvent event);
 
 signals:
     void OnClick(qz::TqzTrayIcon *sender);

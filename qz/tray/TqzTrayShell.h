@@ -4,9 +4,9 @@
 // application's taskbar button, where the cursor is, to bring the
 // application's own window to the front and to let pending events run, and
 // which menu belongs to the icon, for a desktop that draws it itself.
-// Mouse events on the icon come back through the message handler as the
-// shell's mouse event numbers. The program's shell sits on QSystemTrayIcon;
-// tests use one that records what was asked of it.
+// What the user does at the icon comes back through the event handler as
+// the tray's own events. The program's shell sits on QSystemTrayIcon; tests
+// use one that records what was asked of it.
 
 #include <QIcon>
 #include <QPoint>
@@ -18,15 +18,22 @@ class QMenu;
 
 namespace qz {
 
-// The shell's messages and the mouse events its callback carries.
-inline constexpr int NIM_ADD = 0;
-inline constexpr int NIM_MODIFY = 1;
-inline constexpr int NIM_DELETE = 2;
-inline constexpr int WM_LBUTTONUP = 514;
-inline constexpr int WM_LBUTTONDBLCLK = 515;
-inline constexpr int WM_RBUTTONUP = 517;
-// The message number the shell calls back with.
-inline constexpr int TrayCallbackMessage = 3024;
+// What the component asks of the icon.
+enum class IconChange { Add, Modify, Delete };
+
+// What the user did at the icon.
+enum class TrayEvent {
+    // A click, where the desktop tells a click from a double click.
+    Click,
+    // The gesture that opens the application: a double click on an icon of
+    // our own, the desktop's activation where it draws the icon (which the
+    // shell tells as a click followed by this).
+    Activate,
+    // The icon's menu is asked for.
+    ContextMenu,
+    // A middle click, or the desktop's secondary activation.
+    SecondaryActivate,
+};
 
 // What one shell request carries: the picture and the tip (its first line a
 // title, where the desktop shows one).
@@ -40,7 +47,7 @@ public:
     virtual ~TqzTrayShell() = default;
 
     // Adds, modifies or deletes the icon; true when the shell took it.
-    virtual bool NotifyIcon(int message, const TrayIconData &data) = 0;
+    virtual bool NotifyIcon(IconChange change, const TrayIconData &data) = 0;
     // Whether the desktop has a notification area at all right now.
     virtual bool IsAvailable() const = 0;
     // Shows or hides the window that carries the application's taskbar button.
@@ -55,10 +62,9 @@ public:
     // right-button release.
     virtual void SetMenu(QMenu *menu) = 0;
 
-    // Receives (message number, mouse event) for every message the shell
-    // sends to the component.
-    using MessageHandler = std::function<void(int message, int mouseEvent)>;
-    virtual void SetMessageHandler(MessageHandler handler) = 0;
+    // Receives every event at the icon.
+    using EventHandler = std::function<void(TrayEvent event)>;
+    virtual void SetEventHandler(EventHandler handler) = 0;
 };
 
 } // namespace qz

@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -54,6 +57,7 @@ struct Alarm {
     int volume = 100;
     int fade = 0;
     int autoDismiss = -1; // seconds; -1: it stays until closed
+    bool wake = false; // wakes the computer
 };
 
 Alarm dialog(const QString &message, int hour, int minute)
@@ -123,6 +127,12 @@ Alarm dismissedAfter(Alarm alarm, int seconds)
     return alarm;
 }
 
+Alarm waking(Alarm alarm)
+{
+    alarm.wake = true;
+    return alarm;
+}
+
 Alarm never(Alarm alarm)
 {
     alarm.noDays = true;
@@ -159,6 +169,8 @@ QByteArray settingsFor(const QList<Alarm> &alarms)
             text += "OnMonday=0\r\nOnTuesday=0\r\nOnWednesday=0\r\nOnThursday=0\r\nOnFriday=0\r\n";
         if (!a.weekdaysOnly && !a.noDays)
             text += "OnSaturday=1\r\nOnSunday=1\r\n";
+        if (a.wake)
+            text += "WakeComputer=1\r\n";
     }
     return text;
 }
@@ -203,6 +215,28 @@ public:
     bool everySecond = false;
     int64_t nextSecondUtc = 0;
     std::optional<int64_t> wakeUtc;
+};
+
+// The computer's side, as a log: the wakes asked for (in UTC) and the
+// staying awake while a ring is out.
+class WakerDouble final : public core::ComputerWaker {
+public:
+    explicit WakerDouble(QStringList &log)
+        : m_log(log)
+    {}
+    std::string WhyNot() override { return works ? std::string() : "no route"; }
+    void Arm(int64_t utcMs) override
+    {
+        m_log << "wake at " + QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()).toString("ddd hh:mm:ss");
+    }
+    void Disarm() override { m_log << "no wake"; }
+    void StayAwake(const std::string &reason) override { m_log << "awake for " + QString::fromStdString(reason); }
+    void LetSleep() override { m_log << "may sleep"; }
+
+    bool works = true;
+
+private:
+    QStringList &m_log;
 };
 
 // A clock over a settings file in a folder of its own, at a test clock, with
@@ -255,6 +289,7 @@ public:
         });
         QObject::connect(&clock, &AlarmClock::problemFound, [this](const QString &text) { problems << text; });
         clock.SetSnoozeFile(snoozePath().toStdString());
+        clock.SetMarkFile(markPath().toStdString());
         clock.Open(m_path.toStdString());
         clock.Start();
     }
@@ -265,13 +300,18 @@ public:
         for (const core::Missed &m : delivery.Away)
             missed << QString::fromStdString(m.Message) + " " +
                           QString::fromStdString(FormatDateTime("h:nnam/pm", m.DueAt)) +
-                          (m.Snoozed ? " (snoozed)" : "");
+                          (m.Snoozed ? " (snoozed)" : "") +
+                          (m.Count > 1 ? QString(" x%1 since %2")
+                                             .arg(m.Count)
+                                             .arg(QString::fromStdString(FormatDateTime("h:nnam/pm", m.FirstAt)))
+                                       : QString());
         return missed.join(", ");
     }
 
     const QString &folder() const { return m_path; }
     QString settingsPath() const { return m_path + "/Settings.ini"; }
     QString snoozePath() const { return m_path + "/state/snoozes.ini"; }
+    QString markPath() const { return m_path + "/marks/mark.ini"; }
     QByteArray settingsText() const
     {
         QFile file(settingsPath());
@@ -305,6 +345,7 @@ public:
     //   sound ended             the player says the sound ended by itself
     //   playing                 logs whether a sound plays
     //   ring for MINUTES        the Ring For option
+    //   quit                    the program ends (Stop), as --quit ends it
     //   status                  logs the two status texts
     //   next                    logs what --next prints
     //   next alarm              logs the ring's "Next alarm in" text
@@ -383,8 +424,18 @@ public:
             clock.TestAlarm(indexOf(words.mid(1).join(' ')));
         } else if (verb == "reset") {
             clock.Reset();
+        } else if (verb == "quit") {
+            clock.Stop();
         } else if (verb == "cancel") {
             clock.CancelSnoozes();
+        } else if (verb == "commands") {
+            const AlarmClock::Commands available = clock.Available();
+            QStringList usable;
+            for (const auto &[on, name] : {std::pair{available.Reset, "reset"}, {available.Preferences, "preferences"},
+                                           {available.Exit, "exit"}, {available.CancelSnooze, "cancel snooze"}})
+                if (on)
+                    usable << name;
+            log << "commands: " + usable.join(", ");
         } else if (verb == "status") {
             log << "status " + clock.WindowText() + " | " + clock.TitleText();
         } else if (verb == "offset") {
@@ -625,12 +676,20 @@ private slots:
             << QStringList{"07:40:00.500", "at 07:40:05", "close", "07:40:10", "sleep 07:50:30", "close",
                            "07:50:32"}
             << QStringList{"dialog Stretch", "dialog Stretch", "away: Stretch 7:45am"};
-        QTest::newRow("a long sleep lists each ring of a repeating alarm, and a single alarm's days")
+        QTest::newRow("a long sleep lists a repeating alarm's rings, and a single alarm's days, one line each")
             << QList<Alarm>{sound("Pills", 8, 0), soundOnly(until(every("Chime", 7, 40, 10), 8))} << at(0, 7, 39, 50)
             << QStringList{"07:40:00.500", "07:40:10", "sleep +1 07:59:40", "next"}
-            << QStringList{"sound Chime.wav", "sound Pills.wav",
-                           "away: Chime 7:50am, Pills 8:00am, Chime 8:00am, Chime 7:40am, Chime 7:50am",
+            << QStringList{"sound Chime.wav", "sound Pills.wav", "away: Pills 8:00am, Chime 7:50am x4 since 7:50am",
                            "next 2025-06-03T08:00:00\t20\tPills"};
+        QTest::newRow("a 15-minute alarm over a weekend's sleep is one line")
+            << QList<Alarm>{until(every("Stretch", 9, 0, 15), 17)} << at(4, 18, 0)
+            << QStringList{"+4 18:00:01", "sleep +7 08:00", "close", "+7 09:00:01"}
+            << QStringList{"away: Stretch 5:00pm x66 since 9:00am", "dialog Stretch"};
+        QTest::newRow("a second wake adds to the alarm's line in the open notice")
+            << QList<Alarm>{soundOnly(every("Chime", 7, 0, 10))} << at(0, 6, 59)
+            << QStringList{"06:59:01", "sleep 07:25", "sleep 07:45", "close"}
+            << QStringList{"sound Chime.wav", "away: Chime 7:20am x3 since 7:00am", "sound Chime.wav",
+                           "notice now: Chime 7:40am x5 since 7:00am"};
         QTest::newRow("a jump of less than a minute is time passing")
             << QList<Alarm>{dialog("Wake up", 7, 0)} << early << QStringList{"06:59:55", "sleep 07:00:40"}
             << QStringList{"dialog Wake up"};
@@ -1039,6 +1098,40 @@ private slots:
         QVERIFY(h.clock.CanClose());
     }
 
+    // Which commands a menu offers is the clock's answer: Reset,
+    // Preferences and Exit wait while a ring's window is out, the notice's
+    // too, and come back when it ends; Cancel Snooze follows the snoozes.
+    void commandsWaitForTheRing_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("seen");
+
+        const QString all = "commands: reset, preferences, exit";
+        QTest::newRow("nothing out: all but Cancel Snooze") << QStringList{"06:59", "commands"} << QStringList{all};
+        QTest::newRow("a dialog out holds them, its close gives them back")
+            << QStringList{"07:00:00.001", "commands", "close", "commands"}
+            << QStringList{"dialog A", "commands: ", all};
+        QTest::newRow("a snooze pending offers Cancel Snooze")
+            << QStringList{"07:00:00.001", "snooze 5", "commands", "cancel snoozes", "commands"}
+            << QStringList{"dialog A", all + ", cancel snooze", all};
+        QTest::newRow("the snooze's own ring holds them too")
+            << QStringList{"07:00:00.001", "snooze 5", "07:05:01", "commands", "close", "commands"}
+            << QStringList{"dialog A", "snoozed dialog A", "commands: ", all};
+        QTest::newRow("the notice holds them")
+            << QStringList{"06:50:01", "sleep 07:30", "commands", "close", "commands"}
+            << QStringList{"away: A 7:00am", "commands: ", all};
+    }
+
+    void commandsWaitForTheRing()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, seen);
+        Harness h(at(0, 6, 50), settingsFor({dialog("A", 7, 0)}));
+        for (const QString &line : script)
+            h.run(line);
+        QCOMPARE(h.log, seen);
+    }
+
     // A report is queued: its box never opens inside the tick or a save.
     void reportsAreQueued()
     {
@@ -1162,9 +1255,152 @@ private slots:
             QVERIFY(!QFile::exists(second.snoozePath()));
     }
 
+    // What fell due while the program did not run is listed at the next
+    // start, from the mark the last run kept (at its end, or a tick's, for a
+    // crash), one line for each alarm; and a repeating alarm keeps the next
+    // ring it had.
+    void whatFellDueWhileNobodyRan_data()
+    {
+        QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<TDateTime>("start");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<TDateTime>("restart");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("seen");
+
+        QTest::newRow("quit at 07:59, started at 08:30: the 08:00 ring is listed once")
+            << QList<Alarm>{dialog("Wake up", 8, 0)} << at(0, 7, 0) << QStringList{"07:00:01", "07:59", "quit"}
+            << at(0, 8, 30) << QStringList{"08:30:01", "close", "08:31", "+1 07:00"}
+            << QStringList{"away: Wake up 8:00am"};
+        QTest::newRow("a crash a minute after a ring does not list it again")
+            << QList<Alarm>{dialog("Wake up", 8, 0)} << at(0, 7, 59) << QStringList{"08:00:01", "close", "08:01"}
+            << at(0, 8, 30) << QStringList{"08:30:01", "08:31"} << QStringList{};
+        QTest::newRow("a crash while a ring was due and not yet rung lists it")
+            << QList<Alarm>{dialog("Wake up", 8, 0)} << at(0, 7, 0) << QStringList{"07:00:01", "at 08:00:30", "quit"}
+            << at(0, 8, 30) << QStringList{"08:30:01"} << QStringList{"away: Wake up 8:00am"};
+        QTest::newRow("a mark ahead of now lists nothing")
+            << QList<Alarm>{dialog("Wake up", 8, 0)} << at(0, 7, 0) << QStringList{"07:00:01", "09:00", "quit"}
+            << at(0, 7, 30) << QStringList{"07:30:01"} << QStringList{};
+        QTest::newRow("a 15-minute alarm over a weekend is one line")
+            << QList<Alarm>{until(every("Stretch", 9, 0, 15), 17)} << at(4, 17, 30)
+            << QStringList{"+4 17:30:01", "+4 18:00", "quit"} << at(7, 8, 0) << QStringList{"+7 08:00:01"}
+            << QStringList{"away: Stretch 5:00pm x66 since 9:00am"};
+        QTest::newRow("the last ring within a minute of the start rings")
+            << QList<Alarm>{every("Stretch", 8, 0, 15)} << at(0, 7, 0) << QStringList{"07:00:01", "quit"}
+            << at(0, 8, 30, 30) << QStringList{"08:30:31", "close", "08:30:33"}
+            << QStringList{"away: Stretch 8:15am x2 since 8:00am", "dialog Stretch"};
+        QTest::newRow("a restart keeps a repeating alarm's next ring")
+            << QList<Alarm>{soundOnly(until(every("Chime", 7, 58, 15), 17))} << at(0, 7, 57)
+            << QStringList{"07:58:00.500", "08:05", "quit"} << at(0, 8, 8)
+            << QStringList{"timed", "08:08:01", "08:13:00.500", "08:23:00.500"}
+            << QStringList{"sound Chime.wav at 08:13:00.500"};
+        QTest::newRow("a crash keeps a repeating alarm's next ring too")
+            << QList<Alarm>{soundOnly(until(every("Chime", 7, 58, 15), 17))} << at(0, 7, 57)
+            << QStringList{"07:58:00.500"} << at(0, 8, 8)
+            << QStringList{"timed", "08:08:01", "08:13:00.500", "08:23:00.500"}
+            << QStringList{"sound Chime.wav at 08:13:00.500"};
+    }
+
+    void whatFellDueWhileNobodyRan()
+    {
+        QFETCH(QList<Alarm>, alarms);
+        QFETCH(TDateTime, start);
+        QFETCH(QStringList, first);
+        QFETCH(TDateTime, restart);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, seen);
+        QTemporaryDir folder;
+        const QByteArray settings = settingsFor(alarms);
+        {
+            Harness before(start, settings, 0, folder.path());
+            for (const QString &line : first)
+                before.run(line);
+            QVERIFY(QFile::exists(before.markPath()));
+        }
+        Harness after(restart, settings, 0, folder.path());
+        for (const QString &line : second)
+            after.run(line);
+        QCOMPARE(after.log, seen);
+        QCOMPARE(after.problems, QStringList());
+    }
+
     // A start over a settings file that cannot be read finds none of the
     // snoozed alarms: the snoozes stay kept, and ring once the file can be
     // read again.
+    // The computer is asked to wake a minute before the first ring that
+    // asks for it, after every change that moves it, and no more when none
+    // is left; while a ring is out, it stays awake.
+    void computerWakeFollowsTheRings_data()
+    {
+        QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("seen");
+
+        QTest::newRow("no alarm asks: nothing is asked")
+            << QList<Alarm>{dialog("A", 8, 0)} << QStringList{"07:00:01", "08:00:01", "close"}
+            << QStringList{"awake for A", "dialog A", "may sleep"};
+        QTest::newRow("a minute before the ring; awake while it rings; then its next")
+            << QList<Alarm>{waking(dialog("A", 8, 0)), dialog("B", 7, 30)}
+            << QStringList{"07:00:01", "07:30:01", "close", "08:00:01", "close"}
+            << QStringList{"wake at Mon 07:59:00", "awake for B", "dialog B", "may sleep", "awake for A", "dialog A",
+                           "no wake", "may sleep", "wake at Tue 07:59:00"};
+        QTest::newRow("disabled, it asks for nothing; enabled, again")
+            << QList<Alarm>{waking(dialog("A", 8, 0))} << QStringList{"07:00:01", "disable A", "enable A"}
+            << QStringList{"wake at Mon 07:59:00", "no wake", "wake at Mon 07:59:00"};
+        QTest::newRow("removed: none is left")
+            << QList<Alarm>{waking(dialog("A", 8, 0)), waking(dialog("C", 9, 0))}
+            << QStringList{"07:00:01", "remove A", "remove C"}
+            << QStringList{"wake at Mon 07:59:00", "wake at Mon 08:59:00", "no wake"};
+        QTest::newRow("a snooze is woken for")
+            << QList<Alarm>{waking(dialog("A", 8, 0))} << QStringList{"08:00:01", "snooze 10"}
+            << QStringList{"awake for A", "dialog A", "may sleep", "wake at Tue 07:59:00", "wake at Mon 08:09:01"};
+        QTest::newRow("a new zone moves the instant")
+            << QList<Alarm>{waking(dialog("A", 10, 0))} << QStringList{"07:00:01", "newzone 60"}
+            << QStringList{"wake at Mon 09:59:00", "new zone 08:00:01.000", "wake at Mon 08:59:00"};
+        QTest::newRow("the end withdraws it")
+            << QList<Alarm>{waking(dialog("A", 8, 0))} << QStringList{"07:00:01", "quit"}
+            << QStringList{"wake at Mon 07:59:00", "no wake"};
+    }
+
+    void computerWakeFollowsTheRings()
+    {
+        QFETCH(QList<Alarm>, alarms);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, seen);
+        Harness h(at(0, 7, 0), settingsFor(alarms));
+        WakerDouble waker(h.log);
+        h.clock.SetComputerWaker(&waker);
+        for (const QString &line : script)
+            h.run(line);
+        QCOMPARE(h.log, seen);
+    }
+
+    // --list --json says whether the computer will really be woken: the
+    // alarm asks, and the program can wake it here.
+    void listSaysWhetherTheComputerWakes_data()
+    {
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("works");
+        QTest::addColumn<bool>("wake");
+        QTest::newRow("asks, and it works") << true << true << true;
+        QTest::newRow("asks, and no route works") << true << false << false;
+        QTest::newRow("does not ask") << false << true << false;
+    }
+
+    void listSaysWhetherTheComputerWakes()
+    {
+        QFETCH(bool, asks);
+        QFETCH(bool, works);
+        QFETCH(bool, wake);
+        Harness h(at(0, 7, 0), settingsFor({asks ? waking(dialog("A", 8, 0)) : dialog("A", 8, 0)}));
+        WakerDouble waker(h.log);
+        waker.works = works;
+        h.clock.SetComputerWaker(&waker);
+        const QJsonArray list = QJsonDocument::fromJson(core::AlarmListReport(h.clock, true).text).array();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list[0].toObject().value("wake"), QJsonValue(wake));
+    }
+
     void snoozesWaitForASettingsFileThatCanBeRead()
     {
         QTemporaryDir folder;

@@ -20,6 +20,8 @@ TDateTime monday(int hour, int minute, int second = 0)
 
 } // namespace
 
+Q_DECLARE_METATYPE(core::Missed)
+
 class tst_RingTexts : public QObject {
     Q_OBJECT
 
@@ -142,6 +144,31 @@ private slots:
                        {"Tea & cake", monday(15, 30), false}};
         QCOMPARE(core::MissedLines(notice, monday(18, 0)),
                  (QStringList{"7:00am   Wake up", "4:45pm, 01 Jun   Stretch (snoozed)", "3:30pm   Tea & cake"}));
+    }
+
+    // An alarm that rang many times while nobody ran the program is one
+    // line, at its last ring; once is today's line.
+    void missedLineOfManyRings_data()
+    {
+        QTest::addColumn<core::Missed>("missed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("once: the plain line")
+            << core::Missed{"Stretch", monday(7, 45), false, 1, 1, monday(7, 45)} << "7:45am   Stretch";
+        QTest::newRow("twelve times today")
+            << core::Missed{"Stretch", monday(7, 45), false, 1, 12, monday(5, 0)}
+            << "7:45am   Stretch (12 times since 5:00am)";
+        QTest::newRow("over a weekend: both days named")
+            << core::Missed{"Chime", AddX(monday(17, 0), -1), false, 1, 200, AddX(monday(9, 0), -2)}
+            << "5:00pm, 01 Jun   Chime (200 times since 9:00am, 31 May)";
+    }
+
+    void missedLineOfManyRings()
+    {
+        QFETCH(core::Missed, missed);
+        QFETCH(QString, line);
+        Delivery notice;
+        notice.Away = {missed};
+        QCOMPARE(core::MissedLines(notice, monday(18, 0)), QStringList{line});
     }
 
     void shownText_data()

@@ -89,6 +89,58 @@ private slots:
         WakePlan plan;
         QCOMPARE(plan.RingUtcMs(monday(2, 30), now, 60 * Minute) - now.UtcMs, 10 * Minute);
     }
+
+    // The computer is woken a minute before the first ring that asks for
+    // it: the alarms that ask, enabled and with days, and their snoozes.
+    void computerWake_data()
+    {
+        QTest::addColumn<QString>("alarms"); // each: [w]HH:MM[-off|-held|-nodays], w: wakes the computer
+        QTest::addColumn<QString>("snoozes"); // each: ALARM#:MINUTES from now
+        QTest::addColumn<qint64>("wakeInMs"); // from 07:00; -1: none
+
+        QTest::newRow("no alarm asks: none") << "07:30 08:00" << "" << -1LL;
+        QTest::newRow("one asks: a minute before it") << "07:10 w08:00" << "" << 59 * Minute;
+        QTest::newRow("the first of those that ask") << "w09:00 w08:00 07:05" << "" << 59 * Minute;
+        QTest::newRow("one off asks for nothing") << "w07:30-off w08:00" << "" << 59 * Minute;
+        QTest::newRow("one without days asks for nothing") << "w07:30-nodays" << "" << -1LL;
+        QTest::newRow("one ringing has no next ring yet") << "w07:30-held" << "" << -1LL;
+        QTest::newRow("a snooze of one that asks, before its ring") << "w08:00" << "0:20" << 19 * Minute;
+        QTest::newRow("a snooze of one that does not ask") << "08:00 w09:00" << "0:20" << 119 * Minute;
+        QTest::newRow("within the minute: at the ring") << "w07:00:30" << "" << 30000LL;
+    }
+
+    void computerWake()
+    {
+        QFETCH(QString, alarms);
+        QFETCH(QString, snoozes);
+        QFETCH(qint64, wakeInMs);
+        TestClock time(monday(7, 0), 120);
+        const ClockReading now = time.Reading();
+        TAlarmList list;
+        for (QString word : alarms.split(' ', Qt::SkipEmptyParts)) {
+            auto alarm = std::make_unique<TAlarmSetting>();
+            alarm->WakeComputer = word.startsWith('w');
+            if (alarm->WakeComputer)
+                word.remove(0, 1);
+            const QStringList parts = word.split('-');
+            const QStringList hms = parts[0].split(':');
+            alarm->NextTime = monday(hms[0].toInt(), hms[1].toInt(), hms.value(2).toInt());
+            if (parts.value(1) == "nodays")
+                alarm->Days = 0;
+            const int index = list.Add(std::move(alarm));
+            list.SetChecked(index, parts.value(1) != "off");
+            if (parts.value(1) == "held")
+                list.SetHeld(index, true);
+        }
+        std::vector<PendingSnooze> pending;
+        for (const QString &word : snoozes.split(' ', Qt::SkipEmptyParts))
+            pending.push_back({list.Id(word.section(':', 0, 0).toInt()), now.UtcMs + word.section(':', 1).toLongLong() * Minute});
+        const std::optional<int64_t> wake = WakePlan().ComputerWakeUtcMs(list, pending, now);
+        if (wakeInMs < 0)
+            QVERIFY2(!wake, qPrintable(QString::number(wake.value_or(0) - now.UtcMs)));
+        else
+            QCOMPARE(wake.value_or(-1) - now.UtcMs, wakeInMs);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_WakePlan)

@@ -4,27 +4,16 @@
 # appears.
 source "$(dirname "$0")/lib.sh"
 
-DATA=$(cd "$(dirname "$0")/../data" && pwd)
 start_x
 start_wm
 start_pulse
-write_settings <<INI
-[Application]
-AlarmCount=1
-[Alarm.1]
-StartHour=8
-StartMinute=0
-Repeating=0
-Message=Tea is ready
-PlaySound=1
-SoundFile=$DATA/sounds/tone.wav
-INI
+settings_from tea_sound
 
 start_recording
 FAKE_START="2025-06-02 07:59:52" run_program
 main=$(main_window) || fail "no window appeared"
 find_alarm_dialog "$main" >/dev/null || fail "the alarm dialog did not appear"
-sleep 3 # the one-second tone, and the recording catching up
+sleep 3 # the one-second tone plays, and the recording catches up
 stop_recording
 rms=$(recording_rms)
 echo "loudest RMS of the recording: $rms"

@@ -13,34 +13,15 @@ need unshare nsenter
 
 start_x
 start_tray
-write_settings <<'INI'
-[Application]
-WaitTime=0
-AlarmCount=2
-[Alarm.1]
-StartHour=7
-StartMinute=0
-Repeating=0
-Message=Seven
-OnSaturday=1
-OnSunday=1
-[Alarm.2]
-StartHour=9
-StartMinute=30
-Repeating=0
-Message=Half past nine
-OnSaturday=1
-OnSunday=1
-INI
+settings_from seven
 
 # The program's clock: an offset from the real one, in a file it reads anew
 # at every look, so that the test can set it.
+# The kernel tells of each jump.
 FAKE_FILE=$WORK/faketime.rc
-offset=$(fake_offset "2025-06-02 06:59:35")
-echo "$offset" >"$FAKE_FILE"
-set_fake() {
-    offset=$(fake_offset "$1")
-    echo "$offset" >"$FAKE_FILE"
+set_fake "2025-06-02 06:59:35"
+jump_to() {
+    set_fake "$1"
     "$CLOCK_WAS_SET" || { [ $? = 77 ] && skip "the wall clock may not be set here"; fail "clock_was_set failed"; }
 }
 
@@ -54,9 +35,7 @@ END
 chmod +x "$WORK/in-namespace"
 unshare --mount --propagation private true 2>/dev/null || skip "no private mount namespace here"
 
-sanitized_program && fail "a faked time was asked for a sanitized program"
-lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1)
-[ -n "$lib" ] || skip "libfaketime is not installed"
+lib=$(faketime_lib) || exit
 env -u TZ LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$FAKE_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
     unshare --mount --propagation private "$WORK/in-namespace" "$PROGRAM" --minimized >>"$WORK/program.log" 2>&1 &
 APP=$!
@@ -67,17 +46,11 @@ wait_for 100 sh -c "[ -n \"\$('$PROGRAM' --next 2>/dev/null)\" ]" || fail "the p
 wakeups() {
     cat /proc/"$APP"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'
 }
-sleep 3
+sleep 3 # past the start's own work
 before=$(wakeups)
-sleep 10
+sleep 10 # what is measured: the wake-ups in these ten seconds
 woke=$(($(wakeups) - before))
 [ "$woke" -le 3 ] || fail "the program woke $woke times in 10 s with nothing on screen to change"
-
-# ringing MESSAGE: the ring of that alarm is out (--next alone would also
-# name an alarm whose time passed a moment ago, before it rang).
-ringing() {
-    "$PROGRAM" --next --json | grep -q "\"message\":\"$1\",\"ringing\":true,"
-}
 
 # The alarm at its second: the dialog is out within the second after 7:00.
 sleep_until_faked "$offset" "2025-06-02 07:00:00"
@@ -86,12 +59,12 @@ find_window '^Zelk Alarm$' "$APP" "" 30 >/dev/null || fail "no alarm dialog at 7
 "$PROGRAM" --dismiss || fail "--dismiss failed"
 
 # The wall clock set back an hour: the alarm is due again today, at once.
-set_fake "2025-06-02 06:00:30"
+jump_to "2025-06-02 06:00:30"
 wait_for 20 sh -c "'$PROGRAM' --next | grep -q '^2025-06-02T07:00:00	35[0-9][0-9]	Seven$'" ||
     fail "a set-back was not taken at once (--next: $("$PROGRAM" --next))"
 
 # A jump forward, as a resume: the alarm missed is in the notice, at once.
-set_fake "2025-06-02 08:00:00"
+jump_to "2025-06-02 08:00:00"
 find_window '^While you were away$' "$APP" "" 20 >/dev/null || fail "no notice at once after a jump forward"
 "$PROGRAM" --dismiss || fail "--dismiss of the notice failed"
 

@@ -9,25 +9,14 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_wm
-write_settings <<'INI'
-[Application]
-WaitTime=1
-WaitTimeSeconds=4
-AlarmCount=1
-[Alarm.1]
-StartHour=8
-StartMinute=0
-Repeating=0
-Message=Wake up
-INI
+settings_from wake_up WaitTime=1 WaitTimeSeconds=4
 
 # The command line's own copy runs at a faked time too, standing still.
 at_time() {
-    local time=$1
+    local time=$1 lib
     shift
-    sanitized_program && fail "a faked time was asked for a sanitized program"
-    env LD_PRELOAD="$(dpkg -L libfaketime | grep '/libfaketime.so.1$' | head -n 1)" FAKETIME="$time" \
-        "$PROGRAM" "$@"
+    lib=$(faketime_lib) || exit
+    env LD_PRELOAD="$lib" FAKETIME="$time" "$PROGRAM" "$@"
 }
 
 # No copy runs: the file is read, and nothing else happens.
@@ -57,14 +46,16 @@ kill -0 "$APP" || fail "a bad request ended the program"
 find_alarm_dialog "$main" >/dev/null || fail "the alarm did not ring"
 "$PROGRAM" --snooze=10 2>"$WORK/snooze.err" && fail "--snooze during the wait succeeded"
 grep -q "wait time" "$WORK/snooze.err" || fail "--snooze during the wait did not say why"
-sleep 5
-"$PROGRAM" --snooze=10 || fail "--snooze after the wait failed"
+# Taken once the four seconds are over.
+wait_for 60 "$PROGRAM" --snooze=10 || fail "--snooze after the wait failed"
 out=$("$PROGRAM" --next) || fail "--next after the snooze failed"
 [[ $out =~ ^2025-06-02T08:10:..$'\t'[0-9]+$'\t'Wake\ up$ ]] || fail "--next after the snooze printed \"$out\""
 
 # --quit ends the program the way Exit does: what changed (the window was
 # moved) is written.
-xdotool windowmove "$main" 300 200
+xdotool windowmove --sync "$main" 300 200
+# The move reaches the program as an event of the window system, whose
+# taking in nothing outside can see.
 sleep 0.3
 "$PROGRAM" --quit || fail "--quit failed"
 wait_gone "$APP" 100 || fail "--quit did not end the program"

@@ -9,28 +9,11 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_wm
-write_settings <<'INI'
-[Application]
-AlarmCount=2
-[Alarm.1]
-StartHour=7
-Repeating=0
-Message=Wake up
-[Alarm.2]
-StartHour=9
-Repeating=0
-Message=Bus
-[Clock]
-Left=100
-Top=100
-INI
+settings_from hand_edits
 
 # As an editor saves: the whole file written anew and renamed over the old.
 edit_by_hand() {
     sed 's/$/\r/' >"$SETTINGS.edit" && mv "$SETTINGS.edit" "$SETTINGS"
-}
-listed() {
-    [ "$("$PROGRAM" --list | wc -l)" = "$1" ]
 }
 
 run_program
@@ -38,30 +21,11 @@ w=$(main_window) || fail "no window appeared"
 wait_for 50 listed 2 || fail "the running copy does not list the file's two alarms"
 
 # An alarm added by hand is taken in.
-edit_by_hand <<'INI'
-[Application]
-AlarmCount=3
-Alarm3On=1
-[Alarm.1]
-StartHour=7
-Repeating=0
-Message=Wake up
-[Alarm.2]
-StartHour=9
-Repeating=0
-Message=Bus
-[Alarm.3]
-StartHour=8
-Repeating=0
-Message=Added by hand
-[Clock]
-Left=100
-Top=100
-INI
+fixture hand_edits.added | edit_by_hand
 edited=$(cat "$SETTINGS")
 wait_for 50 listed 3 || fail "the alarm added by hand was not taken in: $("$PROGRAM" --list | tr '\n' '|')"
 "$PROGRAM" --list | grep -q '^3 on' || fail "the alarm added by hand is not listed as number 3"
-sleep 2
+sleep 2 # what is tested: nothing is written meanwhile
 [ "$(cat "$SETTINGS")" = "$edited" ] || fail "the program wrote the file after taking it in"
 [ -z "$(find_window "" "$APP" "$w" 5)" ] || fail "taking the file in opened a window"
 
@@ -74,14 +38,7 @@ grep -q $'^AlarmCount=3\r$' "$SETTINGS" || fail "the program's save lost the ala
 # Both changed: the window moves, and before that is saved the file is
 # edited again. The program's state wins; the edit is kept beside the file.
 xdotool windowmove "$w" 320 280
-edit_by_hand <<'INI'
-[Application]
-AlarmCount=1
-[Alarm.1]
-StartHour=6
-Repeating=0
-Message=Edited meanwhile
-INI
+fixture hand_edits.meanwhile | edit_by_hand
 conflicting=$(cat "$SETTINGS")
 wait_for 50 sh -c "ls '$SETTINGS_DIR' | grep -q '^Settings.ini.conflict-[0-9]\{8\}-[0-9]\{6\}$'" ||
     fail "no conflict copy beside the file: $(ls "$SETTINGS_DIR" | tr '\n' ' ')"

@@ -1,7 +1,12 @@
 # Shared by the end-to-end tests (sourced): a private X display with a window
 # manager, a notification area and a sound server, each started on demand
 # and stopped by its PID when the test ends, and helpers to run the program
-# and look at its windows.
+# and look at its windows. A test acts as a user or another program would:
+# through the command line (--next --json, --dismiss, --preferences...), or
+# at a control found by its accessible name or reached by the keyboard,
+# never at a position copied from a window's layout, and it waits for what
+# it looks for (wait_for) rather than for a fixed time. Its settings come
+# from a fixture in tests/data/e2e.
 #
 # Every test gets its own folder ($WORK) holding its settings folder
 # ($XDG_CONFIG_HOME), runtime folder and logs; nothing outside it is touched.
@@ -9,6 +14,8 @@
 set -u
 
 PROGRAM=${1:?usage: $0 PATH_TO_ZELK_ALARM}
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+DATA=$(cd "$E2E_DIR/../data" && pwd)
 WORK=$(mktemp -d /tmp/zelk-e2e.XXXXXX)
 export XDG_CONFIG_HOME=$WORK/config
 export XDG_RUNTIME_DIR=$WORK/runtime
@@ -114,6 +121,8 @@ start_tray() {
     PIDS+=($!)
     # The notification area exists once someone owns its selection.
     wait_for 50 sh -c 'xdotool search --class trayer' || fail "trayer did not start"
+    # Its window shows a moment before it owns the selection, and nothing
+    # outside tells when it does: an icon that comes earlier finds no area.
     sleep 0.5
 }
 
@@ -261,6 +270,18 @@ can_fake_time() {
     fi
 }
 
+# faketime_lib: the libfaketime to preload; the test is skipped without one,
+# and fails when asked for it with a sanitized program.
+faketime_lib() {
+    # Preloaded into a sanitized program, libfaketime can deadlock it at
+    # start (depending on the binary's layout): a test must fail, not hang.
+    sanitized_program && fail "a faked time was asked for a sanitized program; run that part only in the plain build"
+    local lib
+    lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1)
+    [ -n "$lib" ] || skip "libfaketime is not installed"
+    echo "$lib"
+}
+
 # run_program [ENV=VALUE...] -- [ARGS...]: starts the program in the
 # background (APP holds its PID), under faketime when FAKE_START is set (the
 # monotonic clock too when FAKE_MONOTONIC is set; read from the file
@@ -274,13 +295,10 @@ run_program() {
         shift
     done
     [ "${1:-}" = "--" ] && shift
+    [ -n "${ACCESSIBLE:-}" ] && envs+=("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")
     if [ -n "${FAKE_START:-}${FAKE_OFFSET:-}" ]; then
-        # Preloaded into a sanitized program, libfaketime can deadlock it at
-        # start (depending on the binary's layout): a test must fail, not hang.
-        sanitized_program && fail "a faked time was asked for a sanitized program; run that part only in the plain build"
         local lib
-        lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1)
-        [ -n "$lib" ] || skip "libfaketime is not installed"
+        lib=$(faketime_lib) || exit
         envs+=("LD_PRELOAD=$lib")
         if [ -n "${FAKE_OFFSET:-}" ]; then
             envs+=("FAKETIME=$FAKE_OFFSET")
@@ -305,6 +323,14 @@ run_program() {
 # takes them for a clock that runs on from there.
 fake_offset() {
     awk -v then="$(date -d "$1" +%s.%N)" -v now="$(date +%s.%N)" 'BEGIN { printf "%+.3f", then - now }'
+}
+
+# set_fake INSTANT: moves the clock of a program that reads its offset from
+# FAKE_FILE anew at every look (FAKETIME_TIMESTAMP_FILE with
+# FAKETIME_NO_CACHE) to the local instant; offset holds the new offset.
+set_fake() {
+    offset=$(fake_offset "$1")
+    echo "$offset" >"$FAKE_FILE"
 }
 
 # sleep_until_faked OFFSET INSTANT: sleeps until a clock faked with that offset
@@ -359,12 +385,6 @@ find_alarm_dialog() {
     find_window '^Zelk Alarm$' "$APP" "$1" 300
 }
 
-# Clicks the alarm dialog's Close button (at its bottom right).
-click_close() {
-    window_origin "$1" || return 1
-    xdotool mousemove $((X + WIDTH - 48)) $((Y + HEIGHT - 18)) click 1
-}
-
 title_of() {
     xdotool getwindowname "$1"
 }
@@ -396,4 +416,116 @@ settings_are() {
 write_settings() {
     mkdir -p "$SETTINGS_DIR"
     sed 's/$/\r/' >"$SETTINGS"
+}
+
+# fixture NAME [KEY=VALUE | SECTION/KEY=VALUE]...: the settings file
+# tests/data/e2e/NAME.ini with what this test needs otherwise, on standard
+# output: each KEY=VALUE is set in [Application], each SECTION/KEY=VALUE in
+# that section, in place of a line of the fixture that sets the same key;
+# @DATA@ stands for the test data's folder.
+fixture() {
+    local file=$E2E_DIR/../data/e2e/$1.ini
+    [ -r "$file" ] || fail "no fixture $file"
+    shift
+    awk -v data="$DATA" -v sets="$(printf '%s\n' "$@")" '
+        function with_data(text, at) {
+            while ((at = index(text, "@DATA@")) > 0) text = substr(text, 1, at - 1) data substr(text, at + 6)
+            return text
+        }
+        BEGIN {
+            n = split(sets, lines, "\n")
+            for (i = 1; i <= n; i++) {
+                if (lines[i] == "") continue
+                eq = index(lines[i], "=")
+                key = substr(lines[i], 1, eq - 1)
+                section = "Application"
+                if ((slash = index(key, "/")) > 0) {
+                    section = substr(key, 1, slash - 1)
+                    key = substr(key, slash + 1)
+                }
+                value[section, key] = key "=" with_data(substr(lines[i], eq + 1))
+                keys[section] = keys[section] key "\n"
+            }
+        }
+        { $0 = with_data($0) }
+        /^\[.*\]$/ {
+            section = substr($0, 2, length($0) - 2)
+            print
+            m = split(keys[section], own, "\n")
+            for (i = 1; i <= m; i++) if (own[i] != "") print value[section, own[i]]
+            next
+        }
+        ((section, substr($0, 1, index($0, "=") - 1)) in value) { next }
+        { print }
+    ' "$file"
+}
+
+# settings_from NAME [KEY=VALUE | SECTION/KEY=VALUE]...: the settings file
+# written from a fixture (see fixture).
+settings_from() {
+    fixture "$@" >"$WORK/fixture.ini" || exit
+    write_settings <"$WORK/fixture.ini"
+}
+
+# ringing MESSAGE: the ring of that alarm is out (--next alone would also
+# name an alarm whose time passed a moment ago, before it rang).
+ringing() {
+    "$PROGRAM" --next --json 2>/dev/null | grep -q "\"message\":\"$1\",\"ringing\":true,"
+}
+
+# listed COUNT: the program (or the file, when none runs) lists that many alarms.
+listed() {
+    [ "$("$PROGRAM" --list 2>/dev/null | wc -l)" = "$1" ]
+}
+
+# visible WINDOW and gone WINDOW: whether the program shows that window.
+visible() {
+    xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -qx "$1"
+}
+gone() {
+    ! visible "$1"
+}
+
+active_is() {
+    [ $(($(active_window))) = "$1" ]
+}
+
+# The accessibility bus on a private session bus, as a screen reader has
+# it; the program started after this joins it, so that a test finds its
+# controls by their accessible names (click_control) wherever the layout
+# puts them. Qt connects only once the bus is there, and does not start it.
+start_atspi() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || skip "at-spi2-core is not installed"
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+    start_session_bus
+    "$launcher" >"$WORK/at-spi.log" 2>&1 &
+    PIDS+=($!)
+    wait_for 100 timeout 2 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
+    ACCESSIBLE=1
+}
+
+# click_control NAME ROLE [WINDOW]: clicks the middle of the program's
+# control of that accessible name and role (push_button, say), in the
+# window of that name when given, once it shows and can be used; waits up
+# to 10 s for it.
+click_control() {
+    local at
+    at=$(timeout 30 /usr/bin/python3 "$E2E_DIR/atspi_find.py" "$@" 2>>"$WORK/atspi.log") ||
+        fail "no $2 \"$1\" to click${3:+ in \"$3\"}: $(tail -n 1 "$WORK/atspi.log")"
+    read -r cx cy cw ch <<<"$at"
+    xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2)) click 1
+}
+
+# open_menu WINDOW: the clock window's menu, opened from the keyboard as
+# Shift+F10 opens it, waited for (it is one more window of the program's).
+open_menu() {
+    local before
+    before=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | wc -l)
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    wait_for 30 active_is "$1" || fail "the clock window cannot be activated"
+    xdotool key shift+F10
+    wait_for 30 sh -c "[ \$(xdotool search --onlyvisible --pid $APP 2>/dev/null | wc -l) -gt $before ]" ||
+        fail "Shift+F10 opened no menu"
 }

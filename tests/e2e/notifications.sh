@@ -36,7 +36,8 @@ wait_for 100 dbus-send --session --print-reply --dest=org.freedesktop.Notificati
     org.freedesktop.Notifications.GetServerInformation || fail "dunst did not start"
 dbus-monitor --session "interface=org.freedesktop.Notifications" >"$WORK/monitor.log" 2>&1 &
 PIDS+=($!)
-sleep 0.5
+# It says so once it listens.
+wait_for 50 test -s "$WORK/monitor.log" || fail "dbus-monitor did not start"
 
 # The Notify calls recorded so far, one a line: the id replaced, the
 # summary, the body (its lines joined by "|"), the actions (joined by ","),
@@ -104,30 +105,7 @@ closed_has() {
     closed_ids | grep -qx "$1"
 }
 
-write_settings <<EOF
-[Application]
-WaitTime=1
-WaitTimeSeconds=3
-AlarmCount=3
-[Alarm.1]
-StartHour=8
-StartMinute=0
-Repeating=0
-Message=Wake up && stretch
-[Alarm.2]
-StartHour=8
-StartMinute=20
-Repeating=0
-Message=Second
-[Alarm.3]
-StartHour=8
-StartMinute=20
-Repeating=0
-ShowDialog=0
-PlaySound=1
-SoundFile=$(dirname "$(readlink -f "$0")")/../data/sounds/chime.wav
-Message=Kettle
-EOF
+settings_from notifications
 
 FAKE_FILE=$WORK/faketime FAKE_START="2025-06-02 07:59:57" run_program
 main=$(main_window) || fail "no window appeared"
@@ -148,7 +126,7 @@ id=$(field 1 "$again")
 # Another program says Close was chosen: nothing happens.
 dbus-send --session --type=signal /org/freedesktop/Notifications \
     org.freedesktop.Notifications.ActionInvoked uint32:"$id" string:close
-sleep 1
+sleep 1 # what is tested: nothing happens meanwhile
 xwininfo -id "$dialog" | grep -q IsViewable || fail "a spoofed ActionInvoked closed the alarm dialog"
 
 # Snooze chosen in dunst's menu: the ring is snoozed for 10 minutes, and its

@@ -7,13 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 SCREEN_SIZE=1366x768 start_x
 start_wm
-write_settings <<INI
-[Application]
-AlarmCount=1
-[Alarm.1]
-StartHour=7
-Message=Tea
-INI
+settings_from tea
 
 # fits SCALE FONT_DPI: starts the program at that scale, opens the
 # preferences and checks that they lie on the screen; sets PREFS_WIDTH.
@@ -23,6 +17,8 @@ fits() {
     main_window >/dev/null || fail "no window appeared at scale $1"
     timeout 10 "$PROGRAM" --preferences >>"$WORK/request.log" 2>&1 || fail "--preferences was refused"
     prefs=$(find_window '^Zelk Alarm Preferences$') || fail "the preferences did not open at scale $1"
+    # The window manager places the frame once the window is mapped, which
+    # nothing outside tells of.
     sleep 0.5
     window_origin "$prefs"
     # The frame's top: the window manager's caption stands above the window.

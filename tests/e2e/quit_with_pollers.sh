@@ -72,7 +72,7 @@ for round in $(seq "$ROUNDS"); do
     wait_for 300 sh -c "[ \$(\"$PROGRAM\" --list | wc -l) = $ALARMS ]" ||
         fail "round $round: the running copy does not list $ALARMS alarms"
     start_pollers
-    sleep 1
+    sleep 1 # what is tested: the pollers at work for a while, then the end
     left=$((200 + 10 * round)) top=$((150 + 10 * round))
     xdotool windowmove --sync "$w" "$left" "$top"
     moved_to() {

@@ -41,7 +41,7 @@ alarm_dialog() {
     done
     return 1
 }
-wait_for 200 sh -c "'$PROGRAM' --next --json | grep -q '\"message\":\"Tea is ready\",\"ringing\":true,'" ||
+wait_for 200 ringing "Tea is ready" ||
     fail "the 8:00 alarm did not ring while the report was open (--next: $("$PROGRAM" --next --json))"
 wait_for 50 alarm_dialog || fail "no alarm dialog while the report was open"
 xwininfo -id "$report" | grep -q IsViewable || fail "the report went before it was closed"

@@ -20,9 +20,6 @@ settings_with() {
             printf "[Alarm.%d]\r\nStartHour=%d\r\nRepeating=0\r\nMessage=Alarm %d\r\n", i, i % 24, i
     }' >"$SETTINGS"
 }
-listed() {
-    [ "$("$PROGRAM" --list 2>/dev/null | wc -l)" = "$1" ]
-}
 
 # A copy answers requests once its window shows; --list alone may have read
 # the file.

@@ -7,40 +7,13 @@
 # clock the program reads jumps, and the kernel says nothing of it.
 source "$(dirname "$0")/lib.sh"
 
-DATA=$(cd "$(dirname "$0")/../data" && pwd)
 start_x
 start_tray
 start_pulse
-write_settings <<INI
-[Application]
-WaitTime=0
-AlarmCount=2
-[Alarm.1]
-StartHour=7
-StartMinute=50
-Repeating=0
-Message=Ten to eight
-ShowDialog=1
-OnMonday=1
-[Alarm.2]
-StartHour=8
-StartMinute=5
-Repeating=0
-Message=Five past eight
-ShowDialog=0
-PlaySound=1
-SoundFile=$DATA/sounds/tone.wav
-OnMonday=1
-INI
+settings_from resume
 
-sanitized_program && fail "a faked time was asked for a sanitized program"
-lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | head -n 1)
-[ -n "$lib" ] || skip "libfaketime is not installed"
+lib=$(faketime_lib) || exit
 FAKE_FILE=$WORK/faketime.rc
-set_fake() {
-    offset=$(fake_offset "$1")
-    echo "$offset" >"$FAKE_FILE"
-}
 set_fake "2025-06-02 07:39:00"
 env -u TZ LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$FAKE_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
     "$PROGRAM" --minimized >>"$WORK/program.log" 2>&1 &
@@ -52,11 +25,9 @@ wait_for 100 sh -c "xdotool search --onlyvisible --pid $APP | grep -q ." || fail
 icon=$(xdotool search --onlyvisible --pid "$APP" | head -n 1)
 window_origin "$icon"
 [ "$WIDTH" -lt 100 ] || fail "--minimized showed the clock window"
+# Some ticks at the time of the start, so that the next reading is a jump
+# from it: the faked clock runs at the real one's pace.
 sleep 3
-
-ringing() {
-    "$PROGRAM" --next --json | grep -q "\"message\":\"$1\",\"ringing\":true,"
-}
 
 # Ten minutes asleep with nothing due; the alarm ten seconds after the wake
 # rings at its second.

@@ -7,21 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_wm
-write_settings <<'INI'
-[Application]
-WaitTime=0
-AlarmCount=2
-[Alarm.1]
-StartHour=7
-StartMinute=4
-Repeating=0
-Message=First
-[Alarm.2]
-StartHour=7
-StartMinute=5
-Repeating=0
-Message=Second
-INI
+settings_from first_second
 
 offset=$(fake_offset "2025-06-02 07:03:57")
 FAKE_OFFSET=$offset run_program
@@ -34,14 +20,14 @@ out=$("$PROGRAM" --next) || fail "--next failed while the 7:04 alarm was out"
 sleep_until_faked "$offset" "2025-06-02 07:05:00.010"
 "$PROGRAM" --dismiss || fail "--dismiss at 7:05:00 failed"
 # A tick later the 7:05 alarm is out, and it stays out.
-sleep 1.5
-ringing() {
-    [ "$("$PROGRAM" --next)" = $'2025-06-02T07:05:00\t0\tSecond' ] && xwininfo -id "$dialog" | grep -q IsViewable
+second_out() {
+    ringing Second && [ "$("$PROGRAM" --next)" = $'2025-06-02T07:05:00\t0\tSecond' ] &&
+        xwininfo -id "$dialog" | grep -q IsViewable
 }
-wait_for 20 ringing ||
+wait_for 35 second_out ||
     fail "the 7:05 alarm did not ring after the 7:04 one was closed at 7:05:00 (--next: $("$PROGRAM" --next))"
-sleep 1
-ringing || fail "the 7:05 alarm did not stay out"
+sleep 1 # what is tested: it stays out over the next tick
+second_out || fail "the 7:05 alarm did not stay out"
 "$PROGRAM" --dismiss || fail "--dismiss of the 7:05 alarm failed"
 end_program TERM
 echo "PASS"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# End-to-end check of platform/Foreground under a real X server with a
+# End-to-end check of platform/foreground/Foreground under a real X server with a
 # window manager: while another program's window has the focus, the probe's
 # forced request makes it the active window, as xprop reads it off the root
 # window; the probe's window is also on every desktop and stays on top.

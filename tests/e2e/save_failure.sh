@@ -41,16 +41,16 @@ report=$(find_window "" "$APP" "$main" 100) || fail "the next start did not repo
 # A save that fails while the program runs is tried again by itself: once
 # the folder is back, the change is written with nothing else happening,
 # and the failure is reported once.
-visible() { xdotool search --onlyvisible --pid "$APP" 2>/dev/null | wc -l; }
-before=$(visible)
+shown() { xdotool search --onlyvisible --pid "$APP" 2>/dev/null | wc -l; }
+before=$(shown)
 rmdir "$SETTINGS_DIR" && : >"$SETTINGS_DIR" || fail "could not put a file in the settings folder's place"
 xdotool windowmove "$main" 210 160
 wait_for 100 sh -c "[ \$(xdotool search --onlyvisible --pid $APP 2>/dev/null | wc -l) -gt $before ]" ||
     fail "the failed save was not reported"
 sleep 3 # a try again meanwhile fails too, silently
-[ "$(visible)" = $((before + 1)) ] || fail "a try again was reported again"
+[ "$(shown)" = $((before + 1)) ] || fail "a try again was reported again"
 rm -f "$SETTINGS_DIR" && mkdir "$SETTINGS_DIR"
 wait_for 150 sh -c "grep -q '^Left=' '$SETTINGS' 2>/dev/null" || fail "the failed save was not tried again within 15 s"
-[ "$(visible)" = $((before + 1)) ] || fail "the try again that succeeded said something"
+[ "$(shown)" = $((before + 1)) ] || fail "the try again that succeeded said something"
 end_program TERM
 echo "PASS"

@@ -7,19 +7,12 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_wm
-write_settings <<'INI'
-[Application]
-AlarmCount=1
-[Alarm.1]
-StartHour=9
-Repeating=0
-Message=Stand-up
-INI
+settings_from stand_up
 written=$(stat -c %y "$SETTINGS")
 
 run_program
 w=$(main_window) || fail "no window appeared"
-sleep 3
+sleep 3 # what is tested: nothing is written meanwhile
 [ "$(stat -c %y "$SETTINGS")" = "$written" ] || fail "the file was written at start, with nothing changed"
 
 # The user moves the window: the file has its new place soon after.

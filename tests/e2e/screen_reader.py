@@ -173,7 +173,8 @@ def lands_on_item(start, alarms, what):
 
 
 pyatspi.Registry.registerEventListener(on_event, "window:activate", "object:state-changed:focused",
-                                       "object:state-changed:checked", "object:property-change:accessible-name",
+                                       "object:state-changed:checked", "object:state-changed:selected",
+                                       "object:property-change:accessible-name",
                                        "object:property-change:accessible-description")
 
 app = wait_for("the program does not show on the accessibility bus", application)
@@ -205,22 +206,67 @@ if reset.name != "Reset Alarm":
 if not first_left or reset.description == first_left:
     fail("the Reset button does not tell the time left when asked: %r, then %r" % (first_left, reset.description))
 
-# The clock window's menu (Shift+F10, then Down): a menu in the tree, under
-# the program, whose items have their place in it.
-start = len(events)
-key("shift+F10")
-time.sleep(0.5)
-key("Down")
+# The clock window's menu: a menu in the tree, under the program, whose items
+# have their place in it. Shift+F10 alone opens it with its first item
+# selected and focused, which a reader says; Down then reads each item as a
+# menu item, "Start with the Session" as one that can be checked, and checked
+# once it is switched on. (Qt's bridge of this release has neither a check
+# menu item nor the checkable state, so a check box is how such an item can
+# say it.)
+MENU_ITEM_ROLES = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_CHECK_BOX)
 
 
-def menu_item_focused():
-    node = focused_after(start)
-    return node if node is not None and node.getRole() in (pyatspi.ROLE_MENU_ITEM,
-                                                            pyatspi.ROLE_CHECK_MENU_ITEM) else None
+def checkable(node):
+    return node.getRole() in (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_CHECK_BOX) \
+        or has_state(node, pyatspi.STATE_CHECKABLE)
 
 
-entry = wait_for("Shift+F10 gave no item of a menu the focus; the focus went to %s" % (
-    describe(focused_after(start)) if focused_after(start) is not None else "nothing"), menu_item_focused, 10)
+def open_menu():
+    """Opens the menu with Shift+F10 alone; its first item, focused."""
+    start = len(events)
+    key("shift+F10")
+
+    def menu_item_focused():
+        node = focused_after(start)
+        return node if node is not None and node.getRole() in MENU_ITEM_ROLES else None
+
+    entry = wait_for("Shift+F10 gave no item of a menu the focus; the focus went to %s" % (
+        describe(focused_after(start)) if focused_after(start) is not None else "nothing"), menu_item_focused, 10)
+    # Nothing the menu's opening sends after it (the window under it told
+    # active, say) takes a reader away from the item.
+    pump(0.5)
+    last = max((i for i, (k, s, d) in enumerate(events) if i >= start and (
+        (k == "object:state-changed:focused" and d == 1) or k == "window:activate")), default=-1)
+    if last < 0 or events[last][1] != entry:
+        fail("as the menu opened, a reader was taken from its item %s to %s (%s)" % (
+            describe(entry), describe(events[last][1]), events[last][0]))
+    if not has_state(entry, pyatspi.STATE_SELECTED) or not any(
+            k == "object:state-changed:selected" and s == entry and d == 1 for k, s, d in events[start:]):
+        fail("Shift+F10 focused the menu's item %s without selecting it" % describe(entry))
+    return entry
+
+
+def item_named(name):
+    """Moves down the open menu to the item named so; that item."""
+    for _ in range(12):
+        start = len(events)
+        key("Down")
+        node = wait_for("Down in the menu gave no item the focus",
+                        lambda: focused_after(start) if focused_after(start) is not None
+                        and focused_after(start).getRole() in MENU_ITEM_ROLES else None, 10)
+        if node.name == name:
+            return node
+        if checkable(node):
+            fail("the menu's item %s says it can be checked" % describe(node))
+    fail("Down never reached the menu's item %r" % name)
+
+
+def close_menu(menu):
+    wait_for("the menu did not close",
+             lambda: True if not has_state(menu, pyatspi.STATE_SHOWING) or menu.getIndexInParent() < 0 else None, 10)
+
+
+entry = open_menu()
 menu = entry.parent
 if menu is None or menu.getRole() not in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU):
     fail("the menu's item %s is not in a menu but in %s" % (describe(entry), describe(menu) if menu else "nothing"))
@@ -231,9 +277,24 @@ if menu.parent is None or menu.parent != app or menu.getIndexInParent() < 0 \
 if [n.name for n in children(menu) if n.getRole() != pyatspi.ROLE_SEPARATOR][:1] != [entry.name] \
         or entry.getIndexInParent() != 0:
     fail("the focused item %s is not the menu's first (index %d)" % (describe(entry), entry.getIndexInParent()))
-key("Escape")
-wait_for("Escape did not close the menu",
-         lambda: True if not has_state(menu, pyatspi.STATE_SHOWING) or menu.getIndexInParent() < 0 else None, 10)
+for checked in (False, True):
+    session = item_named("Start with the Session")
+    if session.getIndexInParent() < 0 or menu.getChildAtIndex(session.getIndexInParent()) != session:
+        fail("the menu's item %s has no place in the menu (its index %d)" % (
+            describe(session), session.getIndexInParent()))
+    if not checkable(session):
+        fail("the menu's item %s does not say that it can be checked (%s)" % (
+            describe(session), ",".join(pyatspi.stateToString(s) for s in session.getState().getStates())))
+    if has_state(session, pyatspi.STATE_CHECKED) != checked:
+        fail("the menu's item %s says it is %s while the program starts %s the session" % (
+            describe(session), "checked" if not checked else "not checked", "with" if checked else "without"))
+    if not checked:
+        key("Return")  # switched on, then read again
+        close_menu(menu)
+        open_menu()
+    else:
+        key("Return")  # and off again
+        close_menu(menu)
 
 # The preferences: spin buttons with values and ranges.
 opened = len(events)

@@ -7,17 +7,18 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_wm
+start_atspi
 
 saved_clock() {
     grep -q $'^\\[Clock\\]\r$' "$SETTINGS" 2>/dev/null
 }
 
-# The preferences dialog, opened with the button beside the status text.
+# The preferences dialog, opened with the button beside the status text
+# (found by its accessible name).
 rm -f "$SETTINGS"
 run_program
-w=$(main_window) || fail "no window appeared"
-window_origin "$w"
-xdotool mousemove $((X + 94)) $((Y + 14)) click 1
+main_window >/dev/null || fail "no window appeared"
+click_control Preferences push_button "Zelk Alarm"
 find_window '^Zelk Alarm Preferences$' >/dev/null ||
     fail "no window titled exactly \"Zelk Alarm Preferences\" (titles: $(for x in $(xdotool search --onlyvisible --pid "$APP"); do title_of "$x"; done | tr '\n' '|'))"
 end_program TERM
@@ -27,20 +28,14 @@ grep -q $'^AlarmCount=1\r$' "$SETTINGS" || fail "the first-run alarm was not sav
 # An alarm dialog, due some seconds after the start (the first tick only chooses
 # the alarm, so one due before it would be moved on unrung).
 if can_fake_time "SIGINT with an alarm dialog open"; then
-    write_settings <<'INI'
-[Application]
-AlarmCount=1
-[Alarm.1]
-StartHour=8
-StartMinute=0
-Repeating=0
-Message=Wake up
-INI
+    settings_from wake_up
     FAKE_START="2025-06-02 07:59:52" run_program
     main=$(main_window) || fail "no window appeared"
     find_alarm_dialog "$main" >/dev/null || fail "the alarm dialog did not appear"
     # Something to save: the clock window moved just before the end.
-    xdotool windowmove "$main" 300 200
+    xdotool windowmove --sync "$main" 300 200
+    # The move reaches the program as an event of the window system, whose
+    # taking in nothing outside can see.
     sleep 0.3
     end_program INT
     saved_clock || fail "SIGINT with the alarm dialog open saved nothing"

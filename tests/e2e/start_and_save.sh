@@ -8,17 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_wm
-write_settings <<'INI'
-[Application]
-WindowCaption=0
-ApplicationCaption=1
-AlarmCount=1
-[Alarm.1]
-StartHour=9
-StartMinute=0
-Repeating=0
-ShowDialog=0
-INI
+settings_from nine_silent
 
 if can_fake_time "the title at a fixed instant"; then
     FAKE_START="2025-06-02 07:59:30" run_program
@@ -38,7 +28,9 @@ end_program TERM
 
 run_program
 w=$(main_window) || fail "no window appeared at the second start"
-xdotool windowmove "$w" 300 200
+xdotool windowmove --sync "$w" 300 200
+# The move reaches the program as an event of the window system, whose
+# taking in nothing outside can see.
 sleep 0.3
 end_program TERM
 # Where the window stood, frame and all: near where it was moved.
@@ -47,43 +39,5 @@ top=$(tr -d '\r' <"$SETTINGS" | awk -F= '$1 == "Top" { print $2 }')
 [ -n "$left" ] && [ "$left" -ge 280 ] && [ "$left" -le 300 ] && [ "$top" -ge 170 ] && [ "$top" -le 200 ] ||
     fail "the moved window was saved at $left,$top"
 sed -i 's/^Left=.*\r$/Left=LEFT\r/; s/^Top=.*\r$/Top=TOP\r/' "$SETTINGS"
-settings_are <<'INI'
-[Application]
-WindowCaption=0
-ApplicationCaption=1
-AlarmCount=1
-AlarmInFront=1
-AlarmAgressive=1
-MinimizeToTray=1
-WaitTime=1
-WaitTimeSeconds=3
-Alarm1On=1
-
-[Alarm.1]
-StartHour=9
-StartMinute=0
-Repeating=0
-ShowDialog=0
-EndHour=8
-EndMinute=0
-Interval=15
-Message=Alarm
-Dismiss=120
-Picture=Alarm.bmp
-AutoDismiss=0
-OnMonday=1
-OnTuesday=1
-OnWednesday=1
-OnThursday=1
-OnFriday=1
-OnSaturday=0
-OnSunday=0
-PlaySound=0
-SoundFile=
-
-[Clock]
-Left=LEFT
-Top=TOP
-
-INI
+fixture nine_silent.expected | settings_are
 echo "PASS"

@@ -14,10 +14,7 @@ start_x
 start_wm
 start_session_bus
 start_sni_watcher "$WATCHER"
-write_settings <<'EOF'
-[Application]
-MinimizeToTray=1
-EOF
+settings_from tray_only
 
 run_program -- --minimized
 item=$(sni_item) || fail "the program's icon did not register with the StatusNotifier watcher"

@@ -15,18 +15,7 @@ start_x
 start_wm
 start_session_bus
 start_sni_watcher "$WATCHER"
-write_settings <<'EOF'
-[Application]
-MinimizeToTray=1
-AlarmCount=1
-[Alarm.1]
-StartHour=7
-StartMinute=30
-Repeating=0
-Message=Wake up
-OnSaturday=1
-OnSunday=1
-EOF
+settings_from wake_up MinimizeToTray=1 Alarm.1/StartHour=7 Alarm.1/StartMinute=30 Alarm.1/OnSaturday=1 Alarm.1/OnSunday=1
 
 host() {
     timeout 10 "$HOST" "$service" "$path" "$@" 2>>"$WORK/sni-host.log"

@@ -10,33 +10,22 @@ start_x
 start_wm
 export TZ=CET-1CEST,M3.5.0,M10.5.0/3
 
-# Counts the alarm dialogs that show within SECONDS, closing each.
+# Counts the alarm dialogs that show within SECONDS, closing each as Close
+# does.
 count_rings() {
     local seconds=$1 n=0 end=$((SECONDS + $1)) d
     while [ "$SECONDS" -lt "$end" ]; do
         if d=$(find_window '^Zelk Alarm$' "$APP" "$main" 5); then
             n=$((n + 1))
-            click_close "$d"
-            wait_for 50 sh -c "! xdotool search --onlyvisible --pid $APP | grep -qx $d" ||
-                fail "an alarm dialog did not close"
+            "$PROGRAM" --dismiss >>"$WORK/request.log" 2>&1 || fail "--dismiss failed"
+            wait_for 50 gone "$d" || fail "an alarm dialog did not close"
         fi
     done
     echo "$n"
 }
 
 ring_at() {
-    write_settings <<INI
-[Application]
-WaitTime=0
-AlarmCount=1
-[Alarm.1]
-StartHour=2
-StartMinute=$1
-Repeating=0
-Message=Night
-OnSaturday=1
-OnSunday=1
-INI
+    settings_from night Alarm.1/StartMinute="$1"
 }
 
 # Both clocks faked and fast, so that the program sees time passing, not jumps.

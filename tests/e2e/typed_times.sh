@@ -9,15 +9,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_wm
-write_settings <<INI
-[Application]
-WaitTime=0
-AlarmCount=0
-INI
-
-active_is() {
-    [ $(($(active_window))) = "$1" ]
-}
+settings_from no_alarms
 
 run_program
 main=$(main_window) || fail "no window appeared"
@@ -25,15 +17,20 @@ timeout 10 "$PROGRAM" --preferences >>"$WORK/request.log" 2>&1 || fail "--prefer
 prefs=$(find_window '^Zelk Alarm Preferences$') || fail "the preferences did not open"
 wait_for 50 active_is "$prefs" || fail "the preferences are not the active window"
 
-# add_alarm KEYS... TEXT: Insert, the keys in Start, the text typed, Alt+S.
+# add_alarm KEYS... TEXT: Insert, the keys in Start, the text typed, Alt+S;
+# waits for the alarm to be listed when the text is a time.
 add_alarm() {
-    local text=${*: -1}
+    local text=${*: -1} count
+    count=$("$PROGRAM" --list | wc -l)
     xdotool key --delay 50 Insert
+    # The editor opens and puts the focus into Start, which nothing outside
+    # can see without a screen reader's bus.
     sleep 0.3
     [ $# -gt 1 ] && xdotool key --delay 50 "${@:1:$#-1}"
     xdotool type --delay 80 "$text"
     xdotool key alt+s
-    sleep 0.5
+    [[ $text =~ ^[0-9:]+$ ]] || return 0
+    wait_for 50 listed $((count + 1)) || fail "Save did not add the alarm typed as $text"
 }
 
 add_alarm ctrl+a 0730
@@ -57,9 +54,9 @@ add_alarm ctrl+a 7x
 report=$(find_window '^Zelk Alarm$' "$APP" "$main" 50) || fail "Save did not refuse a text that is not a time"
 active_is "$report" || fail "the report is not the active window"
 xdotool key Return
-wait_for 50 sh -c "! xdotool search --onlyvisible --pid $APP | grep -qx $report" || fail "the report did not close"
+wait_for 50 gone "$report" || fail "the report did not close"
 xdotool key Escape
-sleep 0.5
+sleep 0.5 # what is tested: nothing is saved as the editor is left
 four_alarms
 
 end_program TERM

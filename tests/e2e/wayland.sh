@@ -48,14 +48,13 @@ measure() {
     BOTTOM=$(jq '.rect.y + .rect.height' <<<"$1")
 }
 
-dialog=
-for _ in $(seq 300); do
-    dialog=$(sway_window "Zelk Alarm")
-    [ -n "$dialog" ] && break
-    sleep 0.1
-done
-[ -n "$dialog" ] || fail "no alarm dialog at 8:00"
-sleep 0.5 # sway may lay a new window out once more
+# sway_shows TITLE: sway has a window of that title.
+sway_shows() {
+    [ -n "$(sway_window "$1")" ]
+}
+
+wait_for 300 sway_shows "Zelk Alarm" || fail "no alarm dialog at 8:00"
+sleep 0.5 # sway may lay a new window out once more, and says nothing of it
 dialog=$(sway_window "Zelk Alarm")
 floating "$dialog" || fail "sway tiles the alarm dialog: $dialog"
 measure "$dialog"
@@ -65,23 +64,14 @@ measure "$dialog"
 [ "$RIGHT" -le 1280 ] && [ "$BOTTOM" -le 1024 ] || fail "the alarm dialog reaches past the screen: $dialog"
 
 "$PROGRAM" --dismiss >>"$WORK/program.log" 2>&1 || fail "--dismiss did not close the alarm dialog"
-for _ in $(seq 100); do
-    [ -z "$(sway_window "Zelk Alarm")" ] && break
-    sleep 0.1
-done
-[ -z "$(sway_window "Zelk Alarm")" ] || fail "the alarm dialog stayed after --dismiss"
+wait_for 100 sh -c "$(declare -f sway_window sway_shows); ! sway_shows 'Zelk Alarm'" ||
+    fail "the alarm dialog stayed after --dismiss"
 
 # The computer wakes at 11:00: the 150 alarms it slept through are listed in
 # one notice.
 echo "@2025-06-02 11:00:00" >"$WORK/faketime"
-notice=
-for _ in $(seq 300); do
-    notice=$(sway_window "While you were away")
-    [ -n "$notice" ] && break
-    sleep 0.1
-done
-[ -n "$notice" ] || fail "no \"While you were away\" notice after the jump to 11:00"
-sleep 0.5
+wait_for 300 sway_shows "While you were away" || fail "no \"While you were away\" notice after the jump to 11:00"
+sleep 0.5 # as above
 notice=$(sway_window "While you were away")
 floating "$notice" || fail "sway tiles the notice: $notice"
 measure "$notice"

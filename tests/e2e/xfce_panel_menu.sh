@@ -63,10 +63,7 @@ dbus-monitor --session "interface=com.canonical.dbusmenu" >"$WORK/menu-calls.txt
 PIDS+=($!)
 wait_for 50 test -s "$WORK/menu-calls.txt" || fail "dbus-monitor did not start"
 
-write_settings <<'EOF'
-[Application]
-MinimizeToTray=1
-EOF
+settings_from tray_only
 run_program -- --minimized
 
 # The item as the panel's watcher has it: "SERVICE/PATH".
@@ -107,6 +104,8 @@ choose() {
     xdotool mousemove "$ICON_X" "$ICON_Y" click 3
     wait_for 50 sh -c "[ \$(xdotool search --onlyvisible --class wrapper-2.0 | wc -l) -gt $before ]" ||
         fail "the right button at the icon opened no menu in the panel"
+    # The panel's menu shows before it takes the keyboard, and nothing
+    # outside tells when it does.
     sleep 0.3
     xdotool key "$1"
 }

@@ -14,6 +14,7 @@
 #include "TSettings.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTimeEdit>
 #include <QTemporaryDir>
@@ -201,6 +202,55 @@ private slots:
             buttons << button->text(QAccessible::Name);
         }
         QCOMPARE(buttons, (QStringList{"Reset Alarm", "Preferences"}));
+    }
+
+    // The clock window's menu, opened by the keyboard, starts on its first
+    // item, selected and focused; each item is a menu item, and "Start with
+    // the Session" one that can be checked (a check box, which is how a
+    // reader can be told so here) and says whether it is.
+    void theClockWindowsMenuIsReadAsMenuItems()
+    {
+        Windows w;
+        auto tray = std::make_shared<RecordingTrayShell::State>();
+        w.main = std::make_unique<TMain_Form>(w.clock, std::make_unique<RecordingTrayShell>(tray));
+        w.main->show();
+        w.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.main.get()));
+        auto *menu = w.main->findChild<QMenu *>("MN_Main");
+        QVERIFY(menu);
+        const auto close = qScopeGuard([menu] { menu->hide(); });
+        QTest::keyClick(w.main.get(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QTRY_VERIFY(menu->activeAction());
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(list);
+        QStringList items;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *item = list->child(i);
+            QVERIFY(item);
+            if (item->role() == QAccessible::Separator)
+                continue;
+            QCOMPARE(item->parent(), list);
+            QCOMPARE(list->indexOfChild(item), i);
+            const QString name = item->text(QAccessible::Name);
+            items << name;
+            const bool checkable = name == "Start with the Session";
+            QCOMPARE(item->role(), checkable ? QAccessible::CheckBox : QAccessible::MenuItem);
+            QCOMPARE(bool(item->state().checkable), checkable);
+            QCOMPARE(bool(item->state().focused), i == 0);
+            QCOMPARE(bool(item->state().selected), i == 0);
+        }
+        QCOMPARE(items, (QStringList{"Minimize", "Restore", "Reset Alarm", "Cancel Snooze", "Preferences",
+                                     "Start with the Session", "Exit"}));
+        auto *session = menu->findChild<QAction *>("StartWithSession1");
+        QVERIFY(session);
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(session);
+        QVERIFY(item);
+        for (const bool checked : {true, false}) {
+            session->setChecked(checked);
+            QCOMPARE(bool(item->state().checked), checked);
+        }
     }
 
     // Each number with its spinner, and each time, is one spin button with

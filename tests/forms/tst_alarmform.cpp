@@ -11,9 +11,11 @@
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "Foreground.h"
+#include "FixedScreens.h"
 #include "Screens.h"
 #include "TAlarm_Form.h"
 #include "TAway_Form.h"
+#include "TRingPresenter.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace forms;
@@ -152,14 +155,26 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TestClock> m_time;
     std::unique_ptr<core::AlarmClock> m_clock;
-    std::unique_ptr<TAlarm_Form> m_form;
+    // The presenter, as the clock window holds it, and its dialog.
+    std::unique_ptr<TRingPresenter> m_rings;
+    TAlarm_Form *m_form = nullptr;
     RecordingForeground m_foreground;
     QStringList m_errors;
     // How each showing ended: "Closed 3", "Snoozed 4".
     QStringList m_ended;
     std::function<void()> m_duringReport;
+    platform::ReportSink m_sink{[this](const QString &text) {
+        m_errors << text;
+        // The report is where a modal message box would run its own
+        // loop: the countdown can tick meanwhile.
+        if (m_duringReport)
+            m_duringReport();
+    }};
+    inline static platform::FixedScreens s_screens;
+    std::optional<platform::Use<platform::Foreground>> m_foregroundInUse;
+    std::optional<platform::Use<platform::ErrorSink>> m_reporting;
+    inline static std::optional<platform::Use<platform::ScreenSource>> s_screensInUse;
     uint64_t m_lastId = 0;
-    std::unique_ptr<TAway_Form> m_away;
 
     QString picturePath(int width, int height)
     {
@@ -213,7 +228,9 @@ private:
 
     static void useMonitors(const std::vector<Screens::Monitor> &monitors, QPoint cursor)
     {
-        Screens::SetFixed(monitors, cursor);
+        s_screens.set(monitors, cursor);
+        if (!s_screensInUse)
+            s_screensInUse.emplace(s_screens);
     }
 
     TAlarm_Form &form() { return *m_form; }
@@ -256,7 +273,8 @@ private:
     }
 
     // A second passing in the program: the clock's tick (which keeps the
-    // ring's deadlines) and the dialog's own, which draws them.
+    // ring's deadlines), the dialog's own, which draws them, and the
+    // presenter's, which keeps it in front.
     void tickAt(TDateTime instant)
     {
         m_time->Set(instant);
@@ -267,6 +285,7 @@ private:
     {
         m_clock->Tick();
         form().TM_DismissTimerTimer();
+        m_rings->TM_FrontTimerTimer();
     }
 
     // Ends the showing as the user does: once the wait is over, Close.
@@ -301,18 +320,16 @@ private:
         m_ended.clear();
     }
 
-    // The dialog, as the clock window makes it on first use.
+    // The dialog, as the presenter makes it on first use; the presenter
+    // presents what the clock hands over.
     void makeForm()
     {
-        m_form = std::make_unique<TAlarm_Form>(*m_clock);
-        g_dialog = m_form.get();
-        connect(m_clock.get(), &core::AlarmClock::deliveryReady, this, [this](const core::Delivery &d) {
-            m_lastId = d.Id;
-            if (d.IsAwayNotice())
-                away().Present(d);
-            else
-                form().Present(d);
-        });
+        m_rings.reset();
+        m_rings = std::make_unique<TRingPresenter>(*m_clock);
+        m_form = &m_rings->EnsureAlarmForm();
+        g_dialog = m_form;
+        connect(m_clock.get(), &core::AlarmClock::deliveryReady, this,
+                [this](const core::Delivery &d) { m_lastId = d.Id; });
         // After the dialog has heard of the end, as in the program.
         connect(m_clock.get(), &core::AlarmClock::deliveryEnded, this, [this](uint64_t id) {
             m_ended << QStringLiteral("%1 %2").arg(m_form->ModalResult == 2 ? "Snoozed" : "Closed").arg(id);
@@ -376,21 +393,15 @@ private slots:
     {
         QVERIFY(m_pictures.isValid());
         platform::InstallFontSubstitutes();
-        platform::ErrorReport::SetSink([this](const QString &text) {
-            m_errors << text;
-            // The report is where a modal message box would run its own
-            // loop: the countdown can tick meanwhile.
-            if (m_duringReport)
-                m_duringReport();
-        });
-        Foreground::Install(&m_foreground);
+        m_reporting.emplace(m_sink);
+        m_foregroundInUse.emplace(m_foreground);
     }
 
     void cleanupTestCase()
     {
-        Foreground::Install(nullptr);
-        platform::ErrorReport::SetSink(nullptr);
-        Screens::UseSystem();
+        m_foregroundInUse.reset();
+        m_reporting.reset();
+        s_screensInUse.reset();
     }
 
     void init()
@@ -417,11 +428,11 @@ private slots:
     void cleanup()
     {
         g_dialog = nullptr;
-        m_form.reset();
+        m_form = nullptr;
+        m_rings.reset();
         m_clock.reset();
         m_time.reset();
         m_dir.reset();
-        m_away.reset();
     }
 
     // -----------------------------------------------------------------
@@ -637,6 +648,44 @@ private slots:
         }
         QCOMPARE(captions, QStringList({"Wait 9", "Wait 8", "Wait 7", "Wait 6", "Wait 5", "Wait 4", "Wait 3", "Wait 2",
                                         "Wait 1", "Wait 0", "Close"}));
+        endShowing();
+    }
+
+    // The dialog draws again when a text of it changes, not on a poll: as a
+    // countdown passes its next whole second (the sooner of the two), or,
+    // with none running, at the next whole second of the wall clock.
+    void drawsWhenATextChanges_data()
+    {
+        QTest::addColumn<int>("waitSeconds"); // -1: no wait
+        QTest::addColumn<int>("dismiss");     // -1: no auto-dismissal
+        QTest::addColumn<int>("tickAfterMs");
+        QTest::addColumn<int>("nextDrawMs");
+
+        QTest::newRow("as it is shown: a quarter second later") << 10 << -1 << 0 << 250;
+        QTest::newRow("the wait passes 9 s") << 10 << -1 << 250 << 751;
+        QTest::newRow("just past a whole second") << 10 << -1 << 1001 << 1000;
+        QTest::newRow("the auto-dismissal's seconds") << -1 << 90 << 400 << 601;
+        QTest::newRow("the sooner of the two") << 10 << 30 << 250 << 751;
+        QTest::newRow("the wait over, the auto-dismissal's") << 10 << 30 << 10100 << 901;
+        QTest::newRow("no countdown: the wall clock's next second") << -1 << -1 << 250 << 751;
+    }
+
+    void drawsWhenATextChanges()
+    {
+        QFETCH(int, waitSeconds);
+        QFETCH(int, dismiss);
+        QFETCH(int, tickAfterMs);
+        QFETCH(int, nextDrawMs);
+        setWait(waitSeconds >= 0, std::max(0, waitSeconds));
+        AlarmFields fields;
+        fields.autoDismiss = dismiss >= 0;
+        fields.dismiss = std::max(0, dismiss);
+        const TDateTime shown = at(0, 7, 0);
+        showAt(shown, fields);
+        if (tickAfterMs > 0)
+            tickAt(after(shown, tickAfterMs));
+        QVERIFY(form().TM_DismissTimer->isActive());
+        QCOMPARE(form().TM_DismissTimer->interval(), nextDrawMs);
         endShowing();
     }
 
@@ -1516,6 +1565,25 @@ private slots:
         endShowing();
     }
 
+    // The presenter's pull to the front runs only while the dialog is out
+    // with the option on, turned on or off while it is up.
+    void aggressiveRunsOnlyWhileItIsOn()
+    {
+        showAt(at(0, 7, 0));
+        QVERIFY(!m_rings->TM_FrontTimer->isActive());
+        setAggressive(true);
+        QVERIFY(m_rings->TM_FrontTimer->isActive());
+        QCOMPARE(m_rings->TM_FrontTimer->interval(), 250);
+        setAggressive(false);
+        QVERIFY(!m_rings->TM_FrontTimer->isActive());
+        setAggressive(true);
+        endShowing();
+        QVERIFY(!m_rings->TM_FrontTimer->isActive());
+        showAt(at(0, 8, 0));
+        QVERIFY(m_rings->TM_FrontTimer->isActive());
+        endShowing();
+    }
+
     void aggressive()
     {
         QFETCH(bool, aggressive);
@@ -1693,13 +1761,12 @@ private:
         return d;
     }
 
+    // The notice, as the presenter makes it on first use.
     TAway_Form &away()
     {
-        if (!m_away) {
-            m_away = std::make_unique<TAway_Form>(*m_clock);
-            g_dialog = m_away.get();
-        }
-        return *m_away;
+        if (!m_rings->AwayForm())
+            g_dialog = &m_rings->EnsureAwayForm();
+        return *m_rings->AwayForm();
     }
 
     // The clock's notice of one alarm missed in a sleep; its id.

@@ -10,6 +10,7 @@
 #include "ErrorReport.h"
 #include "Foreground.h"
 #include "RecordingTrayShell.h"
+#include "FixedScreens.h"
 #include "Screens.h"
 #include "TAlarm_Form.h"
 #include "TAway_Form.h"
@@ -27,6 +28,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace forms;
@@ -77,6 +79,11 @@ class tst_MainForm : public QObject {
     std::unique_ptr<TMain_Form> m_main;
     RecordingForeground m_foreground;
     QStringList m_errors;
+    platform::ReportSink m_sink{[this](const QString &text) { m_errors << text; }};
+    platform::FixedScreens m_screens;
+    std::optional<platform::Use<platform::Foreground>> m_foregroundInUse;
+    std::optional<platform::Use<platform::ErrorSink>> m_reporting;
+    std::optional<platform::Use<platform::ScreenSource>> m_screensInUse;
 
     QString settingsPath() const { return m_dir->filePath("Settings.ini"); }
 
@@ -106,14 +113,14 @@ class tst_MainForm : public QObject {
 private slots:
     void initTestCase()
     {
-        platform::Foreground::Install(&m_foreground);
-        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
+        m_foregroundInUse.emplace(m_foreground);
+        m_reporting.emplace(m_sink);
     }
 
     void cleanupTestCase()
     {
-        platform::Foreground::Install(nullptr);
-        platform::ErrorReport::SetSink(nullptr);
+        m_foregroundInUse.reset();
+        m_reporting.reset();
     }
 
     void init()
@@ -125,7 +132,8 @@ private slots:
         m_errors.clear();
         m_foreground.active = 0;
         m_foreground.forced.clear();
-        Screens::SetFixed({{Primary, Primary}}, QPoint(600, 500));
+        m_screens.set({{Primary, Primary}}, QPoint(600, 500));
+        m_screensInUse.emplace(m_screens);
     }
 
     void cleanup()
@@ -133,7 +141,7 @@ private slots:
         m_main.reset();
         m_clock.reset();
         m_time.reset();
-        Screens::UseSystem();
+        m_screensInUse.reset();
         m_dir.reset();
     }
 
@@ -302,7 +310,7 @@ private slots:
         std::vector<Screens::Monitor> monitors = {{Primary, Primary}};
         if (secondMonitor)
             monitors.push_back({QRect(1280, 0, 1920, 1080), QRect(1280, 0, 1920, 1080)});
-        Screens::SetFixed(monitors, QPoint(600, 500));
+        m_screens.set(monitors, QPoint(600, 500));
         start(QString("[Clock]\r\nLeft=%1\r\nTop=%2\r\n").arg(stored.x()).arg(stored.y()).toLatin1());
         QCOMPARE(m_main->pos(), expected);
         QCOMPARE(m_main->size(), QSize(109, 29));
@@ -492,7 +500,7 @@ private slots:
 
         // A double click on the icon, or the taskbar, restores.
         if (toTray && trayExists)
-            m_tray->handler(qz::TrayCallbackMessage, qz::WM_LBUTTONDBLCLK);
+            m_tray->handler(qz::TrayEvent::Activate);
         else
             m_main->RestoreApplication();
         QVERIFY(!m_main->ApplicationMinimized());

@@ -4,7 +4,7 @@
 // options, the clock window stands where the file now says.
 
 #include "AlarmClock.h"
-#include "Screens.h"
+#include "FixedScreens.h"
 #include "TAlarmsPage.h"
 #include "TMain_Form.h"
 #include "TOptionsColumn.h"
@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 #include <stdio.h>
 
@@ -42,9 +44,10 @@ class tst_Reload : public QObject {
 private slots:
     void initTestCase()
     {
-        // One large screen, so that no place is pulled back onto it.
-        platform::Screens::SetFixed({{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}}, QPoint(10, 10));
+        m_screensInUse.emplace(m_screens);
     }
+
+    void cleanupTestCase() { m_screensInUse.reset(); }
 
     void theViewsFollowTheFileReadAgain()
     {
@@ -91,6 +94,11 @@ private slots:
         QTRY_COMPARE(window.pos(), QPoint(300, 250));
         QVERIFY(!clock.Unsaved());
     }
+
+private:
+    // One large screen, so that no place is pulled back onto it.
+    platform::FixedScreens m_screens{{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}}, QPoint(10, 10)};
+    std::optional<platform::Use<platform::ScreenSource>> m_screensInUse;
 };
 
 QTEST_MAIN(tst_Reload)

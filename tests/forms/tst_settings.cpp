@@ -9,6 +9,7 @@
 // changes is read back from the clock, which owns it.
 
 #include "AlarmClock.h"
+#include "ComputerWaker.h"
 #include "ApplicationTitle.h"
 #include "Environment.h"
 #include "ErrorReport.h"
@@ -49,6 +50,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace forms;
 using namespace zelk;
@@ -273,6 +275,10 @@ private:
     std::unique_ptr<Prefs> m_prefs;
     QStringList m_errors;
     QStringList m_played;
+    platform::ReportSink m_sink{[this](const QString &text) { m_errors << text; }};
+    platform::SoundsTo m_observer{[this](const std::string &p) { m_played << QString::fromStdString(p); }};
+    std::optional<platform::Use<platform::ErrorSink>> m_reporting;
+    std::optional<platform::Use<platform::SoundObserver>> m_observing;
 
     Prefs &open(const QByteArray &settings = QByteArray())
     {
@@ -286,14 +292,14 @@ private slots:
     {
         // The fonts the program uses: captions must fit with them.
         platform::InstallFontSubstitutes();
-        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
-        platform::Sound::SetObserver([this](const std::string &p) { m_played << QString::fromStdString(p); });
+        m_reporting.emplace(m_sink);
+        m_observing.emplace(m_observer);
     }
 
     void cleanupTestCase()
     {
-        platform::ErrorReport::SetSink(nullptr);
-        platform::Sound::SetObserver(nullptr);
+        m_reporting.reset();
+        m_observing.reset();
     }
 
     void init()
@@ -587,6 +593,43 @@ private slots:
         QCOMPARE(p.text(0), QString("At 12:00am on 30 Dec 1899"));
         p.click("BT_Save");
         QVERIFY(p.alarm(0).ShowDialog);
+    }
+
+    // Wake the Computer is the alarm's, kept whether or not this computer
+    // can be woken; where it cannot, the line beside it says why.
+    void wakeTheComputer_data()
+    {
+        QTest::addColumn<QString>("whyNot");
+        QTest::newRow("a route works: no line") << QString();
+        QTest::newRow("none works: the reason beside the box") << "This computer's clock cannot wake it";
+    }
+
+    void wakeTheComputer()
+    {
+        QFETCH(QString, whyNot);
+        struct Waker final : core::ComputerWaker {
+            std::string reason;
+            std::string WhyNot() override { return reason; }
+            void Arm(int64_t) override {}
+            void Disarm() override {}
+            void StayAwake(const std::string &) override {}
+            void LetSleep() override {}
+        } waker;
+        waker.reason = whyNot.toStdString();
+        Prefs &p = openEmpty();
+        p.clock.SetComputerWaker(&waker);
+        p.dialog->show();
+        p.page->SetSelectedIndex(p.add(single(7, 30)));
+        p.click("bEdit");
+        QVERIFY(p.onEditor());
+        QVERIFY(!p.editor->CB_WakeComputer->isChecked());
+        QCOMPARE(p.editor->LB_WakeWhyNot->isVisible(), !whyNot.isEmpty());
+        QCOMPARE(p.editor->LB_WakeWhyNot->text(), whyNot);
+        p.editor->CB_WakeComputer->setChecked(true);
+        QVERIFY(p.editor->BT_Save->isEnabled());
+        p.click("BT_Save");
+        QVERIFY(p.alarm(p.page->SelectedIndex()).WakeComputer);
+        p.clock.SetComputerWaker(nullptr);
     }
 
     // A new alarm lives in the list only while it is being edited: left by
@@ -2249,8 +2292,8 @@ private slots:
                            "CB_Tuesday",   "CB_Wednesday",     "CB_Thursday", "CB_Friday",      "CB_Saturday",
                            "CB_Sunday",    "CB_Dialog",        "ED_Message",  "CB_Dismiss",     "ED_Dismiss",
                            "ePicture",     "SB_ChoosePicture", "CB_Sound",    "ED_Sound",       "SB_ChooseSound",
-                           "BT_PlaySound", "CB_RepeatSound",   "ED_Volume",   "ED_FadeIn",      "BT_Save",
-                           "BT_Revert",    "BT_Cancel"};
+                           "BT_PlaySound", "CB_RepeatSound",   "ED_Volume",   "ED_FadeIn",      "CB_WakeComputer",
+                           "BT_Save",      "BT_Revert",        "BT_Cancel"};
     }
 
     void tabOrder()
@@ -2390,7 +2433,8 @@ private slots:
             QVERIFY2(head->y() > static_cast<QWidget *>(head->parent())->contentsRect().top(),
                      qPrintable(head->objectName()));
         QVERIFY(p.editor->CB_Repeating->autoFillBackground()); // it hides the line it stands in
-        QCOMPARE(p.dialog->size(), QSize(427, 470));
+        // The editor's sound row and its wake row below the sound add their heights.
+        QCOMPARE(p.dialog->size(), QSize(427, 495));
     }
 
     // In a style that takes more room, the boxes show their widest text
@@ -2466,11 +2510,12 @@ private slots:
         auto *scroll = p.dialog->findChild<QScrollArea *>("ScrollBox");
         QVERIFY(scroll && scroll->isVisible());
         QVERIFY(p.dialog->PageControl1->isVisible());
-        QCOMPARE(p.dialog->PageControl1->size(), QSize(TSettings::DesignWidth, TSettings::DesignHeight));
+        QCOMPARE(p.dialog->PageControl1->size(),
+                 QSize(TSettings::DesignWidth, TSettings::DesignHeight + p.editor->NeededGrowth()));
         QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
         QVERIFY(p.onEditor());
-        p.editor->ED_FadeIn->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(p.editor->ED_FadeIn, Qt::Key_Tab);
+        p.editor->CB_WakeComputer->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p.editor->CB_WakeComputer, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), p.editor->BT_Save);
         const QRect shown = scroll->viewport()->rect();
         QTRY_VERIFY(shown.contains(QRect(p.editor->BT_Save->mapTo(scroll->viewport(), QPoint()),
@@ -2548,9 +2593,10 @@ private slots:
     void errorBoxFitsItsText()
     {
         const QString message = "Cannot create file \"/home/user/Settings.ini\". No space left on device";
-        platform::ErrorReport::SetSink(nullptr);
-        const bool held = showReport(message.toStdString());
-        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
+        const bool held = [&] {
+            const platform::Use<platform::ErrorSink> boxes(platform::System<platform::ErrorSink>());
+            return showReport(message.toStdString());
+        }();
         QVERIFY2(!held, "the report held up its caller until its box was closed");
         QWidget *box = QApplication::activeModalWidget();
         QVERIFY(box);
@@ -2583,12 +2629,12 @@ private slots:
     void errorBoxIsCaptionedWithTheProgramsName()
     {
         QFETCH(QString, status);
-        const QString before = platform::ApplicationTitle();
-        platform::SetApplicationTitle(status);
-        platform::ErrorReport::SetSink(nullptr);
-        const bool held = showReport("Cannot open the file");
-        platform::ErrorReport::SetSink([this](const QString &text) { m_errors << text; });
-        platform::SetApplicationTitle(before);
+        const bool held = [&] {
+            platform::HeldTitle title(status);
+            const platform::Use<platform::TitleStore> titled(title);
+            const platform::Use<platform::ErrorSink> boxes(platform::System<platform::ErrorSink>());
+            return showReport("Cannot open the file");
+        }();
         QVERIFY2(!held, "the report held up its caller until its box was closed");
         QString title = "no box";
         if (QWidget *box = QApplication::activeModalWidget()) {

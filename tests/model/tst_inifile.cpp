@@ -241,6 +241,7 @@ std::string showDialog(const TAlarmSetting &a) { return a.ShowDialog ? "true" : 
 std::string playSound(const TAlarmSetting &a) { return a.PlaySound ? "true" : "false"; }
 std::string message(const TAlarmSetting &a) { return a.Message; }
 std::string startHour(const TAlarmSetting &a) { return std::to_string(DecodeDateTime(a.StartTime).Hour); }
+std::string wakeComputer(const TAlarmSetting &a) { return a.WakeComputer ? "true" : "false"; }
 
 class FileLine : public TempFolderWithParam<LineCase> {};
 
@@ -265,6 +266,13 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, FileLine,
     ::testing::Values(
         LineCase{"lower-case key", "starthour=9", startHour, "9", "StartHour=9"},
+        LineCase{"wake the computer on", "WakeComputer=1", wakeComputer, "true", "WakeComputer=1"},
+        LineCase{"wake the computer off, already in the section, stays", "WakeComputer=0", wakeComputer, "false",
+                 "WakeComputer=0"},
+        LineCase{"wake the computer: any other number is on", "wakecomputer=7", wakeComputer, "true",
+                 "WakeComputer=1"},
+        LineCase{"wake the computer: a word is the default, off", "WakeComputer=yes", wakeComputer, "false",
+                 "WakeComputer=0"},
         LineCase{"blanks around key, equals and value", "  Interval  =  30  ", interval, "30", "Interval=30"},
         LineCase{"0x hexadecimal", "Interval=0x1E", interval, "30", "Interval=30"},
         LineCase{"$ hexadecimal", "Interval=$1E", interval, "30", "Interval=30"},
@@ -1259,6 +1267,7 @@ TEST_F(AlarmSection, MissingKeysGiveTheDefaults)
     EXPECT_EQ(alarm.SoundFile, "");
     EXPECT_FALSE(alarm.PlaySound);
     EXPECT_TRUE(alarm.ShowDialog);
+    EXPECT_FALSE(alarm.WakeComputer);
     EXPECT_EQ(Show(alarm.NextTime), Show(At(Tue, 8, 0))); // once a day at 08:00
 }
 
@@ -1334,6 +1343,24 @@ TEST_F(AlarmSection, WritesTwentyKeysInOrder)
                           "AutoDismiss=1\r\nOnMonday=0\r\nOnTuesday=0\r\nOnWednesday=0\r\nOnThursday=0\r\n"
                           "OnFriday=0\r\nOnSaturday=1\r\nOnSunday=1\r\nPlaySound=1\r\nShowDialog=0\r\n"
                           "SoundFile=/s.wav\r\n\r\n");
+}
+
+// Waking the computer is written after every other key, and only once it
+// was used: a file that never used it is written as before.
+TEST_F(AlarmSection, WakeTheComputerIsWrittenLastAndOnlyOnceUsed)
+{
+    TAlarmSetting alarm;
+    alarm.WakeComputer = true;
+    TMemIniFile ini("/nonexistent/zelk.ini");
+    alarm.SaveToIni(ini, "Alarm.1");
+    EXPECT_TRUE(ini.Text().find("SoundFile=\r\nWakeComputer=1\r\n\r\n") != std::string::npos) << ini.Text();
+    alarm.WakeComputer = false;
+    alarm.SaveToIni(ini, "Alarm.1");
+    EXPECT_TRUE(ini.Text().find("SoundFile=\r\nWakeComputer=0\r\n\r\n") != std::string::npos) << ini.Text();
+
+    TMemIniFile fresh("/nonexistent/zelk.ini");
+    alarm.SaveToIni(fresh, "Alarm.1");
+    EXPECT_EQ(fresh.Text().find("WakeComputer"), std::string::npos) << fresh.Text();
 }
 
 } // namespace

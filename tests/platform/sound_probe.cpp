@@ -48,11 +48,12 @@ int main()
     std::condition_variable changed;
     int asked = 0; // files the player was given: Play passes over a missing one
     int ended = 0;
-    platform::Sound::SetObserver([&](const std::string &) {
+    platform::SoundsTo observer([&](const std::string &) {
         const std::lock_guard lock(mutex);
         ++asked;
     });
-    SoundPlayer::instance().setListener([&](const SoundPlayer::Event &event) {
+    const platform::Use<platform::SoundObserver> observing(observer);
+    platform::Current<SoundPlayer>().setListener([&](const SoundPlayer::Event &event) {
         std::printf("%.3f %s %s\n", seconds(), KindName(event.kind), qPrintable(event.file));
         std::fflush(stdout);
         if (event.kind != SoundPlayer::Event::Sounding) {

@@ -564,6 +564,10 @@ private:
     QTemporaryDir m_scratch;
     QList<QByteArray> m_played;
     QStringList m_reports;
+    platform::SoundsTo m_observer{[this](const std::string &path) { m_played << QByteArray::fromStdString(path); }};
+    platform::ReportSink m_sink{[this](const QString &text) { m_reports << text; }};
+    std::optional<platform::Use<platform::SoundObserver>> m_observing;
+    std::optional<platform::Use<platform::ErrorSink>> m_reporting;
     mutable QMutex m_eventsMutex;
     QList<Event> m_events; // from the player's thread
 
@@ -623,12 +627,12 @@ void TestSound::initTestCase()
     QCOMPARE(::mkfifo(QFile::encodeName(Scratch("pipe.wav")).constData(), 0600), 0);
     MakeThemes();
 
-    Sound::SetObserver([this](const std::string &path) { m_played << QByteArray::fromStdString(path); });
-    SoundPlayer::instance().setListener([this](const Event &event) {
+    m_observing.emplace(m_observer);
+    platform::Current<SoundPlayer>().setListener([this](const Event &event) {
         const QMutexLocker lock(&m_eventsMutex);
         m_events << event;
     });
-    platform::ErrorReport::SetSink([this](const QString &text) { m_reports << text; });
+    m_reporting.emplace(m_sink);
     // Nothing has played: the sound libraries are not loaded yet.
     QVERIFY(!LibraryMapped("libpulse.so"));
     QVERIFY(!LibraryMapped("libsndfile.so"));
@@ -644,9 +648,9 @@ void TestSound::init()
 
 void TestSound::cleanupTestCase()
 {
-    Sound::SetObserver({});
-    SoundPlayer::instance().setListener({});
-    platform::ErrorReport::SetSink({});
+    m_observing.reset();
+    platform::Current<SoundPlayer>().setListener({});
+    m_reporting.reset();
 }
 
 void TestSound::heardAtStart()
@@ -1283,7 +1287,7 @@ void TestSound::formatsHeardLikePaplay()
         if (byProgram) {
             Request request;
             request.file = file;
-            const SoundPlayer::RequestId id = SoundPlayer::instance().play(request);
+            const SoundPlayer::RequestId id = platform::Current<SoundPlayer>().play(request);
             QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(control) && LastEventFor(control)->id == id &&
                                          LastEventFor(control)->kind != Event::Sounding,
                                      2 * kPatience);
@@ -1329,15 +1333,15 @@ void TestSound::ringRepeats()
     Request request;
     request.file = Fixture("tone.wav");
     request.repeat = true;
-    const SoundPlayer::RequestId id = SoundPlayer::instance().play(request);
+    const SoundPlayer::RequestId id = platform::Current<SoundPlayer>().play(request);
     QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(request.file) && LastEventFor(request.file)->id == id, kPatience);
     QCOMPARE(LastEventFor(request.file)->kind, Event::Sounding);
     QTest::qWait(int(seconds * 1000));
-    QVERIFY(SoundPlayer::instance().isActive(id));
+    QVERIFY(platform::Current<SoundPlayer>().isActive(id));
     const double stoppedAt = RecordedSince(recording, from);
-    SoundPlayer::instance().stop(id);
+    platform::Current<SoundPlayer>().stop(id);
     QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(request.file)->kind == Event::Cut, kPatience);
-    QVERIFY(!SoundPlayer::instance().isActive(id));
+    QVERIFY(!platform::Current<SoundPlayer>().isActive(id));
     QTest::qWait(CaptureLag() + 500);
 
     const Levels levels = LevelsSince(recording, from, 0.005).value_or(Levels());
@@ -1373,7 +1377,7 @@ void TestSound::fadeRises()
     request.repeat = true;
     request.fadeInSeconds = 3;
     request.stopAfter = std::chrono::milliseconds(4000);
-    const SoundPlayer::RequestId id = SoundPlayer::instance().play(request);
+    const SoundPlayer::RequestId id = platform::Current<SoundPlayer>().play(request);
     QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(request.file) && LastEventFor(request.file)->id == id &&
                                  LastEventFor(request.file)->kind != Event::Sounding,
                              3 * kPatience);
@@ -1440,7 +1444,7 @@ void TestSound::volumeHeard()
         Request request;
         request.file = Fixture("tone.wav");
         request.volume = turn == 0 ? 100 : volume;
-        const SoundPlayer::RequestId id = SoundPlayer::instance().play(request);
+        const SoundPlayer::RequestId id = platform::Current<SoundPlayer>().play(request);
         QTRY_VERIFY_WITH_TIMEOUT(LastEventFor(request.file) && LastEventFor(request.file)->id == id &&
                                      LastEventFor(request.file)->kind != Event::Sounding,
                                  kPatience);
@@ -1469,7 +1473,7 @@ void TestSound::previewToggles()
     const QString recording = qEnvironmentVariable("ZELK_PULSE_CAPTURE");
     if (recording.isEmpty())
         QSKIP("needs an audio server being recorded: run under run_with_pulse.sh");
-    SoundPlayer &player = SoundPlayer::instance();
+    SoundPlayer &player = platform::Current<SoundPlayer>();
     const QString file = Scratch("long.wav");
 
     const SoundPlayer::RequestId first = player.togglePreview(file, 50);
@@ -1586,7 +1590,7 @@ void TestSound::shutdownEndsPlaying()
     Play(Utf8(Fixture("tone.wav")));
     QTRY_VERIFY_WITH_TIMEOUT(TakenUp(Fixture("tone.wav")), kPatience);
     Watched("Sound::Shutdown()", [] { Sound::Shutdown(); });
-    QVERIFY(SoundPlayer::instance().isShutDown());
+    QVERIFY(platform::Current<SoundPlayer>().isShutDown());
 
     init();
     Play(Utf8(Fixture("chime.wav")));

@@ -1,7 +1,7 @@
 #pragma once
 // A tray shell for tests: it records every request as a line of text and
 // lets the test play the desktop (whether a notification area exists, where
-// the cursor is, the mouse events the icon receives).
+// the cursor is, the events at the icon).
 
 #include "TqzTrayShell.h"
 
@@ -16,17 +16,17 @@ public:
         bool available = true;
         QPoint cursor;
         QString title = QStringLiteral("Zelk Alarm");
-        MessageHandler handler;
+        EventHandler handler;
         std::function<void()> onProcessMessages;
     };
 
     explicit RecordingTrayShell(std::shared_ptr<State> state) : m_state(std::move(state)) {}
 
-    bool NotifyIcon(int message, const qz::TrayIconData &data) override
+    bool NotifyIcon(qz::IconChange change, const qz::TrayIconData &data) override
     {
         static const char *const names[] = {"add", "modify", "delete"};
-        QString line = QString::fromLatin1(names[message]);
-        if (message != qz::NIM_DELETE)
+        QString line = QString::fromLatin1(names[static_cast<int>(change)]);
+        if (change != qz::IconChange::Delete)
             line += QStringLiteral(" \"%1\"%2").arg(data.tip, data.icon.isNull() ? QString() : QStringLiteral(" icon"));
         m_state->requests << line;
         return m_state->available;
@@ -45,7 +45,7 @@ public:
             m_state->onProcessMessages();
     }
     QString ApplicationTitle() const override { return m_state->title; }
-    void SetMessageHandler(MessageHandler handler) override { m_state->handler = std::move(handler); }
+    void SetEventHandler(EventHandler handler) override { m_state->handler = std::move(handler); }
     void SetMenu(QMenu *menu) override
     {
         m_state->requests << (menu ? QStringLiteral("menu") : QStringLiteral("no menu"));

@@ -25,7 +25,7 @@ class tst_TrayIcon : public QObject {
         return std::make_unique<TqzTrayIcon>(std::make_unique<RecordingTrayShell>(m_shell));
     }
 
-    void mouse(int event) { m_shell->handler(qz::TrayCallbackMessage, event); }
+    void at(qz::TrayEvent event) { m_shell->handler(event); }
 
 private slots:
     void requests_data()
@@ -128,17 +128,16 @@ private slots:
         QCOMPARE(tray->IconData().tip, tip);
     }
 
-    void mouseEvents()
+    void events()
     {
         auto tray = make();
         QSignalSpy clicks(tray.get(), &TqzTrayIcon::OnClick);
         QSignalSpy doubleClicks(tray.get(), &TqzTrayIcon::OnDblClick);
         // A double click comes with its clicks; none is suppressed.
-        mouse(qz::WM_LBUTTONUP);
-        mouse(qz::WM_LBUTTONDBLCLK);
-        mouse(qz::WM_LBUTTONUP);
-        mouse(513); // a button press: nothing
-        m_shell->handler(1234, qz::WM_LBUTTONUP); // not the tray's message
+        at(qz::TrayEvent::Click);
+        at(qz::TrayEvent::Activate);
+        at(qz::TrayEvent::Click);
+        at(qz::TrayEvent::SecondaryActivate); // a middle click: nothing
         QCOMPARE(clicks.count(), 2);
         QCOMPARE(doubleClicks.count(), 1);
         QCOMPARE(clicks.first().first().value<TqzTrayIcon *>(), tray.get());
@@ -147,7 +146,7 @@ private slots:
     void menuOpensWhereTheButtonWasReleased()
     {
         auto tray = make();
-        mouse(qz::WM_RBUTTONUP); // no menu: nothing
+        at(qz::TrayEvent::ContextMenu); // no menu: nothing
         QCOMPARE(m_shell->requests, QStringList{});
 
         QMenu menu;
@@ -156,7 +155,7 @@ private slots:
         m_shell->cursor = QPoint(40, 50);
         // The cursor moves on while the pending events run.
         m_shell->onProcessMessages = [this] { m_shell->cursor = QPoint(300, 300); };
-        mouse(qz::WM_RBUTTONUP);
+        at(qz::TrayEvent::ContextMenu);
         // The shell was told of the menu, for a desktop that draws it.
         QCOMPARE(m_shell->requests, (QStringList{"menu", "foreground", "process messages"}));
         QVERIFY(menu.isVisible());
@@ -171,7 +170,7 @@ private slots:
         tray->SetPopUpMenu(menu.get());
         menu.reset();
         QCOMPARE(tray->PopUpMenu(), nullptr);
-        mouse(qz::WM_RBUTTONUP);
+        at(qz::TrayEvent::ContextMenu);
         QCOMPARE(m_shell->requests, QStringList{"menu"});
     }
 

@@ -9,7 +9,10 @@
 // protect the user's focus; the forced request carries that of a pager (2),
 // which window managers honour because it stands for the user's own choice.
 // On a platform without X11 (offscreen in tests) Qt's own activateWindow and
-// raise stand in. Tests install a double to see which requests are made.
+// raise stand in. Tests put a double in through Use<Foreground> to see which
+// requests are made.
+
+#include "Use.h"
 
 #include <cstdint>
 
@@ -46,10 +49,10 @@ public:
     virtual WindowId activeWindow() = 0;
     virtual bool requestActivation(WindowId window, Source source) = 0;
     virtual void keepOnAllDesktops(WindowId window) = 0;
-
-    // Routes the functions above to another implementation (a test's
-    // recording double); nullptr restores the real window system.
-    static void Install(Foreground *system);
 };
+
+// The X11 window manager, or Qt's own calls where there is no X11.
+template <>
+Foreground &System<Foreground>();
 
 } // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 // The desktop's notification area for the tray icon component, through
-// QSystemTrayIcon. The icon's activations arrive as the shell's mouse
-// events: a click as a left-button release, a double click as a left double
-// click, a context request as a right-button release. The taskbar button is
-// the given window's own, so hiding the button hides that window.
+// QSystemTrayIcon. The icon's activations arrive as the tray's events: a
+// click as Click, a double click as Activate, a context request as
+// ContextMenu, a middle click as SecondaryActivate. The taskbar button is the
+// given window's own, so hiding the button hides that window.
 //
 // The icon is shown in one of two ways. Where a StatusNotifierWatcher with a
 // host is on the session bus when the icon is added (Plasma, GNOME with the
@@ -17,7 +17,7 @@
 // A desktop that draws the icon only says "activated", never "double
 // clicked". There a click is what a double click is on an embedded icon, the
 // gesture that opens the application, so the component hears a click
-// followed by a double click. (Qt's own icon can also end up served over
+// followed by Activate. (Qt's own icon can also end up served over
 // D-Bus, when a watcher was there as it was made; the same holds for it.)
 
 #include "TqzTrayShell.h"
@@ -39,14 +39,14 @@ public:
     explicit SystemTrayShell(QWidget *applicationWindow);
     ~SystemTrayShell() override;
 
-    bool NotifyIcon(int message, const qz::TrayIconData &data) override;
+    bool NotifyIcon(qz::IconChange change, const qz::TrayIconData &data) override;
     bool IsAvailable() const override;
     void ShowTaskbarButton(bool show) override;
     QPoint CursorPos() const override;
     void SetForegroundWindow() override;
     void ProcessMessages() override;
     QString ApplicationTitle() const override;
-    void SetMessageHandler(MessageHandler handler) override;
+    void SetEventHandler(EventHandler handler) override;
     void SetMenu(QMenu *menu) override;
 
     // The StatusNotifierItem, while the icon is shown as one.
@@ -61,7 +61,7 @@ protected:
 
 private:
     void activated(int reason);
-    void deliver(const QList<int> &mouseEvents);
+    void deliver(const QList<qz::TrayEvent> &events);
     void showItem(const qz::TrayIconData &data);
 
     QSystemTrayIcon *m_icon;
@@ -69,7 +69,7 @@ private:
     bool m_overItem = false;
     QPointer<QWidget> m_window;
     QPointer<QMenu> m_menu;
-    MessageHandler m_handler;
+    EventHandler m_handler;
 };
 
 } // namespace platform

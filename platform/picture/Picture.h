@@ -6,10 +6,32 @@
 
 #include <QImage>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace platform {
+
+// The kinds of picture file Picture reads, as a file chooser groups them.
+enum class PictureKind { Bitmap, Icon, Metafile, Png, Jpeg, Gif };
+
+struct PictureFormat {
+    const char *extension; // lower case
+    PictureKind kind;
+};
+
+// Every format Picture reads, by its extension, in the order they were
+// registered (a chooser lists the newest first).
+inline constexpr std::array<PictureFormat, 8> PictureFormats{{
+    {"bmp", PictureKind::Bitmap},
+    {"ico", PictureKind::Icon},
+    {"emf", PictureKind::Metafile},
+    {"wmf", PictureKind::Metafile},
+    {"png", PictureKind::Png},
+    {"jpeg", PictureKind::Jpeg},
+    {"jpg", PictureKind::Jpeg},
+    {"gif", PictureKind::Gif},
+}};
 
 class Picture : public zelk::PictureTarget {
 public:

@@ -29,33 +29,37 @@ bool SystemTrayShell::ServedOverStatusNotifier() const
 
 void SystemTrayShell::activated(int reason)
 {
-    QList<int> mouseEvents;
+    using qz::TrayEvent;
+    QList<TrayEvent> events;
     switch (reason) {
     case QSystemTrayIcon::Trigger:
-        mouseEvents << qz::WM_LBUTTONUP;
+        events << TrayEvent::Click;
         if (ServedOverStatusNotifier())
-            mouseEvents << qz::WM_LBUTTONDBLCLK;
+            events << TrayEvent::Activate;
         break;
     case QSystemTrayIcon::DoubleClick:
-        mouseEvents << qz::WM_LBUTTONDBLCLK;
+        events << TrayEvent::Activate;
         break;
     case QSystemTrayIcon::Context:
-        mouseEvents << qz::WM_RBUTTONUP;
+        events << TrayEvent::ContextMenu;
+        break;
+    case QSystemTrayIcon::MiddleClick:
+        events << TrayEvent::SecondaryActivate;
         break;
     default:
         return;
     }
-    deliver(mouseEvents);
+    deliver(events);
 }
 
-void SystemTrayShell::deliver(const QList<int> &mouseEvents)
+void SystemTrayShell::deliver(const QList<qz::TrayEvent> &events)
 {
     // A handler may end the component, and this shell with it.
     const QPointer<SystemTrayShell> alive(this);
-    for (int mouseEvent : mouseEvents) {
+    for (qz::TrayEvent event : events) {
         if (!alive || !m_handler)
             return;
-        m_handler(qz::TrayCallbackMessage, mouseEvent);
+        m_handler(event);
     }
 }
 
@@ -63,10 +67,13 @@ void SystemTrayShell::showItem(const qz::TrayIconData &data)
 {
     if (!m_item) {
         m_item = new StatusNotifierItem(this);
+        using qz::TrayEvent;
         connect(m_item, &StatusNotifierItem::activated, this, [this] {
-            deliver({qz::WM_LBUTTONUP, qz::WM_LBUTTONDBLCLK});
+            deliver({TrayEvent::Click, TrayEvent::Activate});
         });
-        connect(m_item, &StatusNotifierItem::contextMenuRequested, this, [this] { deliver({qz::WM_RBUTTONUP}); });
+        connect(m_item, &StatusNotifierItem::secondaryActivated, this,
+                [this] { deliver({TrayEvent::SecondaryActivate}); });
+        connect(m_item, &StatusNotifierItem::contextMenuRequested, this, [this] { deliver({TrayEvent::ContextMenu}); });
     }
     m_item->SetIcon(data.icon);
     // The tip's first line is the title; the rest is the text under it.
@@ -76,31 +83,30 @@ void SystemTrayShell::showItem(const qz::TrayIconData &data)
     m_item->Show();
 }
 
-bool SystemTrayShell::NotifyIcon(int message, const qz::TrayIconData &data)
+bool SystemTrayShell::NotifyIcon(qz::IconChange change, const qz::TrayIconData &data)
 {
-    switch (message) {
-    case qz::NIM_ADD:
+    switch (change) {
+    case qz::IconChange::Add:
         m_overItem = StatusNotifierItem::HostPresent();
         [[fallthrough]];
-    case qz::NIM_MODIFY:
+    case qz::IconChange::Modify:
         if (m_overItem) {
             showItem(data);
             return m_item->Shown();
         }
         m_icon->setIcon(data.icon);
         m_icon->setToolTip(data.tip);
-        if (message == qz::NIM_ADD)
+        if (change == qz::IconChange::Add)
             m_icon->show();
         return QSystemTrayIcon::isSystemTrayAvailable();
-    case qz::NIM_DELETE:
+    case qz::IconChange::Delete:
         if (m_item)
             m_item->Hide();
         m_overItem = false;
         m_icon->hide();
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 bool SystemTrayShell::IsAvailable() const
@@ -135,7 +141,7 @@ QString SystemTrayShell::ApplicationTitle() const
     return platform::ApplicationTitle();
 }
 
-void SystemTrayShell::SetMessageHandler(MessageHandler handler)
+void SystemTrayShell::SetEventHandler(EventHandler handler)
 {
     m_handler = std::move(handler);
 }

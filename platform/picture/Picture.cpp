@@ -18,22 +18,29 @@ namespace {
 
 enum class Decoder { Qt, Wmf, Emf };
 
-struct Format {
-    std::string_view extension; // lower case
+struct Reader {
     Decoder decoder;
     const char *qtFormat;
 };
 
-constexpr std::array<Format, 8> Formats{{
-    {"bmp", Decoder::Qt, "bmp"},
-    {"gif", Decoder::Qt, "gif"},
-    {"ico", Decoder::Qt, "ico"},
-    {"jpg", Decoder::Qt, "jpeg"},
-    {"jpeg", Decoder::Qt, "jpeg"},
-    {"png", Decoder::Qt, "png"},
-    {"wmf", Decoder::Wmf, nullptr},
-    {"emf", Decoder::Emf, nullptr},
-}};
+Reader readerFor(const PictureFormat &format)
+{
+    switch (format.kind) {
+    case PictureKind::Bitmap:
+        return {Decoder::Qt, "bmp"};
+    case PictureKind::Icon:
+        return {Decoder::Qt, "ico"};
+    case PictureKind::Png:
+        return {Decoder::Qt, "png"};
+    case PictureKind::Jpeg:
+        return {Decoder::Qt, "jpeg"};
+    case PictureKind::Gif:
+        return {Decoder::Qt, "gif"};
+    case PictureKind::Metafile:
+        break;
+    }
+    return {std::string_view(format.extension) == "emf" ? Decoder::Emf : Decoder::Wmf, nullptr};
+}
 
 // The text after the last dot of the name part; a dot inside a directory
 // name does not count.
@@ -47,15 +54,15 @@ std::string extensionOf(const std::string &fileName)
     return fileName.substr(dot + 1);
 }
 
-const Format &formatFor(const std::string &fileName)
+Reader readerFor(const std::string &fileName)
 {
     const std::string extension = extensionOf(fileName);
     // Only ASCII letters are folded: every registered extension is ASCII, and a
     // locale-aware fold could turn a foreign letter into a match.
     const std::string key = qz::AsciiLowerCase(extension);
-    for (const Format &format : Formats) {
+    for (const PictureFormat &format : PictureFormats) {
         if (format.extension == key)
-            return format;
+            return readerFor(format);
     }
     throw zelk::EInvalidGraphic("Unknown picture file extension (." + extension + ")");
 }
@@ -83,7 +90,7 @@ QImage decodeWithQt(const QByteArray &content, const char *qtFormat)
 
 void Picture::LoadFromFile(const std::string &fileName)
 {
-    const Format &format = formatFor(fileName);
+    const Reader format = readerFor(fileName);
     // The whole file is read up front: the decoders work on memory, and a
     // directory or an unreadable file is reported with the system's own reason
     // instead of as a bad picture. A file too large is refused before it is

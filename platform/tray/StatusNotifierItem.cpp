@@ -163,6 +163,7 @@ public slots:
     {
         Q_UNUSED(x);
         Q_UNUSED(y);
+        QMetaObject::invokeMethod(m_item, &StatusNotifierItem::secondaryActivated, Qt::QueuedConnection);
     }
     void ContextMenu(int x, int y)
     {

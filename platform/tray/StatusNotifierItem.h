@@ -57,6 +57,8 @@ public:
 signals:
     // The host's click at the icon (Activate).
     void activated();
+    // The host's middle click at the icon (SecondaryActivate).
+    void secondaryActivated();
     // A host that draws no menu of its own asks for the item's (ContextMenu).
     void contextMenuRequested();
 

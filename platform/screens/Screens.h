@@ -2,8 +2,11 @@
 // The monitors as windows see them: where the mouse cursor is, the work area
 // (the monitor less its panels and task bars) of the monitor nearest a point,
 // and the primary screen's full rectangle. The alarm dialog sizes and places
-// itself from these. Tests replace the real screens with fixed rectangles so
-// that sizing runs the same on any machine.
+// itself from these. Tests put fixed rectangles (FixedScreens.h) in place of
+// the real screens through Use<ScreenSource>, so that sizing runs the same on
+// any machine.
+
+#include "Use.h"
 
 #include <QPoint>
 #include <QRect>
@@ -33,11 +36,19 @@ public:
     // the bottom edge); a window on no monitor's work area is moved onto the
     // nearest one.
     static QPoint PlaceOnScreens(const QRect &frame);
-
-    // Makes the functions above answer from fixed monitors (the first is the
-    // primary one) and a fixed cursor position.
-    static void SetFixed(const std::vector<Monitor> &monitors, const QPoint &cursor);
-    static void UseSystem();
 };
+
+// Where the functions above learn of the monitors and the cursor.
+class ScreenSource {
+public:
+    virtual ~ScreenSource() = default;
+    // Every monitor, the primary one first.
+    virtual std::vector<Screens::Monitor> monitors() const = 0;
+    virtual QPoint cursor() const = 0;
+};
+
+// The screens as Qt sees them.
+template <>
+ScreenSource &System<ScreenSource>();
 
 } // namespace platform

@@ -164,16 +164,11 @@ public:
     void keepOnAllDesktops(WindowId) override {}
 };
 
-Foreground *&installed()
-{
-    static Foreground *system = nullptr;
-    return system;
-}
+} // namespace
 
-Foreground &current()
+template <>
+Foreground &System<Foreground>()
 {
-    if (Foreground *system = installed())
-        return *system;
     // The offscreen platform may answer for X11 too, without a connection.
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection() || QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -185,6 +180,13 @@ Foreground &current()
     if (!real || !real->uses(x11->connection()))
         real = std::make_unique<X11Foreground>(x11->connection());
     return *real;
+}
+
+namespace {
+
+Foreground &current()
+{
+    return Current<Foreground>();
 }
 
 } // namespace
@@ -212,11 +214,6 @@ void KeepOnAllDesktops(WindowId window)
 WindowId WindowIdOf(QWidget *widget)
 {
     return widget ? WindowId(widget->window()->winId()) : 0;
-}
-
-void Foreground::Install(Foreground *system)
-{
-    installed() = system;
 }
 
 } // namespace platform

@@ -6,36 +6,32 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace platform {
 
 namespace {
 
-struct FixedScreens {
-    std::vector<Screens::Monitor> monitors;
-    QPoint cursor;
-};
+class QtScreens : public ScreenSource {
+public:
+    std::vector<Screens::Monitor> monitors() const override
+    {
+        std::vector<Screens::Monitor> result;
+        // The primary screen first, as the fixed list has it.
+        QScreen *primary = QGuiApplication::primaryScreen();
+        if (primary)
+            result.push_back({primary->geometry(), primary->availableGeometry()});
+        for (QScreen *screen : QGuiApplication::screens())
+            if (screen != primary)
+                result.push_back({screen->geometry(), screen->availableGeometry()});
+        return result;
+    }
 
-std::optional<FixedScreens> &fixed()
-{
-    static std::optional<FixedScreens> screens;
-    return screens;
-}
+    QPoint cursor() const override { return QCursor::pos(); }
+};
 
 std::vector<Screens::Monitor> monitors()
 {
-    if (fixed())
-        return fixed()->monitors;
-    std::vector<Screens::Monitor> result;
-    // The primary screen first, as the fixed list has it.
-    QScreen *primary = QGuiApplication::primaryScreen();
-    if (primary)
-        result.push_back({primary->geometry(), primary->availableGeometry()});
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen != primary)
-            result.push_back({screen->geometry(), screen->availableGeometry()});
-    return result;
+    return Current<ScreenSource>().monitors();
 }
 
 // How far a point lies outside a rectangle, squared; 0 inside it.
@@ -52,9 +48,16 @@ qint64 distanceSquared(const QRect &rect, const QPoint &point)
 
 } // namespace
 
+template <>
+ScreenSource &System<ScreenSource>()
+{
+    static QtScreens qt;
+    return qt;
+}
+
 QPoint Screens::CursorPos()
 {
-    return fixed() ? fixed()->cursor : QCursor::pos();
+    return Current<ScreenSource>().cursor();
 }
 
 QRect Screens::WorkAreaNearest(const QPoint &point)
@@ -121,16 +124,6 @@ QPoint Screens::PlaceOnScreens(const QRect &frame)
     left = std::max(area.left(), std::min(left, area.left() + area.width() - frame.width()));
     top = std::max(area.top(), std::min(top, area.top() + area.height() - frame.height()));
     return QPoint(left, top);
-}
-
-void Screens::SetFixed(const std::vector<Monitor> &monitors, const QPoint &cursor)
-{
-    fixed() = FixedScreens{monitors, cursor};
-}
-
-void Screens::UseSystem()
-{
-    fixed().reset();
 }
 
 } // namespace platform
