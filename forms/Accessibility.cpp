@@ -223,24 +223,16 @@ public:
     {
         return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
     }
-    // The items a reader finds: those shown (an item hidden until it applies,
-    // as Stop Sound is, is not in the menu as the user sees it).
-    QList<QAction *> shown() const
-    {
-        QList<QAction *> actions = menu()->actions();
-        actions.removeIf([](const QAction *action) { return !action->isVisible(); });
-        return actions;
-    }
-    int childCount() const override { return int(shown().size()); }
+    int childCount() const override { return int(menu()->actions().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QAction *> actions = shown();
+        const QList<QAction *> actions = menu()->actions();
         return index >= 0 && index < actions.size() ? QAccessible::queryAccessibleInterface(actions.at(index))
                                                     : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child ? int(shown().indexOf(qobject_cast<QAction *>(child->object()))) : -1;
+        return child ? int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object()))) : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {

@@ -188,10 +188,10 @@ void TAlarmDetailPage::buildPage()
 
     // The Repeating box comes before the interval and end time it governs,
     // and Auto Dismiss before its seconds.
-    tabOrder({ED_TimeStart,   CB_Repeating,    ED_Interval,      ED_TimeEnd, CB_Monday, CB_Tuesday,     CB_Wednesday,
-              CB_Thursday,    CB_Friday,       CB_Saturday,      CB_Sunday,  CB_Dialog, ED_Message,     CB_Dismiss,
-              ED_Dismiss,     ePicture,        SB_ChoosePicture, CB_Sound,   ED_Sound,  SB_ChooseSound, BT_PlaySound,
-              CB_RepeatSound, ED_Volume,       ED_FadeIn,        CB_WakeComputer, BT_Save, BT_Revert, BT_Cancel});
+    tabOrder({ED_TimeStart,   CB_Repeating, ED_Interval,      ED_TimeEnd,      CB_Monday, CB_Tuesday,     CB_Wednesday,
+              CB_Thursday,    CB_Friday,    CB_Saturday,      CB_Sunday,       CB_Dialog, ED_Message,     CB_Dismiss,
+              ED_Dismiss,     ePicture,     SB_ChoosePicture, CB_Sound,        ED_Sound,  SB_ChooseSound, BT_PlaySound,
+              CB_RepeatSound, ED_Volume,    ED_FadeIn,        CB_WakeComputer, BT_Save,   BT_Revert,      BT_Cancel});
 }
 
 void TAlarmDetailPage::SetWidth(int width)
