@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AlarmClock.h"
+#include "AudioState.h"
 #include "DesktopNotifications.h"
 #include "Environment.h"
 #include "ErrorReport.h"
@@ -10,11 +11,13 @@
 #include "SettingsReader.h"
 #include "SingleInstance.h"
 #include "Sound.h"
+#include "SoundPlayer.h"
 #include "SystemWaker.h"
 #include "TMain_Form.h"
 #include "Text.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -138,11 +141,14 @@ void Program::assemble()
     // The windows' icon waits for the first paint: the window system is
     // handed every size, and decoding them would hold up the first window,
     // which itself shows none.
-    QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, [this] { giveIcon(); });
+    // Whether a sound can be heard is asked then too, off the start's path.
+    QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, [this] {
+        giveIcon();
+        askAudio();
+    });
     QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
                      [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
-    QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
-                     [](const std::string &path) { platform::Sound::Play(path); });
+    wireSound(clock, mainForm);
     // Every loop ends, also a nested one (a file dialog's), and each unwinds
     // into the shutdown.
     QObject::connect(&mainForm, &forms::TMain_Form::Closed, m_app.get(), [] { QCoreApplication::exit(0); });
@@ -193,6 +199,87 @@ int Program::exec()
     return QApplication::exec();
 }
 
+void Program::askAudio()
+{
+    // On a thread of its own: the ring never waits for the sound server. The
+    // answer is looked for as the event loop runs, within a bounded time.
+    if (m_audioQuery.valid())
+        return;
+    m_audioQuery = platform::AudioState::QueryInBackground(std::chrono::milliseconds(1000));
+    auto *poll = new QTimer(m_clock.get());
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll] {
+        // The query has a limit of its own, so an answer always comes.
+        if (m_audioQuery.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        const platform::AudioState state = m_audioQuery.get();
+        poll->deleteLater();
+        core::AudioFacts facts;
+        using Output = platform::AudioState::Output;
+        switch (state.output) {
+        case Output::Audible:
+            facts.Sink = core::AudioFacts::Output::Audible;
+            break;
+        case Output::NoServer:
+            facts.Sink = core::AudioFacts::Output::NoServer;
+            break;
+        case Output::NoDevice:
+            facts.Sink = core::AudioFacts::Output::NoDevice;
+            break;
+        case Output::Muted:
+            facts.Sink = core::AudioFacts::Output::Muted;
+            break;
+        case Output::ZeroVolume:
+            facts.Sink = core::AudioFacts::Output::ZeroVolume;
+            break;
+        }
+        facts.ThemeSound = state.themeSound;
+        m_clock->SetAudioFacts(facts);
+    });
+    poll->start();
+}
+
+void Program::wireSound(core::AlarmClock &clock, forms::TMain_Form &mainForm)
+{
+    // A ring's sound: the theme's alarm sound stands in for a file that is
+    // missing or cannot be played. The player says from its own thread how
+    // each request ended; only the end of the last one asked for is the
+    // clock's business.
+    platform::SoundPlayer &player = platform::Current<platform::SoundPlayer>();
+    QObject::connect(&clock, &core::AlarmClock::soundRequested, &mainForm,
+                     [this, &player](const core::SoundRequest &ring) {
+                         platform::SoundPlayer::Request request;
+                         // By its absolute name: the working directory may
+                         // change before the player's thread opens it.
+                         if (!ring.File.empty())
+                             request.file = QFileInfo(platform::toQ(ring.File)).absoluteFilePath();
+                         request.repeat = ring.Repeat;
+                         request.volume = ring.Volume;
+                         request.fadeInSeconds = ring.FadeInSeconds;
+                         request.stopAfter = std::chrono::milliseconds(ring.StopAfterMs);
+                         request.standIn = true;
+                         m_soundId = player.play(request);
+                         askAudio();
+                     });
+    QObject::connect(&clock, &core::AlarmClock::soundStopped, &mainForm, [this, &player] {
+        player.stop(m_soundId);
+        m_soundId = 0;
+    });
+    player.setListener([this, clockObject = &clock](const platform::SoundPlayer::Event &event) {
+        if (event.kind == platform::SoundPlayer::Event::Sounding || event.preview)
+            return;
+        QMetaObject::invokeMethod(
+            clockObject,
+            [this, id = event.id] {
+                if (id != 0 && id == m_soundId) {
+                    m_soundId = 0;
+                    m_clock->SoundEnded();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void Program::shutdown()
 {
     // In this order: nothing from outside is acted on any more, the clock
@@ -227,6 +314,7 @@ void Program::shutdown()
     if (!untold.isEmpty())
         platform::LeaveNoteForNextStart(untold);
     m_instance->Release();
+    platform::Current<platform::SoundPlayer>().setListener(nullptr);
     platform::Sound::Shutdown();
 }
 

@@ -22,8 +22,10 @@
 // hold up a log-out: it is written to standard error and reported at the
 // next start.
 
+#include "AudioState.h"
 #include "CommandLine.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +74,11 @@ private:
     // Shows the window, opens the last alarms, runs the event loop.
     int exec();
     void shutdown();
+    // The clock's sounds to the player, and Stop Sound to the clock.
+    void wireSound(core::AlarmClock &clock, forms::TMain_Form &mainForm);
+    // Asks whether a sound can be heard, and tells the clock when the answer
+    // comes; one question at a time.
+    void askAudio();
     // The windows' icon, once.
     void giveIcon();
 
@@ -81,6 +88,9 @@ private:
     const std::string m_folder;
     std::string m_inPlaceCopy;
     bool m_iconGiven = false;
+    // The player's request for the ring's sound asked for last (0: none).
+    uint64_t m_soundId = 0;
+    std::future<platform::AudioState> m_audioQuery;
 
     // In the order they are made; they go in the reverse one.
     std::unique_ptr<platform::SingleInstance> m_instance;

@@ -48,9 +48,12 @@ Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clo
         if (!argument.isEmpty())
             return NotUnderstood;
         if (verb == QLatin1String("dismiss")) {
-            // The alarm dialog, or the notice of missed alarms.
+            // The alarm dialog, or the notice of missed alarms; with neither
+            // out, a sound-only ring whose sound plays.
             const core::Delivery *out = clock.Showing();
-            const QString why = out ? clock.Dismiss(out->Id) : QStringLiteral("No alarm dialog is open.");
+            const QString why = out                        ? clock.Dismiss(out->Id)
+                                : clock.SoundOnlyRinging() ? clock.StopSound()
+                                                           : QStringLiteral("No alarm dialog is open.");
             return why.isEmpty() ? Answer{} : refused(why);
         }
         if (verb == QLatin1String("preferences")) {

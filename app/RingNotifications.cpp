@@ -16,11 +16,14 @@ namespace {
 const QString Snooze = QStringLiteral("snooze");
 const QString Close = QStringLiteral("close");
 
-DesktopNotifications::Notice ringNotice(const zelk::TAlarmSetting &alarm, const QStringList &actions)
+DesktopNotifications::Notice ringNotice(const zelk::TAlarmSetting &alarm, const QStringList &actions,
+                                        const QString &noSound)
 {
     DesktopNotifications::Notice notice;
     notice.summary = QStringLiteral("Zelk Alarm");
     notice.body = core::ShownText(platform::toQ(alarm.Message));
+    if (!noSound.isEmpty())
+        notice.body += u'\n' + noSound;
     notice.actions = actions;
     notice.urgency = DesktopNotifications::Urgency::Critical;
     notice.timeoutMs = 0;
@@ -47,6 +50,13 @@ RingNotifications::RingNotifications(core::AlarmClock &clock, DesktopNotificatio
     connect(&m_clock, &core::AlarmClock::deliveryChanged, this, &RingNotifications::ringChanged);
     connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &RingNotifications::ringEnded);
     connect(&m_clock, &core::AlarmClock::soundRang, this, &RingNotifications::soundRang);
+    // A sound-only ring ended elsewhere (Stop Sound, --dismiss): its notification goes.
+    connect(&m_clock, &core::AlarmClock::soundOnlyRingEnded, this, [this](uint64_t alarmId) {
+        if (const auto it = m_soundOnly.constFind(alarmId); it != m_soundOnly.cend()) {
+            m_notifications.Withdraw(*it);
+            m_soundOnly.remove(alarmId);
+        }
+    });
     connect(&m_notifications, &DesktopNotifications::actionInvoked, this, &RingNotifications::acted);
     connect(&m_notifications, &DesktopNotifications::closed, this, [this](uint64_t handle) { closed(handle); });
 }
@@ -73,8 +83,9 @@ void RingNotifications::ringOut(const core::Delivery &delivery)
         return;
     }
     m_withActions = m_clock.CanClose();
-    m_handle = m_notifications.Post(
-        ringNotice(delivery.Alarm, m_withActions ? QStringList{Snooze, "Snooze", Close, "Close"} : QStringList()));
+    m_noSound = m_clock.NoSoundText(delivery.Alarm);
+    m_handle = m_notifications.Post(ringNotice(
+        delivery.Alarm, m_withActions ? QStringList{Snooze, "Snooze", Close, "Close"} : QStringList(), m_noSound));
 }
 
 void RingNotifications::ringChanged(const core::Delivery &delivery)
@@ -83,11 +94,15 @@ void RingNotifications::ringChanged(const core::Delivery &delivery)
         return;
     if (m_awayNotice) {
         m_notifications.Replace(m_handle, awayNotice(delivery));
-    } else if (!m_withActions && m_clock.CanClose()) {
-        // The wait is over: the actions come with a new notification in the
-        // old one's place.
-        m_withActions = true;
-        m_notifications.Replace(m_handle, ringNotice(delivery.Alarm, {Snooze, "Snooze", Close, "Close"}));
+    } else if ((!m_withActions && m_clock.CanClose()) || m_clock.NoSoundText(delivery.Alarm) != m_noSound) {
+        // The wait is over, or what can be heard changed: a new notification
+        // in the old one's place, with the actions once the wait is over.
+        m_withActions = m_withActions || m_clock.CanClose();
+        m_noSound = m_clock.NoSoundText(delivery.Alarm);
+        m_notifications.Replace(
+            m_handle,
+            ringNotice(delivery.Alarm, m_withActions ? QStringList{Snooze, "Snooze", Close, "Close"} : QStringList(),
+                       m_noSound));
     }
 }
 
@@ -113,7 +128,7 @@ void RingNotifications::soundRang(uint64_t alarmId, const zelk::TAlarmSetting &a
     // A notification can go without a word of it (no server answered, or
     // it refused), so the alarms of those that went are dropped here.
     m_soundOnly.removeIf([this](const auto &entry) { return !m_notifications.Knows(entry.value()); });
-    const DesktopNotifications::Notice notice = ringNotice(alarm, {Close, "Close"});
+    const DesktopNotifications::Notice notice = ringNotice(alarm, {Close, "Close"}, m_clock.NoSoundText(alarm));
     const auto it = m_soundOnly.constFind(alarmId);
     if (it != m_soundOnly.cend())
         m_notifications.Replace(*it, notice);
@@ -125,8 +140,11 @@ void RingNotifications::acted(uint64_t handle, const QString &actionKey)
 {
     if (const auto it = std::find(m_soundOnly.begin(), m_soundOnly.end(), handle); it != m_soundOnly.end()) {
         if (actionKey == Close) {
+            // The ring ends, and with it the sound that goes on until then.
+            const uint64_t alarmId = it.key();
             m_soundOnly.erase(it);
             m_notifications.Withdraw(handle);
+            platform::Guard([&] { m_clock.EndSoundOnlyRing(alarmId); });
         }
         return;
     }

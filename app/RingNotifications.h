@@ -64,6 +64,9 @@ private:
     // Notifications of sounds that rang alone, by the id of their alarm:
     // only those that are up, or on their way.
     QHash<uint64_t, uint64_t> m_soundOnly;
+    // The line about a sound that will not be heard, as the ring's
+    // notification says it.
+    QString m_noSound;
 };
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include "qzFILE.h"
 #include "qzText.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -345,7 +346,7 @@ void AlarmClock::tick(const zelk::ClockReading &reading)
     m_alarms.SelectNextAlarm();
     std::vector<Delivery> due;
     std::vector<Missed> missed;
-    std::string awaySound;
+    std::optional<std::string> awaySound;
     collectDue(now, event.Away, due, missed, awaySound);
     dueSnoozes(reading.UtcMs, now, event.Away, due, missed, awaySound);
     // Rung in the order of their times (snoozes among the alarms), the
@@ -354,8 +355,11 @@ void AlarmClock::tick(const zelk::ClockReading &reading)
     for (Delivery &delivery : due)
         m_rings.Push(std::move(delivery));
     // One sound for the missed alarms, if any of them had one, at the wake.
-    if (!awaySound.empty())
-        emit soundRequested(awaySound);
+    if (awaySound) {
+        TAlarmSetting played;
+        played.SoundFile = *awaySound;
+        playFor(played, RingSound::Owner::Away, 0);
+    }
     takeMissed(std::move(missed), now);
     m_alarms.SelectNextAlarm();
     checkShowing(reading);
@@ -403,7 +407,7 @@ void AlarmClock::keepRealDistance(int64_t offsetChangeMs, TDateTime now)
 }
 
 void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
-                            std::string &awaySound)
+                            std::optional<std::string> &awaySound)
 {
     // CurrentAlarm is the enabled alarm due first: when it is not due, none is.
     const TAlarmSetting *current = m_alarms.CurrentAlarm;
@@ -438,7 +442,7 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
             // A sound alone plays at once, and the next ring counts from
             // the time this one was due.
             if (alarm->PlaySound) {
-                emit soundRequested(alarm->SoundFile);
+                playFor(*alarm, RingSound::Owner::SoundOnly, m_alarms.Id(index));
                 emit soundRang(m_alarms.Id(index), *alarm);
             }
             alarm->MoveOnAfterRing(now);
@@ -448,7 +452,7 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
 }
 
 bool AlarmClock::listMissed(TAlarmSetting &alarm, uint64_t alarmId, TDateTime now, std::vector<Missed> &missed,
-                            std::string &awaySound)
+                            std::optional<std::string> &awaySound)
 {
     // Each ring it had while the computer was away, on its step, is in the
     // notice at its own time; the one due within the last minute rings now,
@@ -460,7 +464,7 @@ bool AlarmClock::listMissed(TAlarmSetting &alarm, uint64_t alarmId, TDateTime no
         if (!seen || rang.Count == 0)
             return;
         missed.push_back(rang);
-        if (alarm.PlaySound && awaySound.empty())
+        if (alarm.PlaySound && !awaySound)
             awaySound = alarm.SoundFile;
     };
     for (int rings = 0; now > alarm.NextTime; ++rings) {
@@ -486,7 +490,7 @@ bool AlarmClock::listMissed(TAlarmSetting &alarm, uint64_t alarmId, TDateTime no
 }
 
 void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due,
-                            std::vector<Missed> &missed, std::string &awaySound)
+                            std::vector<Missed> &missed, std::optional<std::string> &awaySound)
 {
     bool changed = false;
     const std::vector<PendingSnooze> rung = m_snoozes.TakeDue(utcMs, m_alarms, changed);
@@ -495,7 +499,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
         const TDateTime dueAt = zelk::AddX(now, MsToDays(snooze.DueUtcMs - utcMs));
         if (away && utcMs - snooze.DueUtcMs >= AwayThresholdMs) {
             missed.push_back({alarm.Message, dueAt, true, snooze.AlarmId, 1, dueAt});
-            if (alarm.PlaySound && awaySound.empty())
+            if (alarm.PlaySound && !awaySound)
                 awaySound = alarm.SoundFile;
         } else if (alarm.ShowDialog) {
             Delivery delivery;
@@ -505,7 +509,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
             delivery.Snoozed = true;
             due.push_back(std::move(delivery));
         } else if (alarm.PlaySound) {
-            emit soundRequested(alarm.SoundFile);
+            playFor(alarm, RingSound::Owner::SoundOnly, snooze.AlarmId);
             emit soundRang(snooze.AlarmId, alarm);
         }
     }
@@ -568,7 +572,7 @@ void AlarmClock::deliverNext(int64_t monotonicMs)
     if (!handed)
         return;
     if (handed->Alarm.PlaySound)
-        emit soundRequested(handed->Alarm.SoundFile);
+        playFor(handed->Alarm, RingSound::Owner::Delivery, handed->Id);
     // Each handler gets the ring as it came out, even when one before it
     // has ended it (and freed what the queue held).
     const Delivery out = *handed;
@@ -687,6 +691,8 @@ void AlarmClock::endShowing(const zelk::ClockReading &reading)
         m_alarms.ResetAlarm(m_alarms.Alarm(index), zelk::EncodeDateTime(reading.Local));
         movedOn(index);
     }
+    // A sound that repeats is the ring's, and ends with it.
+    ringEnded(RingSound::Owner::Delivery, done.Id);
     emit deliveryEnded(done.Id);
     // The next ring waiting shows at the next tick: a moment without a
     // dialog tells the user that a new one came.
@@ -700,6 +706,73 @@ void AlarmClock::CancelSnoozes()
         return;
     snoozesChangedHere();
     updateStatus();
+}
+
+// ---------------------------------------------------------------------------
+// A ring's sound
+
+void AlarmClock::playFor(const TAlarmSetting &alarm, RingSound::Owner owner, uint64_t id)
+{
+    const bool wasPlaying = m_sound.Playing();
+    const SoundRequest request = m_sound.Start(alarm, m_options, owner, id);
+    emit soundRequested(request);
+    if (!wasPlaying)
+        emit soundPlayingChanged(true);
+}
+
+void AlarmClock::ringEnded(RingSound::Owner owner, uint64_t id)
+{
+    if (!m_sound.Ends(owner, id))
+        return;
+    emit soundStopped();
+    emit soundPlayingChanged(false);
+}
+
+QString AlarmClock::StopSound()
+{
+    const std::optional<uint64_t> soundOnly = m_sound.SoundOnlyRing();
+    if (!m_sound.Stop())
+        return QStringLiteral("No sound is playing.");
+    emit soundStopped();
+    emit soundPlayingChanged(false);
+    if (soundOnly)
+        emit soundOnlyRingEnded(*soundOnly);
+    return QString();
+}
+
+void AlarmClock::EndSoundOnlyRing(uint64_t alarmId)
+{
+    ringEnded(RingSound::Owner::SoundOnly, alarmId);
+}
+
+void AlarmClock::SoundEnded()
+{
+    if (!m_sound.Playing())
+        return;
+    m_sound.Ended();
+    emit soundPlayingChanged(false);
+}
+
+void AlarmClock::SetAudioFacts(const AudioFacts &facts)
+{
+    if (facts == m_audio)
+        return;
+    const Delivery *out = m_rings.Showing();
+    const QString before = out ? NoSoundText(out->Alarm) : QString();
+    m_audio = facts;
+    emit audioChanged();
+    if (out && m_rings.Showing() == out && NoSoundText(out->Alarm) != before) {
+        const Delivery changed = *out;
+        emit deliveryChanged(changed);
+    }
+}
+
+QString AlarmClock::NoSoundText(const TAlarmSetting &alarm) const
+{
+    if (!alarm.PlaySound)
+        return QString();
+    const bool ownSound = !alarm.SoundFile.empty() && QFileInfo(toQ(alarm.SoundFile)).isFile();
+    return core::NoSoundText(m_audio, ownSound);
 }
 
 void AlarmClock::dropSnooze(uint64_t alarmId)
@@ -751,12 +824,22 @@ void AlarmClock::readKept(const zelk::ClockReading &reading, bool withMark)
     }
     if (m_keeper.ReadOnly())
         return;
+    // One sound at the start for all that passed, as at a wake.
+    std::optional<std::string> awaySound;
+    if (!kept.AwaySound.empty())
+        awaySound = kept.AwaySound;
     if (withMark)
-        readMark(reading, kept.Passed, kept.AwaySound);
+        readMark(reading, kept.Passed, awaySound);
     if (!kept.Passed.empty()) {
-        if (!kept.AwaySound.empty())
+        if (awaySound)
             QMetaObject::invokeMethod(
-                this, [this, sound = kept.AwaySound] { emit soundRequested(sound); }, Qt::QueuedConnection);
+                this,
+                [this, sound = *awaySound] {
+                    TAlarmSetting played;
+                    played.SoundFile = sound;
+                    playFor(played, RingSound::Owner::Away, 0);
+                },
+                Qt::QueuedConnection);
         takeMissed(std::move(kept.Passed), now);
     }
     // What is kept now: the snoozes still ahead.
@@ -764,7 +847,8 @@ void AlarmClock::readKept(const zelk::ClockReading &reading, bool withMark)
         snoozesChangedHere();
 }
 
-void AlarmClock::readMark(const zelk::ClockReading &reading, std::vector<Missed> &missed, std::string &awaySound)
+void AlarmClock::readMark(const zelk::ClockReading &reading, std::vector<Missed> &missed,
+                          std::optional<std::string> &awaySound)
 {
     std::optional<RunMark::Kept> kept;
     try {
@@ -958,6 +1042,10 @@ int AlarmClock::AddDraft()
     // A new alarm shows its dialog unless the user says otherwise, so that
     // one saved as it stands is seen when it rings.
     alarm->ShowDialog = true;
+    // Its sound, once chosen, goes on until the ring is answered and rises
+    // gently rather than at full volume at once.
+    alarm->RepeatSound = true;
+    alarm->SoundFadeIn = 30;
     std::string text = alarm->Summary();
     const int index = m_alarms.InsertionIndex(text);
     emit alarmAboutToBeInserted(index);

@@ -106,6 +106,7 @@
 #include "DateTime.h"
 #include "Ring.h"
 #include "RingQueue.h"
+#include "RingSound.h"
 #include "RingTexts.h"
 #include "RunMark.h"
 #include "SettingsKeeper.h"
@@ -317,6 +318,27 @@ public:
     // Drops every pending snooze.
     void CancelSnoozes();
 
+    // Stop Sound: the sound playing stops, and a sound-only ring whose sound
+    // it was ends. Returns the empty text when done, else why not.
+    QString StopSound();
+    // A sound-only ring's notification was closed: that ring's sound stops,
+    // if it is the one playing and repeats.
+    void EndSoundOnlyRing(uint64_t alarmId);
+    // The player says the sound it was last asked for ended by itself (or
+    // could not play).
+    void SoundEnded();
+    // What the platform found about the sound output (asked at the start and
+    // at every ring, never waited for). A ring that is out with a sound is
+    // told again (deliveryChanged) when its line about it changes.
+    void SetAudioFacts(const AudioFacts &facts);
+    // The line for an alarm whose sound will not be heard ("No sound: the
+    // sound output is muted."), or empty: always empty without Play Sound.
+    QString NoSoundText(const TAlarmSetting &alarm) const;
+    // A ring's sound plays, as far as the clock knows (Stop Sound is there).
+    bool SoundPlaying() const { return m_sound.Playing(); }
+    // The sound-only ring whose sound plays, if any: its alarm's id.
+    std::optional<uint64_t> SoundOnlyRinging() const { return m_sound.SoundOnlyRing(); }
+
 signals:
     // The status texts changed.
     void statusChanged();
@@ -330,8 +352,15 @@ signals:
     // The delivery that was out ended (closed by any client, by itself, or
     // snoozed): its window goes.
     void deliveryEnded(uint64_t deliveryId);
-    // A sound is to be played (path as UTF-8 bytes).
-    void soundRequested(const std::string &path);
+    // A sound is to be played, replacing any that plays.
+    void soundRequested(const core::SoundRequest &request);
+    // The sound playing is to stop (its ring ended, or Stop Sound).
+    void soundStopped();
+    // A sound plays now, or none does any more (SoundPlaying()).
+    void soundPlayingChanged(bool playing);
+    // A sound-only ring ended with its sound (Stop Sound, --dismiss): its
+    // notification goes.
+    void soundOnlyRingEnded(uint64_t alarmId);
     // An alarm (or its snooze) with a sound and no dialog rang: the alarm's
     // id in the list, and the alarm.
     void soundRang(uint64_t alarmId, const zelk::TAlarmSetting &alarm);
@@ -350,6 +379,8 @@ signals:
     void settingsReloaded();
     void optionsChanged();
     void snoozesChanged();
+    // What can be heard changed (NoSoundText may say something else).
+    void audioChanged();
     // Something went wrong that nobody asked about: an error for the report.
     void problemFound(const QString &message);
 
@@ -380,14 +411,14 @@ private:
     // The alarms and snoozes that fell due, as deliveries (without ids), or
     // as missed when the computer was away.
     void collectDue(TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
-                    std::string &awaySound);
+                    std::optional<std::string> &awaySound);
     // An alarm whose time passed while the computer was away: its rings
     // then go into the notice, and it is moved on past them; true when its
     // last one fell due within a minute of the wake and is to ring now.
     bool listMissed(TAlarmSetting &alarm, uint64_t alarmId, TDateTime now, std::vector<Missed> &missed,
-                    std::string &awaySound);
+                    std::optional<std::string> &awaySound);
     void dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector<Delivery> &due, std::vector<Missed> &missed,
-                    std::string &awaySound);
+                    std::optional<std::string> &awaySound);
     void takeMissed(std::vector<Missed> missed, TDateTime now);
     void deliverNext(int64_t monotonicMs);
     // The ring's deadlines: the wait's end is told, the auto-dismissal closes it.
@@ -395,6 +426,10 @@ private:
     void armShowingTimer(int64_t monotonicMs);
     // Ends the ring that is out; its alarm is let go and reset from now.
     void endShowing(const zelk::ClockReading &reading);
+    // A ring's sound starts (the ring's from now on), or the ring ended and
+    // its repeating sound stops.
+    void playFor(const TAlarmSetting &alarm, RingSound::Owner owner, uint64_t id);
+    void ringEnded(RingSound::Owner owner, uint64_t id);
     void dropSnooze(uint64_t alarmId);
     void dropQueued(uint64_t alarmId);
     std::optional<NextRing> next(const zelk::ClockReading &reading) const;
@@ -408,7 +443,8 @@ private:
     void snoozesChangedHere();
     // withMark: what fell due after the kept mark is listed too (a start).
     void readKept(const zelk::ClockReading &reading, bool withMark);
-    void readMark(const zelk::ClockReading &reading, std::vector<Missed> &missed, std::string &awaySound);
+    void readMark(const zelk::ClockReading &reading, std::vector<Missed> &missed,
+                  std::optional<std::string> &awaySound);
     // Handled up to this reading (not past a ring still due).
     void writeMark(const zelk::ClockReading &reading);
 
@@ -423,6 +459,8 @@ private:
     std::unique_ptr<ClockWatch> m_watch;
     ClockEvents m_events;
     RingQueue m_rings;
+    RingSound m_sound;
+    AudioFacts m_audio;
     SnoozeBook m_snoozes;
     RunMark m_mark;
     ComputerWaker *m_waker = nullptr;

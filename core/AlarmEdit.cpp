@@ -34,6 +34,9 @@ zelk::TAlarmSetting AlarmEdit::ApplyTo(const zelk::TAlarmSetting &stored) const
     alarm.ShowDialog = ShowDialog;
     alarm.PlaySound = PlaySound;
     alarm.WakeComputer = WakeComputer;
+    alarm.RepeatSound = RepeatSound;
+    alarm.SoundVolume = SoundVolume;
+    alarm.SoundFadeIn = SoundFadeIn;
     alarm.SetDays(0);
     for (const int bit : DayBits)
         if (Days & (1 << bit))

@@ -30,6 +30,9 @@ struct AlarmEdit {
     bool ShowDialog = false;
     bool PlaySound = false;
     bool WakeComputer = false;
+    bool RepeatSound = false;
+    int SoundVolume = 100;
+    int SoundFadeIn = 0;
     // Weekday bits, as the alarm keeps them (bit 0 Sunday).
     zelk::TDays Days = 0;
     // The texts as the boxes hold them.

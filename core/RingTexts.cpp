@@ -9,6 +9,25 @@ namespace core {
 
 using qz::toQ;
 
+QString NoSoundText(const AudioFacts &facts, bool ownSound)
+{
+    switch (facts.Sink) {
+    case AudioFacts::Output::NoServer:
+        return QStringLiteral("No sound: no audio server is running.");
+    case AudioFacts::Output::NoDevice:
+        return QStringLiteral("No sound: there is no audio output device.");
+    case AudioFacts::Output::Muted:
+        return QStringLiteral("No sound: the sound output is muted.");
+    case AudioFacts::Output::ZeroVolume:
+        return QStringLiteral("No sound: the sound output is at zero volume.");
+    case AudioFacts::Output::Audible:
+        break;
+    }
+    if (!ownSound && !facts.ThemeSound)
+        return QStringLiteral("No sound: no sound file, and the desktop's alarm sound is missing.");
+    return QString();
+}
+
 QString ClockText(int choice, const std::optional<NextRing> &next)
 {
     switch (choice) {

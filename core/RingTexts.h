@@ -15,6 +15,20 @@
 
 namespace core {
 
+// Whether a sound can be heard, as the platform finds it.
+struct AudioFacts {
+    enum class Output { Audible, NoServer, NoDevice, Muted, ZeroVolume };
+    Output Sink = Output::Audible; // the default output
+    bool ThemeSound = true;        // the desktop's alarm sound is there
+    bool operator==(const AudioFacts &) const = default;
+};
+
+// The one line that says why a ring's sound will not be heard ("No sound:
+// the sound output is muted."), or empty when it will be. ownSound: the
+// ring has a sound file of its own that is there; without one the
+// desktop's alarm sound plays, and that one may be missing too.
+QString NoSoundText(const AudioFacts &facts, bool ownSound);
+
 // The status text for one display choice (0: the time of the next ring,
 // 1: the time left until it, anything else: empty). The time left drops
 // whole days and shows a second more than is left, so that it reads 0:01 in

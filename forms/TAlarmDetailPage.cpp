@@ -83,7 +83,8 @@ TAlarmDetailPage::TAlarmDetailPage(core::AlarmClock &clock, QWidget *parent)
     AddPictureFilter("PNG Images", TPictureClass::TPNGObject);
     AddPictureFilter("Bitmap Images", TPictureClass::TBitmap);
     DL_SelectSound.ObjectName = "DL_SelectSound";
-    DL_SelectSound.Filter = "Wave Files|*.wav";
+    // Every kind the player reads first, then the old choice and anything.
+    DL_SelectSound.Filter = SoundFilter;
     DL_SelectSound.DefaultExt = "*.wav";
 }
 
@@ -110,9 +111,14 @@ void TAlarmDetailPage::connectHandlers()
         on(box, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(CB_Dialog, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(CB_Sound, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
+    on(CB_RepeatSound, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
+    on(UD_Volume, &TUpDown::positionChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(UD_FadeIn, &TUpDown::positionChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(CB_WakeComputer, &QCheckBox::toggled, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Message, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
+    on(ED_Sound, &QLineEdit::textChanged, &TAlarmDetailPage::showSilentReason);
+    on(&m_clock, &core::AlarmClock::audioChanged, &TAlarmDetailPage::showSilentReason);
     on(ePicture, &QLineEdit::textChanged, &TAlarmDetailPage::ED_TimeStartChange);
     on(ePicture, &QLineEdit::editingFinished, &TAlarmDetailPage::ePictureExit);
     on(UD_Interval, &TUpDown::positionChanged, &TAlarmDetailPage::UD_IntervalChange);
@@ -186,6 +192,9 @@ bool TAlarmDetailPage::loadEditor()
     CB_Dismiss->setChecked(alarm->AutoDismiss);
     CB_Dialog->setChecked(alarm->ShowDialog);
     CB_Sound->setChecked(alarm->PlaySound);
+    CB_RepeatSound->setChecked(alarm->RepeatSound);
+    UD_Volume->SetPosition(std::clamp(alarm->SoundVolume, UD_Volume->Min(), UD_Volume->Max()));
+    UD_FadeIn->SetPosition(std::clamp(alarm->SoundFadeIn, UD_FadeIn->Min(), UD_FadeIn->Max()));
     CB_WakeComputer->setChecked(alarm->WakeComputer);
     // The option is kept either way; where it cannot work, the line says why.
     const QString whyNot = toQ(m_clock.ComputerWakeWhyNot());
@@ -236,6 +245,9 @@ void TAlarmDetailPage::BT_SaveClick()
     edit.ShowDialog = CB_Dialog->isChecked();
     edit.PlaySound = CB_Sound->isChecked();
     edit.WakeComputer = CB_WakeComputer->isChecked();
+    edit.RepeatSound = CB_RepeatSound->isChecked();
+    edit.SoundVolume = UD_Volume->Position();
+    edit.SoundFadeIn = UD_FadeIn->Position();
     for (const auto &[box, bit] : dayBoxes())
         if (box->isChecked())
             edit.Days = zelk::TDays(edit.Days | (1 << bit));
@@ -362,7 +374,18 @@ void TAlarmDetailPage::SB_ChooseSoundClick()
 void TAlarmDetailPage::BT_PlaySoundClick()
 {
     const TAlarmSetting *alarm = editedAlarm();
-    platform::Sound::Play(fromQKeeping(ED_Sound->text(), alarm ? alarm->SoundFile : std::string()));
+    platform::Sound::TogglePreview(fromQKeeping(ED_Sound->text(), alarm ? alarm->SoundFile : std::string()),
+                                   UD_Volume->Position());
+}
+
+void TAlarmDetailPage::showSilentReason()
+{
+    // As the ring would play it: the file in the box, or the desktop's sound.
+    zelk::TAlarmSetting trial;
+    trial.PlaySound = true;
+    trial.SoundFile = platform::fromQ(ED_Sound->text());
+    const QString reason = m_clock.NoSoundText(trial);
+    BT_PlaySound->setToolTip(reason.isEmpty() ? QStringLiteral("Play the sound") : reason);
 }
 
 void TAlarmDetailPage::AddPictureFilter(const QString &description, TPictureClass pictureClass)

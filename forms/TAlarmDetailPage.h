@@ -48,6 +48,14 @@ class TAlarmDetailPage : public QWidget {
 public:
     // The width of the page's groups as designed.
     static constexpr int DesignWidth = 417;
+    // The Audible Alert group's second row (how the sound plays), which
+    // moves what stands below it down.
+    static constexpr int SoundRowHeight = 26;
+    // The sound chooser's kinds: every one the player reads, then WAV alone,
+    // then any file.
+    static constexpr const char *SoundFilter =
+        "Sound Files (*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3)|*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3|"
+        "Wave Files (*.wav)|*.wav|All Files (*)|*";
 
     TAlarmDetailPage(core::AlarmClock &clock, QWidget *parent);
 
@@ -84,6 +92,8 @@ public:
     void SB_ChooseSoundClick();
     void BT_PlaySoundClick();
     void AddPictureFilter(const QString &description, TPictureClass pictureClass);
+    // The play button's tooltip says why nothing would be heard, if so.
+    void showSilentReason();
 
     QGroupBox *GB_Timing;
     TTimePicker *ED_TimeStart;
@@ -114,6 +124,11 @@ public:
     QLineEdit *ED_Sound;
     QToolButton *SB_ChooseSound;
     QToolButton *BT_PlaySound;
+    QCheckBox *CB_RepeatSound;
+    QLineEdit *ED_Volume;
+    TUpDown *UD_Volume;
+    QLineEdit *ED_FadeIn;
+    TUpDown *UD_FadeIn;
     QCheckBox *CB_WakeComputer;
     // Why this computer cannot be woken, beside the box; hidden when it can.
     QLabel *LB_WakeWhyNot;

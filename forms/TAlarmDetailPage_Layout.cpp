@@ -120,7 +120,7 @@ void TAlarmDetailPage::buildPage()
     SB_ChoosePicture->setAccessibleName("Choose a picture file");
     SB_ChoosePicture->setAutoRaise(true);
 
-    GroupBox2 = place(new QGroupBox("Audible Alert", page), "GroupBox2", 0, 343, DesignWidth, 62);
+    GroupBox2 = place(new QGroupBox("Audible Alert", page), "GroupBox2", 0, 343, DesignWidth, 62 + SoundRowHeight);
     CB_Sound = headBox(GroupBox2, "CB_Sound", "Play Sound", 8);
     const int soundTop = belowHead(CB_Sound, 34);
     ED_Sound = textBox(GroupBox2, "ED_Sound", "ED_Sound", 8, soundTop, 355);
@@ -135,8 +135,28 @@ void TAlarmDetailPage::buildPage()
     BT_PlaySound->setToolTip("Play the sound");
     BT_PlaySound->setAccessibleName("Play the sound");
     BT_PlaySound->setAutoRaise(true);
+    // How the sound plays: again until the ring ends, its volume, its rise.
+    const int howTop = soundTop + SoundRowHeight;
+    CB_RepeatSound = checkBox(GroupBox2, "CB_RepeatSound", "Repeat Sound", 8, howTop + 2);
+    CB_RepeatSound->setToolTip("Play the sound again and again until the alarm is answered");
+    label(GroupBox2, "lVolume", "Volume", 132, howTop + 3);
+    ED_Volume = numberBox(GroupBox2, "ED_Volume", 176, howTop, 33, 100);
+    ED_Volume->setAccessibleName("Volume in percent");
+    UD_Volume = place(new TUpDown(GroupBox2), "UD_Volume", ED_Volume->geometry().right() + 1, howTop, 15, 21);
+    UD_Volume->Associate(ED_Volume);
+    UD_Volume->SetRange(1, 100); // percent of the stream
+    label(GroupBox2, "lPercent", "%", UD_Volume->geometry().right() + 4, howTop + 3);
+    label(GroupBox2, "lFadeIn", "Fade In", 262, howTop + 3);
+    ED_FadeIn = numberBox(GroupBox2, "ED_FadeIn", 306, howTop, 33, 300);
+    ED_FadeIn->setAccessibleName("Fade In over so many seconds");
+    ED_FadeIn->setToolTip("Rise from silence to the volume over so many seconds (0: at once)");
+    UD_FadeIn = place(new TUpDown(GroupBox2), "UD_FadeIn", ED_FadeIn->geometry().right() + 1, howTop, 15, 21);
+    UD_FadeIn->Associate(ED_FadeIn);
+    UD_FadeIn->SetRange(0, 300); // seconds
+    label(GroupBox2, "lFadeSeconds", "sec", UD_FadeIn->geometry().right() + 4, howTop + 3);
+
     // Under the sound, a row of its own; the group grows by it.
-    const int wakeTop = soundTop + 24;
+    const int wakeTop = howTop + SoundRowHeight;
     CB_WakeComputer = checkBox(GroupBox2, "CB_WakeComputer", "Wake the Computer", 8, wakeTop);
     CB_WakeComputer->setToolTip("Wake the computer from suspend a minute before this alarm");
     LB_WakeWhyNot = label(GroupBox2, "LB_WakeWhyNot", "", CB_WakeComputer->geometry().right() + 8, wakeTop + 1);
@@ -144,9 +164,9 @@ void TAlarmDetailPage::buildPage()
     const int wakeGrowth = std::max(0, CB_WakeComputer->geometry().bottom() + 6 - GroupBox2->contentsRect().bottom());
     GroupBox2->resize(GroupBox2->width(), GroupBox2->height() + wakeGrowth);
 
-    BT_Save = place(new QPushButton("&Save", page), "BT_Save", 157, 408, 85, 25);
-    BT_Revert = place(new QPushButton("&Revert", page), "BT_Revert", 245, 408, 85, 25);
-    BT_Cancel = place(new QPushButton("Cancel", page), "BT_Cancel", 333, 408, 85, 25);
+    BT_Save = place(new QPushButton("&Save", page), "BT_Save", 157, 408 + SoundRowHeight, 85, 25);
+    BT_Revert = place(new QPushButton("&Revert", page), "BT_Revert", 245, 408 + SoundRowHeight, 85, 25);
+    BT_Cancel = place(new QPushButton("Cancel", page), "BT_Cancel", 333, 408 + SoundRowHeight, 85, 25);
     for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox1, GroupBox2})
         widget->move(widget->x(), widget->y() + m_neededGrowth);
     // The page grows by the wake row too.
@@ -168,10 +188,10 @@ void TAlarmDetailPage::buildPage()
 
     // The Repeating box comes before the interval and end time it governs,
     // and Auto Dismiss before its seconds.
-    tabOrder({ED_TimeStart,    CB_Repeating, ED_Interval,      ED_TimeEnd, CB_Monday, CB_Tuesday,     CB_Wednesday,
-              CB_Thursday,     CB_Friday,    CB_Saturday,      CB_Sunday,  CB_Dialog, ED_Message,     CB_Dismiss,
-              ED_Dismiss,      ePicture,     SB_ChoosePicture, CB_Sound,   ED_Sound,  SB_ChooseSound, BT_PlaySound,
-              CB_WakeComputer, BT_Save,      BT_Revert,        BT_Cancel});
+    tabOrder({ED_TimeStart,   CB_Repeating, ED_Interval,      ED_TimeEnd,      CB_Monday, CB_Tuesday,     CB_Wednesday,
+              CB_Thursday,    CB_Friday,    CB_Saturday,      CB_Sunday,       CB_Dialog, ED_Message,     CB_Dismiss,
+              ED_Dismiss,     ePicture,     SB_ChoosePicture, CB_Sound,        ED_Sound,  SB_ChooseSound, BT_PlaySound,
+              CB_RepeatSound, ED_Volume,    ED_FadeIn,        CB_WakeComputer, BT_Save,   BT_Revert,      BT_Cancel});
 }
 
 void TAlarmDetailPage::SetWidth(int width)

@@ -84,8 +84,10 @@ TAlarm_Form::TAlarm_Form(core::AlarmClock &clock, QWidget *parent)
     // desktop's notification, or by itself), and says when its wait is over.
     connect(&m_clock, &core::AlarmClock::deliveryEnded, this, [this](uint64_t id) { ended(id); });
     connect(&m_clock, &core::AlarmClock::deliveryChanged, this, [this](const core::Delivery &delivery) {
-        if (m_presenting && delivery.Id == m_delivery.Id)
+        if (m_presenting && delivery.Id == m_delivery.Id) {
+            showNoSound();
             Guard([this] { TM_DismissTimerTimer(); });
+        }
     });
 
     Guard([this] { FormCreate(); });
@@ -276,6 +278,18 @@ void TAlarm_Form::showPicture(const QImage &picture)
     imAlarm->setPixmap(QPixmap::fromImage(picture));
 }
 
+void TAlarm_Form::showNoSound()
+{
+    const QString text = m_presenting ? m_clock.NoSoundText(Alarm()) : QString();
+    LB_NoSound->setText(text);
+    LB_NoSound->adjustSize();
+    LB_NoSound->setVisible(!text.isEmpty());
+    // A line that comes while the dialog is out widens it as far as it needs.
+    if (m_presenting && isVisible() && width() < MinimumDialogSize().width())
+        setFixedSize(MinimumDialogSize().width(), height());
+    arrangeControls();
+}
+
 bool TAlarm_Form::autoDismisses() const
 {
     return m_presenting && m_clock.DismissLeftMs().has_value();
@@ -297,6 +311,7 @@ void TAlarm_Form::FormShow()
     const TAlarmSetting &alarm = Alarm();
     MessageLB->setText(platform::toQ(alarm.Message));
     NextLB->setText(m_clock.NextAlarmText());
+    showNoSound();
 
     // The clock keeps the deadlines; the dialog shows them.
     const TDateTime now = zelk::Now();

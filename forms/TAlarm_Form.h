@@ -101,6 +101,7 @@ public:
     QLabel *MessageLB;
     QLabel *LB_AutodismissTime;
     QLabel *NextLB;
+    QLabel *LB_NoSound;
     QPushButton *BT_Snooze;
     QPushButton *BT_OK;
     QTimer *TM_DismissTimer;
@@ -124,6 +125,8 @@ private:
     // at: Close once it can be used, the alert itself until then.
     void describeForReaders(const QString &pictureName);
     void takeFocus();
+    // The line about a sound that will not be heard, as the clock says it.
+    void showNoSound();
 
     // Close (1) or Snooze (2), asked of the clock.
     void ask(int result);

@@ -48,6 +48,9 @@ constexpr Place Places[] = {
     {"NextLB", 8, 414, -1, -1, Left | Bottom},
     {"BT_Snooze", 315, 419, 85, 25, Right | Bottom},
     {"BT_OK", 406, 419, 85, 25, Right | Bottom},
+    // Why the ring makes no sound, above the line about the next ring;
+    // shown only then.
+    {"LB_NoSound", 8, 396, -1, -1, Left | Bottom},
 };
 // Between the labels and Snooze, at the least.
 constexpr int RowGap = 6;
@@ -143,6 +146,12 @@ void TAlarm_Form::buildControls()
     NextLB->setObjectName("NextLB");
     NextLB->setFont(designFont("Arial", 11));
 
+    LB_NoSound = new QLabel(pImage);
+    LB_NoSound->setObjectName("LB_NoSound");
+    LB_NoSound->setFont(designFont("Arial", 11, true));
+    LB_NoSound->setAutoFillBackground(true);
+    LB_NoSound->hide();
+
     BT_Snooze = new QPushButton("&Snooze", pImage);
     BT_Snooze->setObjectName("BT_Snooze");
     BT_Snooze->setFont(designFont("MS Sans Serif", 13));
@@ -231,6 +240,8 @@ QSize TAlarm_Form::MinimumDialogSize() const
     // each other, so the number of digits tells). A row with no label to
     // show is as wide as the buttons alone.
     int labels = QFontMetrics(NextLB->font()).horizontalAdvance(NextLB->text());
+    // The line about a sound that will not be heard stands above them.
+    labels = std::max(labels, QFontMetrics(LB_NoSound->font()).horizontalAdvance(LB_NoSound->text()));
     if (m_presenting && autoDismisses()) {
         const int dismiss = Alarm().Dismiss;
         const char *widest = dismiss >= 600  ? "Auto Dismiss in 59:59"

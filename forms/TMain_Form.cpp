@@ -125,6 +125,10 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     Reset1 = item("Reset1", "Re&set Alarm");
     CancelSnooze1 = item("CancelSnooze1", "&Cancel Snooze");
     CancelSnooze1->setEnabled(false);
+    // There only while a ring's sound plays.
+    StopSound1 = item("StopSound1", "S&top Sound");
+    StopSound1->setVisible(m_clock.SoundPlaying());
+    connect(&m_clock, &core::AlarmClock::soundPlayingChanged, StopSound1, &QAction::setVisible);
     Settings1 = item("Settings1", "&Preferences");
     StartWithSession1 = item("StartWithSession1", "Start with the Sessi&on");
     StartWithSession1->setCheckable(true);
@@ -156,6 +160,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     on(ReStore1, &QAction::triggered, &TMain_Form::ReStore1Click);
     on(Reset1, &QAction::triggered, &TMain_Form::aResetExecute);
     on(CancelSnooze1, &QAction::triggered, &TMain_Form::CancelSnooze1Click);
+    on(StopSound1, &QAction::triggered, &TMain_Form::StopSound1Click);
     on(Settings1, &QAction::triggered, &TMain_Form::aSettingsExecute);
     on(StartWithSession1, &QAction::triggered, &TMain_Form::StartWithSession1Click);
     // The menu shows whether the entry is there as it opens: the user may
@@ -294,6 +299,11 @@ void TMain_Form::aResetExecute()
 void TMain_Form::CancelSnooze1Click()
 {
     m_clock.CancelSnoozes();
+}
+
+void TMain_Form::StopSound1Click()
+{
+    m_clock.StopSound();
 }
 
 void TMain_Form::Exit1Click()

@@ -52,6 +52,7 @@ public:
     void Minimize1Click();
     void ReStore1Click();
     void CancelSnooze1Click();
+    void StopSound1Click();
     void StartWithSession1Click();
     void AppMinimize();
     void AppRestore();
@@ -98,6 +99,7 @@ public:
     QAction *Reset1;
     QAction *Settings1;
     QAction *CancelSnooze1;
+    QAction *StopSound1;
     QAction *StartWithSession1;
     QAction *Exit1;
 

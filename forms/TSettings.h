@@ -29,7 +29,7 @@ public:
     // The dialog's size as designed; a style whose controls need more room
     // makes it wider.
     static constexpr int DesignWidth = 427;
-    static constexpr int DesignHeight = 444;
+    static constexpr int DesignHeight = 470; // the editor with its row of how the sound plays
 
     explicit TSettings(core::AlarmClock &clock, QWidget *parent = nullptr);
     ~TSettings() override;

@@ -20,6 +20,8 @@ struct ApplicationOptions {
     int Snooze = 10;         // minutes, 1..120
     // Rings are posted to the desktop's notifications too.
     bool NotifyDesktop = true;
+    // A repeating sound stops by itself after this many minutes, 1..60.
+    int RingMinutes = 5;
     bool operator==(const ApplicationOptions &) const = default;
 };
 

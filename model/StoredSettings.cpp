@@ -20,6 +20,7 @@ constexpr int MaxCaption = 1;
 constexpr int MinWaitTimeSeconds = 0;
 constexpr int MaxWaitTimeSeconds = 100;
 constexpr int DefaultSnooze = ApplicationOptions{}.Snooze;
+constexpr int DefaultRingMinutes = ApplicationOptions{}.RingMinutes;
 
 // A report names this many missing sections at most, then counts the rest.
 constexpr std::size_t NamedMissing = 3;
@@ -93,6 +94,24 @@ std::string missingSectionsText(int32_t count, int64_t missing, const std::vecto
     return text + ", but the sections " + names + " are missing; those alarms are left out.";
 }
 
+// "The sound volume in section "Alarm.1", key "SoundVolume", is 150; it can
+// be 1 to 100 percent, so that alarm plays at 100 percent."
+std::string soundRangeText(const TMemIniFile &ini, const std::string &section, const TAlarmSetting &alarm)
+{
+    const int32_t volume = ini.ReadInteger(section, "SoundVolume", alarm.SoundVolume);
+    if (volume != alarm.SoundVolume)
+        return "The sound volume in section " + quoted(section) + ", key \"SoundVolume\", is " +
+               std::to_string(volume) + "; it can be " + std::to_string(MinSoundVolume) + " to " +
+               std::to_string(MaxSoundVolume) + " percent, so that alarm plays at " +
+               std::to_string(alarm.SoundVolume) + " percent.";
+    const int32_t fade = ini.ReadInteger(section, "SoundFadeIn", alarm.SoundFadeIn);
+    if (fade != alarm.SoundFadeIn)
+        return "The fade-in in section " + quoted(section) + ", key \"SoundFadeIn\", is " + std::to_string(fade) +
+               "; it can be 0 to " + std::to_string(MaxSoundFadeIn) + " seconds, so that alarm fades in over " +
+               std::to_string(alarm.SoundFadeIn) + " seconds.";
+    return std::string();
+}
+
 std::string dismissText(const std::string &section, int32_t dismiss)
 {
     return "The auto-dismiss time in section " + quoted(section) + ", key \"Dismiss\", is " + std::to_string(dismiss) +
@@ -134,6 +153,8 @@ ApplicationOptions LoadOptions(const TMemIniFile &ini)
                                          MinWaitTimeSeconds, MaxWaitTimeSeconds);
     options.Snooze = std::clamp(ini.ReadInteger(Section, "Snooze", DefaultSnooze), MinSnooze, MaxSnooze);
     options.NotifyDesktop = ini.ReadBool(Section, "NotifyDesktop", true);
+    options.RingMinutes =
+        std::clamp(ini.ReadInteger(Section, "RingMinutes", DefaultRingMinutes), MinRingMinutes, MaxRingMinutes);
     return options;
 }
 
@@ -182,6 +203,7 @@ LoadedSettings LoadSettings(const TMemIniFile &ini)
     // exit. One report names the first of each fault.
     std::string timeProblem;
     std::string dismissProblem;
+    std::string soundProblem;
     loaded.Alarms.reserve(numbers.size());
     for (const std::string &number : numbers) {
         const std::string section = sectionName(number);
@@ -191,11 +213,13 @@ LoadedSettings LoadSettings(const TMemIniFile &ini)
             timeProblem = error;
         if (dismissProblem.empty() && alarm->AutoDismiss && (alarm->Dismiss < 0 || alarm->Dismiss > MaxDismiss))
             dismissProblem = dismissText(section, alarm->Dismiss);
+        if (soundProblem.empty())
+            soundProblem = soundRangeText(ini, section, *alarm);
         // A number too long for 64 bits names no section a save writes.
         loaded.Alarms.push_back({std::move(alarm), ini.ReadBool(Section, checkKey(number), true),
                                  number.size() <= 18 ? std::stoll(number) : 0});
     }
-    for (std::string *problem : {&timeProblem, &dismissProblem})
+    for (std::string *problem : {&timeProblem, &dismissProblem, &soundProblem})
         if (!problem->empty())
             loaded.Problems.push_back(std::move(*problem));
     return loaded;
@@ -214,6 +238,8 @@ void SaveSettings(TMemIniFile &ini, const ApplicationOptions &options, const TAl
         ini.WriteInteger(Section, "Snooze", options.Snooze);
     if (!options.NotifyDesktop || ini.ValueExists(Section, "NotifyDesktop"))
         ini.WriteBool(Section, "NotifyDesktop", options.NotifyDesktop);
+    if (options.RingMinutes != DefaultRingMinutes || ini.ValueExists(Section, "RingMinutes"))
+        ini.WriteInteger(Section, "RingMinutes", options.RingMinutes);
     // An alarm still being made in the editor is not one yet.
     int count = 0;
     for (int i = 0; i < alarms.Count(); ++i)

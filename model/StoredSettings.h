@@ -50,6 +50,11 @@ inline constexpr bool SnoozeInRange(int minutes)
     return minutes >= MinSnooze && minutes <= MaxSnooze;
 }
 
+// How long a repeating sound goes on, in minutes; the default is
+// ApplicationOptions{}.RingMinutes.
+inline constexpr int MinRingMinutes = 1;
+inline constexpr int MaxRingMinutes = 60;
+
 struct LoadedSettings {
     ApplicationOptions Options;
     // In the file's order, each with its check mark and its section's number.
@@ -64,21 +69,23 @@ struct LoadedSettings {
 // Reads the options and the alarms. A value that cannot be read takes its
 // default, as everywhere in the file; numbers are brought into range as the
 // preferences' controls would (WaitTimeSeconds taken as a 16-bit number, then
-// 0..100; the caption choices -1..1; Snooze 1..120). Reported, in this order:
+// 0..100; the caption choices -1..1; Snooze 1..120; RingMinutes 1..60; an
+// alarm's SoundVolume 1..100 and SoundFadeIn 0..300). Reported, in this order:
 // the first line that held a zero byte, with how many more did;
 // alarm sections the count names but the file lacks; alarms past
 // MaxAlarmCount; then, for the first alarm with each fault, a time that
 // cannot be made (the text LoadFromIniLenient gives) and an auto-dismiss time
 // outside 0..MaxDismiss (the value itself is kept, so that the file is written
-// back as it was).
+// back as it was), a sound volume and a fade-in out of range (brought to the
+// nearer bound).
 LoadedSettings LoadSettings(const TMemIniFile &ini);
 // The options alone, read as LoadSettings reads them.
 ApplicationOptions LoadOptions(const TMemIniFile &ini);
 
 // Writes the options and every alarm of the list with its check mark,
 // exactly as the preferences dialog's SaveSettings writes them (same keys,
-// same order); a draft (an alarm still being made) is left out. Snooze and
-// NotifyDesktop are written only when they differ from their defaults (for
+// same order); a draft (an alarm still being made) is left out. Snooze,
+// NotifyDesktop and RingMinutes are written only when they differ from their defaults (for
 // NotifyDesktop: when it is off) or the file holds the key already, so that
 // a file where they were never changed stays as it was.
 void SaveSettings(TMemIniFile &ini, const ApplicationOptions &options, const TAlarmList &alarms);

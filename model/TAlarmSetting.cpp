@@ -4,6 +4,7 @@
 #include "MemIniFile.h"
 #include "qzSTRING.h"
 
+#include <algorithm>
 #include <bit>
 #include <string_view>
 
@@ -276,6 +277,9 @@ void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &secti
     SoundFile = ini.ReadString(section, "SoundFile", std::string());
     PlaySound = ini.ReadBool(section, "PlaySound", false);
     ShowDialog = ini.ReadBool(section, "ShowDialog", true);
+    RepeatSound = ini.ReadBool(section, "RepeatSound", false);
+    SoundVolume = std::clamp(ini.ReadInteger(section, "SoundVolume", 100), MinSoundVolume, MaxSoundVolume);
+    SoundFadeIn = std::clamp(ini.ReadInteger(section, "SoundFadeIn", 0), 0, MaxSoundFadeIn);
     WakeComputer = ini.ReadBool(section, "WakeComputer", false);
     for (int day : FileDayOrder) {
         const TDays bit = dayBit(day);
@@ -303,6 +307,14 @@ void TAlarmSetting::SaveToIni(TMemIniFile &ini, const std::string &section) cons
     ini.WriteBool(section, "PlaySound", PlaySound);
     ini.WriteBool(section, "ShowDialog", ShowDialog);
     ini.WriteString(section, "SoundFile", SoundFile);
+    // Written only once they are used, so that a file that never used them
+    // stays as it was.
+    if (RepeatSound || ini.ValueExists(section, "RepeatSound"))
+        ini.WriteBool(section, "RepeatSound", RepeatSound);
+    if (SoundVolume != 100 || ini.ValueExists(section, "SoundVolume"))
+        ini.WriteInteger(section, "SoundVolume", SoundVolume);
+    if (SoundFadeIn != 0 || ini.ValueExists(section, "SoundFadeIn"))
+        ini.WriteInteger(section, "SoundFadeIn", SoundFadeIn);
     // Last, and only once used, so that a file that never used it is
     // written as before.
     if (WakeComputer || ini.ValueExists(section, "WakeComputer"))

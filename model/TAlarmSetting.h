@@ -22,6 +22,12 @@ class TMemIniFile;
 using TDays = uint8_t;
 inline constexpr TDays MondayToFriday = 0x3E;
 
+// The bounds of an alarm's sound volume (percent) and fade-in (seconds); a
+// value outside them is read as the nearer bound.
+inline constexpr int32_t MinSoundVolume = 1;
+inline constexpr int32_t MaxSoundVolume = 100;
+inline constexpr int32_t MaxSoundFadeIn = 300;
+
 // Day names by weekday number, Sunday first.
 extern const std::array<std::string, 7> DayNames;
 
@@ -40,6 +46,12 @@ public:
     TDays Days = MondayToFriday;
     bool ShowDialog = false;
     bool PlaySound = false;
+    // The ring's sound: played again and again until the ring ends (off: once),
+    // at this percent of the stream's volume, rising from silence over the
+    // fade-in's seconds (0: at once).
+    bool RepeatSound = false;
+    int32_t SoundVolume = 100;
+    int32_t SoundFadeIn = 0;
     // The computer is asked to wake from suspend for this alarm.
     bool WakeComputer = false;
 

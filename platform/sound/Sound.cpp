@@ -35,6 +35,17 @@ void Sound::Play(const std::string &path)
     Current<SoundObserver>().asked(path);
 }
 
+void Sound::TogglePreview(const std::string &path, int volume)
+{
+    SoundPlayer &player = Current<SoundPlayer>();
+    if (player.isShutDown())
+        return;
+    const QFileInfo file(toQ(path));
+    const QString name = path.empty() ? QString() : file.absoluteFilePath();
+    if (player.togglePreview(name, volume) != 0 && file.isFile())
+        Current<SoundObserver>().asked(path);
+}
+
 void Sound::Shutdown()
 {
     Current<SoundPlayer>().shutdown();

@@ -18,6 +18,11 @@ class Sound {
 public:
     // path holds UTF-8 bytes. Returns at once. Does nothing after Shutdown.
     static void Play(const std::string &path);
+    // The editor's play button: `path` (UTF-8; empty, missing or unplayable:
+    // the theme's alarm sound) plays once at `volume` percent, replacing any
+    // sound; pressed while that preview sounds, it stops it instead. The
+    // observer sees an existing file that starts.
+    static void TogglePreview(const std::string &path, int volume);
     // Stops the sound playing, if any, and ends the player's thread, waiting
     // for it; it does not wait for the sound server. Called once, as the
     // program ends.

@@ -243,6 +243,65 @@ private slots:
         QTRY_COMPARE(withdrawn(), QList<uint>{7u});
     }
 
+    // A ring whose sound will not be heard says so under its message, at
+    // once or when the answer comes while it is out.
+    void aSilentRingSaysSoInItsNotification()
+    {
+        start(settings({}, "ShowDialog=0\r\nPlaySound=1\r\nSoundFile=/nonexistent/kettle.wav\r\n"));
+        m_clock->SetAudioFacts({core::AudioFacts::Output::Muted, true});
+        tickAt(at(7, 0, 0, 500));
+        QTRY_COMPARE(notifies().size(), 1);
+        QCOMPARE(notifies().first().arguments.at(4).toString(), QString("Salt &amp; pepper\nNo sound: the sound output is muted."));
+    }
+
+    void aSilentDialogRingSaysSoWhenTheAnswerComes()
+    {
+        start(settings({}, "PlaySound=1\r\n"));
+        m_clock->SetAudioFacts({core::AudioFacts::Output::Audible, false});
+        ringWithActions();
+        QCOMPARE(notifies().last().arguments.at(4).toString(),
+                 QString("Salt &amp; pepper\nNo sound: no sound file, and the desktop's alarm sound is missing."));
+        m_clock->SetAudioFacts({core::AudioFacts::Output::Audible, true});
+        QTRY_COMPARE(notifies().size(), 3);
+        QCOMPARE(notifies().last().arguments.at(4).toString(), QString("Salt &amp; pepper"));
+        QCOMPARE(notifies().last().arguments.at(5).toStringList(), RingActions);
+    }
+
+    // A sound-only ring whose sound repeats ends by its notification's Close
+    // (its sound stops) or by Stop Sound (its notification goes).
+    void aRepeatingSoundAloneEndsWithItsNotification_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("seen");
+        QTest::newRow("Close on the notification") << "close" << QStringList{"request repeat", "stop"};
+        QTest::newRow("Stop Sound") << "stop sound" << QStringList{"request repeat", "stop", "withdrawn 7"};
+    }
+
+    void aRepeatingSoundAloneEndsWithItsNotification()
+    {
+        QFETCH(QString, end);
+        QFETCH(QStringList, seen);
+        start(settings({}, "ShowDialog=0\r\nPlaySound=1\r\nRepeatSound=1\r\nSoundFile=/nonexistent/kettle.wav\r\n"));
+        QStringList log;
+        connect(m_clock.get(), &core::AlarmClock::soundRequested, this,
+                [&log](const core::SoundRequest &request) { log << (request.Repeat ? "request repeat" : "request"); });
+        connect(m_clock.get(), &core::AlarmClock::soundStopped, this, [&log] { log << "stop"; });
+        tickAt(at(7, 0, 0, 500));
+        QTRY_COMPARE(notifies().size(), 1);
+        QTest::qWait(50);
+        if (end == "close")
+            QVERIFY(m_bus->SendSignal("ActionInvoked", {7u, QStringLiteral("close")}));
+        else
+            QCOMPARE(m_clock->StopSound(), QString());
+        QTRY_COMPARE(withdrawn(), QList<uint>{7u});
+        for (const uint id : withdrawn())
+            if (end != "close")
+                log << QStringLiteral("withdrawn %1").arg(id);
+        QCOMPARE(log, seen);
+        QVERIFY(!m_clock->SoundPlaying());
+        QCOMPARE(m_rings->SoundOnlyCount(), 0);
+    }
+
     // A sound-only alarm that rings again takes the place of its own
     // notification if it is still up, so that one per alarm stays on the
     // desktop; one closed goes from the books, and a ring after it posts

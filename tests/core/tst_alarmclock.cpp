@@ -52,6 +52,11 @@ struct Alarm {
     bool enabled = true;
     bool weekdaysOnly = false; // else every day
     bool noDays = false;
+    // Its sound: again and again, at a volume, rising over seconds.
+    bool repeat = false;
+    int volume = 100;
+    int fade = 0;
+    int autoDismiss = -1; // seconds; -1: it stays until closed
     bool wake = false; // wakes the computer
 };
 
@@ -107,6 +112,21 @@ Alarm soundOnly(Alarm alarm)
     return alarm;
 }
 
+Alarm repeating(Alarm alarm, int volume = 100, int fade = 0)
+{
+    alarm.sound = true;
+    alarm.repeat = true;
+    alarm.volume = volume;
+    alarm.fade = fade;
+    return alarm;
+}
+
+Alarm dismissedAfter(Alarm alarm, int seconds)
+{
+    alarm.autoDismiss = seconds;
+    return alarm;
+}
+
 Alarm waking(Alarm alarm)
 {
     alarm.wake = true;
@@ -137,6 +157,14 @@ QByteArray settingsFor(const QList<Alarm> &alarms)
         text += "ShowDialog=" + QByteArray(a.dialog ? "1" : "0") + "\r\n";
         text += "PlaySound=" + QByteArray(a.sound ? "1" : "0") + "\r\n";
         text += "SoundFile=" + a.message.toUtf8() + ".wav\r\n";
+        if (a.repeat)
+            text += "RepeatSound=1\r\n";
+        if (a.volume != 100)
+            text += "SoundVolume=" + QByteArray::number(a.volume) + "\r\n";
+        if (a.fade)
+            text += "SoundFadeIn=" + QByteArray::number(a.fade) + "\r\n";
+        if (a.autoDismiss >= 0)
+            text += "AutoDismiss=1\r\nDismiss=" + QByteArray::number(a.autoDismiss) + "\r\n";
         if (a.noDays)
             text += "OnMonday=0\r\nOnTuesday=0\r\nOnWednesday=0\r\nOnThursday=0\r\nOnFriday=0\r\n";
         if (!a.weekdaysOnly && !a.noDays)
@@ -242,8 +270,23 @@ public:
             if (delivery.IsAwayNotice())
                 log << "notice now: " + missedText(delivery);
         });
-        QObject::connect(&clock, &AlarmClock::soundRequested,
-                         [this](const std::string &path) { log << "sound " + QString::fromStdString(path) + when(); });
+        // "sound Bus.wav", and how it plays when not once at full volume at
+        // once: "sound Bus.wav repeat for 5 min volume 40% fade 30 s".
+        QObject::connect(&clock, &AlarmClock::soundRequested, [this](const core::SoundRequest &request) {
+            QString text = "sound " + QString::fromStdString(request.File);
+            if (request.Repeat)
+                text += QStringLiteral(" repeat for %1 min").arg(request.StopAfterMs / 60000);
+            if (request.Volume != 100)
+                text += QStringLiteral(" volume %1%").arg(request.Volume);
+            if (request.FadeInSeconds)
+                text += QStringLiteral(" fade %1 s").arg(request.FadeInSeconds);
+            log << text + when();
+        });
+        QObject::connect(&clock, &AlarmClock::soundStopped, [this] { log << "sound stops" + when(); });
+        QObject::connect(&clock, &AlarmClock::soundOnlyRingEnded, [this](uint64_t alarmId) {
+            const int index = clock.Alarms().IndexOfId(alarmId);
+            log << "ring ends: " + QString::fromStdString(clock.Alarms().Alarm(index)->Message);
+        });
         QObject::connect(&clock, &AlarmClock::problemFound, [this](const QString &text) { problems << text; });
         clock.SetSnoozeFile(snoozePath().toStdString());
         clock.SetMarkFile(markPath().toStdString());
@@ -297,6 +340,11 @@ public:
     //   try close, try snooze   the same, logging a refusal
     //   remove NAME, disable NAME, enable NAME, test NAME, store NAME (its
     //   fields stored again, as the editor's Save does), reset, cancel snoozes
+    //   stop sound              Stop Sound, logging a refusal
+    //   notification closed: NAME  a sound-only ring's notification closed
+    //   sound ended             the player says the sound ended by itself
+    //   playing                 logs whether a sound plays
+    //   ring for MINUTES        the Ring For option
     //   quit                    the program ends (Stop), as --quit ends it
     //   status                  logs the two status texts
     //   next                    logs what --next prints
@@ -305,7 +353,9 @@ public:
     {
         const QStringList words = line.split(' ', Qt::SkipEmptyParts);
         const QString verb = words.value(0);
-        if (verb == "close") {
+        if (line.startsWith("notification closed:")) {
+            clock.EndSoundOnlyRing(clock.Alarms().Id(indexOf(words.mid(2).join(' '))));
+        } else if (verb == "close") {
             QVERIFY2(clock.Showing(), qPrintable("nothing to close at: " + line));
             QCOMPARE(clock.Dismiss(clock.Showing()->Id), QString());
         } else if (verb == "snooze") {
@@ -316,6 +366,18 @@ public:
             const QString refused = words.value(1) == "snooze" ? clock.Snooze(id) : clock.Dismiss(id);
             if (!refused.isEmpty())
                 log << "refused: " + refused;
+        } else if (line == "stop sound") {
+            const QString refused = clock.StopSound();
+            if (!refused.isEmpty())
+                log << "refused: " + refused;
+        } else if (line == "sound ended") {
+            clock.SoundEnded();
+        } else if (line == "playing") {
+            log << (clock.SoundPlaying() ? "playing" : "silent");
+        } else if (line.startsWith("ring for")) {
+            ApplicationOptions options = clock.Options();
+            options.RingMinutes = words.value(2).toInt();
+            clock.SetOptions(options);
         } else if (verb == "at") {
             m_time.Set(instant(words.mid(1)));
         } else if (verb == "hidden") {
@@ -653,6 +715,91 @@ private slots:
                            "22:30:00.500"}
             << QStringList{"sound Night.wav at 22:00:00.500", "sound Night.wav at 22:00:00.500",
                            "sound Night.wav at 22:30:00.500"};
+    }
+
+    // A ring's sound: a sound that repeats is its ring's and ends with it; a
+    // sound that plays once is left to end by itself; a new ring's sound
+    // replaces the one playing, and the old ring's end leaves the new sound.
+    void ringSounds_data()
+    {
+        QTest::addColumn<QList<Alarm>>("alarms");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("seen");
+
+        QTest::newRow("a repeating sound ends when its dialog is closed")
+            << QList<Alarm>{repeating(dialog("Bus", 7, 0))}
+            << QStringList{"07:00:00.500", "playing", "07:02", "close", "playing"}
+            << QStringList{"sound Bus.wav repeat for 5 min", "dialog Bus", "playing", "sound stops", "silent"};
+        QTest::newRow("a sound played once goes on after the close")
+            << QList<Alarm>{both("Bus", 7, 0)} << QStringList{"07:00:00.500", "close", "playing"}
+            << QStringList{"sound Bus.wav", "dialog Bus", "playing"};
+        QTest::newRow("snoozed: the sound ends, and comes again with the snooze")
+            << QList<Alarm>{repeating(dialog("Bus", 7, 0))}
+            << QStringList{"07:00:00.500", "snooze 5", "07:05:01", "close"}
+            << QStringList{"sound Bus.wav repeat for 5 min", "dialog Bus", "sound stops",
+                           "sound Bus.wav repeat for 5 min", "snoozed dialog Bus", "sound stops"};
+        QTest::newRow("the auto-dismissal ends it")
+            << QList<Alarm>{dismissedAfter(repeating(dialog("Bus", 7, 0)), 30)}
+            << QStringList{"07:00:00.500", "07:00:20", "07:00:31", "playing"}
+            << QStringList{"sound Bus.wav repeat for 5 min", "dialog Bus", "sound stops", "silent"};
+        QTest::newRow("the volume, the fade-in and Ring For go with the request")
+            << QList<Alarm>{repeating(dialog("Bus", 7, 0), 40, 30), soundOnly(repeating(dialog("Kettle", 7, 5)))}
+            << QStringList{"ring for 12", "07:00:00.500", "07:05:00.500"}
+            << QStringList{"sound Bus.wav repeat for 12 min volume 40% fade 30 s", "dialog Bus",
+                           "sound Kettle.wav repeat for 12 min"};
+        QTest::newRow("a sound-only ring goes on until Stop Sound, which ends the ring")
+            << QList<Alarm>{soundOnly(repeating(dialog("Kettle", 7, 0)))}
+            << QStringList{"07:00:00.500", "07:04", "stop sound", "playing", "stop sound"}
+            << QStringList{"sound Kettle.wav repeat for 5 min", "sound stops", "ring ends: Kettle", "silent",
+                           "refused: No sound is playing."};
+        QTest::newRow("a sound-only ring ends by its notification's Close")
+            << QList<Alarm>{soundOnly(repeating(dialog("Kettle", 7, 0)))}
+            << QStringList{"07:00:00.500", "notification closed: Kettle", "playing"}
+            << QStringList{"sound Kettle.wav repeat for 5 min", "sound stops", "silent"};
+        QTest::newRow("Stop Sound stops a sound played once too, and leaves the dialog")
+            << QList<Alarm>{both("Bus", 7, 0)} << QStringList{"07:00:00.500", "stop sound", "next"}
+            << QStringList{"sound Bus.wav", "dialog Bus", "sound stops", "next 2025-06-02T07:00:00	0	Bus"};
+        QTest::newRow("closing a dialog leaves a sound-only ring's sound")
+            << QList<Alarm>{dialog("Breakfast", 7, 0), soundOnly(repeating(dialog("Kettle", 7, 1)))}
+            << QStringList{"07:00:00.500", "07:01:00.500", "close", "playing"}
+            << QStringList{"dialog Breakfast", "sound Kettle.wav repeat for 5 min", "playing"};
+        QTest::newRow("a new ring's sound replaces the one playing: the old ring's close leaves it")
+            << QList<Alarm>{repeating(dialog("Bus", 7, 0)), soundOnly(repeating(dialog("Kettle", 7, 1)))}
+            << QStringList{"07:00:00.500", "07:01:00.500", "close", "notification closed: Bus", "playing",
+                           "notification closed: Kettle", "playing"}
+            << QStringList{"sound Bus.wav repeat for 5 min", "dialog Bus", "sound Kettle.wav repeat for 5 min",
+                           "playing", "sound stops", "silent"};
+        QTest::newRow("a sound that ended by itself is not stopped again")
+            << QList<Alarm>{repeating(dialog("Bus", 7, 0))}
+            << QStringList{"07:00:00.500", "sound ended", "playing", "close", "stop sound"}
+            << QStringList{"sound Bus.wav repeat for 5 min", "dialog Bus", "silent",
+                           "refused: No sound is playing."};
+        QTest::newRow("the wake's sound for what was missed plays once")
+            << QList<Alarm>{repeating(dialog("Pills", 8, 0))}
+            << QStringList{"07:50:01", "sleep 09:00", "close", "playing"}
+            << QStringList{"sound Pills.wav", "away: Pills 8:00am", "playing"};
+    }
+
+    void ringSounds()
+    {
+        QFETCH(QList<Alarm>, alarms);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, seen);
+        Harness h(at(0, 6, 59, 50), settingsFor(alarms));
+        for (const QString &line : script)
+            h.run(line);
+        QCOMPARE(h.log, seen);
+        QCOMPARE(h.problems, QStringList());
+    }
+
+    // An alarm added in the editor repeats its sound and fades it in.
+    void aNewAlarmRepeatsAndFadesItsSound()
+    {
+        Harness h(at(0, 6, 59, 50), settingsFor({}));
+        const TAlarmSetting &draft = *h.clock.Alarms().Alarm(h.clock.AddDraft());
+        QVERIFY(draft.RepeatSound);
+        QCOMPARE(draft.SoundFadeIn, 30);
+        QCOMPARE(draft.SoundVolume, 100);
     }
 
     void rings()

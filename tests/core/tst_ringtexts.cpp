@@ -26,6 +26,38 @@ class tst_RingTexts : public QObject {
     Q_OBJECT
 
 private slots:
+    // Why a ring will not be heard: the output first, then the sound itself.
+    void noSound_data()
+    {
+        using Output = core::AudioFacts::Output;
+        QTest::addColumn<int>("output");
+        QTest::addColumn<bool>("themeSound");
+        QTest::addColumn<bool>("ownSound");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("heard") << int(Output::Audible) << true << true << QString();
+        QTest::newRow("heard: its own file, no theme sound") << int(Output::Audible) << false << true << QString();
+        QTest::newRow("heard: the theme sound stands in") << int(Output::Audible) << true << false << QString();
+        QTest::newRow("no file and no theme sound") << int(Output::Audible) << false << false
+                                                     << "No sound: no sound file, and the desktop's alarm sound is "
+                                                        "missing.";
+        QTest::newRow("no server") << int(Output::NoServer) << true << true << "No sound: no audio server is running.";
+        QTest::newRow("no device") << int(Output::NoDevice) << true << true
+                                   << "No sound: there is no audio output device.";
+        QTest::newRow("muted, and no theme sound either: the output is told")
+            << int(Output::Muted) << false << false << "No sound: the sound output is muted.";
+        QTest::newRow("zero volume") << int(Output::ZeroVolume) << true << true
+                                     << "No sound: the sound output is at zero volume.";
+    }
+
+    void noSound()
+    {
+        QFETCH(int, output);
+        QFETCH(bool, themeSound);
+        QFETCH(bool, ownSound);
+        QFETCH(QString, text);
+        QCOMPARE(core::NoSoundText({core::AudioFacts::Output(output), themeSound}, ownSound), text);
+    }
+
     void tip_data()
     {
         QTest::addColumn<bool>("any");

@@ -146,8 +146,13 @@ notice=$(wait_notify $'^0\tWhile you were away\t') || fail "the notice of missed
 field 3 "$notice" | grep -q 'Wake up.*(snoozed)' || fail "the notice does not list the missed snooze: $notice"
 [ "$(field 4 "$notice")" = "" ] || fail "the notice has actions: $notice"
 
-# 8:20: a sound alone is posted at once, with Close only.
-kettle=$(wait_notify $'\tZelk Alarm\tKettle\t' 300) || fail "the sound that rang alone was not posted"
+# 8:20: a sound alone is posted at once, with Close only; with no sound
+# server here, its body says under the message that nothing is heard.
+kettle=$(wait_notify $'\tZelk Alarm\tKettle(\\|No sound: [^\t]*)?\t' 300) || fail "the sound that rang alone was not posted"
+case $(field 3 "$kettle") in
+Kettle | "Kettle|No sound: no audio server is running.") ;;
+*) fail "the sound alone was posted with another text: $kettle" ;;
+esac
 [ "$(field 4 "$kettle")" = "close,Close" ] || fail "the sound alone was posted with other actions: $kettle"
 
 # The notice, closed, stays in the server's list; then the 8:20 ring shows,

@@ -2,7 +2,8 @@
 # On a 1366 x 768 screen at 144 dpi and more (the scale of the desktop and
 # of the fonts together, 2.25 here, made the dialog 1024 pixels high) the
 # preferences fit the screen, frame and all, their pages scrolling inside;
-# at 144 dpi alone they fit as designed. Each at the scale given.
+# at 144 dpi alone they fit, as wide as designed but for a scroll bar. Each
+# at the scale given.
 source "$(dirname "$0")/lib.sh"
 
 SCREEN_SIZE=1366x768 start_x
@@ -30,7 +31,11 @@ fits() {
 }
 
 fits 1.5 ""
-[ "$PREFS_WIDTH" = $((427 * 3 / 2 + 1)) ] || [ "$PREFS_WIDTH" = $((427 * 3 / 2)) ] ||
+# As designed in width; the editor's sound and wake rows make the pages a
+# little taller than 768 pixels hold at this scale, so they scroll, with the
+# scroll bar beside them and nothing else wider.
+designed=$((427 * 3 / 2))
+[ "$PREFS_WIDTH" -ge "$designed" ] && [ "$PREFS_WIDTH" -le $((designed + 30)) ] ||
     fail "at 144 dpi alone the preferences are not as designed: $PREFS_WIDTH wide"
 fits 1.5 144
 echo "PASS"

@@ -10,7 +10,8 @@
 //   sni_host SERVICE PATH menu         prints the menu's object path, then each
 //                                      item: label, a tab, "on" or "off"
 //                                      (enabled), a tab, the toggle state (-1:
-//                                      none); a separator as "-"
+//                                      none); a separator as "-", a hidden
+//                                      item not at all
 //   sni_host SERVICE PATH click LABEL  clicks the item with that label
 //
 // It ends with status 1 and a message when the item does not answer as the
@@ -206,6 +207,9 @@ int main(int argc, char **argv)
         if (menuPath == QLatin1String("/NO_DBUSMENU"))
             return 0;
         for (const Item &item : readMenu(service, menuPath)) {
+            // A hidden item is not drawn, as a host does not draw it.
+            if (!item.properties.value(QStringLiteral("visible"), true).toBool())
+                continue;
             if (item.properties.value(QStringLiteral("type")).toString() == QLatin1String("separator")) {
                 std::printf("-\n");
                 continue;

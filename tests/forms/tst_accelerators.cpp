@@ -127,6 +127,12 @@ private slots:
         QTest::newRow("the clock window") << Scopes([](Windows &w) { return pagesOf(w.main.get()); });
         QTest::newRow("the clock window's menu (also the notification area's)")
             << Scopes([](Windows &w) { return QList<QStringList>{captionsOf(w.main->MN_Main)}; });
+        QTest::newRow("the menu while a sound plays")
+            << Scopes([](Windows &w) {
+                   w.main->StopSound1->setVisible(true);
+                   const QStringList captions = captionsOf(w.main->MN_Main);
+                   return captions.contains("S&top Sound") ? QList<QStringList>{captions} : QList<QStringList>{};
+               });
         QTest::newRow("the preferences, each page")
             << Scopes([](Windows &w) { return pagesOf(&shownSettings(*w.main)); });
         QTest::newRow("the alarm dialog") << Scopes([](Windows &w) { return pagesOf(w.alarm.get()); });

@@ -229,7 +229,9 @@ private slots:
         for (int i = 0; i < list->childCount(); ++i) {
             QAccessibleInterface *item = list->child(i);
             QVERIFY(item);
-            if (item->role() == QAccessible::Separator)
+            // A separator, or an item hidden until it applies (Stop Sound):
+            // not among those a reader reads out.
+            if (item->role() == QAccessible::Separator || item->state().invisible)
                 continue;
             QCOMPARE(item->parent(), list);
             QCOMPARE(list->indexOfChild(item), i);

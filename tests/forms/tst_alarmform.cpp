@@ -111,6 +111,7 @@ struct AlarmFields {
     int dismiss = 0;
     std::string picture = (DataDir + "/pictures/sample.png").toStdString();
     bool snoozed = false; // the delivery is the ring of a snooze
+    bool sound = false;   // Play Sound, with no file: the desktop's sound
 };
 
 using Setup = std::function<void(AlarmFields &)>;
@@ -254,6 +255,7 @@ private:
         alarm->Dismiss = fields.dismiss;
         alarm->SetPicture(fields.picture);
         alarm->ShowDialog = true;
+        alarm->PlaySound = fields.sound;
         const int index = m_clock->AddAlarm(std::move(alarm), true);
         m_clock->TestAlarm(index); // due a millisecond before the instant
         m_time->Set(instant);
@@ -535,6 +537,50 @@ private slots:
         // Snooze is offered for every ring, a snooze's own included.
         QVERIFY(form().BT_Snooze->isVisible());
         endShowing();
+    }
+
+    // A ring whose sound will not be heard says so in one line, as the
+    // clock words it; the line comes and goes as what can be heard changes
+    // while the dialog is out.
+    void aRingThatCannotBeHeardSaysSo_data()
+    {
+        using Output = core::AudioFacts::Output;
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<int>("output");
+        QTest::addColumn<bool>("themeSound");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("heard") << true << int(Output::Audible) << true << "";
+        QTest::newRow("muted") << true << int(Output::Muted) << true << "No sound: the sound output is muted.";
+        QTest::newRow("no audio server") << true << int(Output::NoServer) << true
+                                         << "No sound: no audio server is running.";
+        QTest::newRow("no file, no theme sound")
+            << true << int(Output::Audible) << false
+            << "No sound: no sound file, and the desktop's alarm sound is missing.";
+        QTest::newRow("no sound asked for: nothing said") << false << int(Output::Muted) << false << "";
+    }
+
+    void aRingThatCannotBeHeardSaysSo()
+    {
+        QFETCH(bool, sound);
+        QFETCH(int, output);
+        QFETCH(bool, themeSound);
+        QFETCH(QString, line);
+        const core::AudioFacts facts{core::AudioFacts::Output(output), themeSound};
+        AlarmFields fields;
+        fields.sound = sound;
+        m_clock->SetAudioFacts(facts);
+        showAt(at(0, 7, 0), fields);
+        QCOMPARE(form().LB_NoSound->text(), line);
+        QCOMPARE(form().LB_NoSound->isVisible(), !line.isEmpty());
+        // Heard again while it is out, then not.
+        m_clock->SetAudioFacts({});
+        QCOMPARE(form().LB_NoSound->text(), QString());
+        QVERIFY(!form().LB_NoSound->isVisible());
+        m_clock->SetAudioFacts(facts);
+        QCOMPARE(form().LB_NoSound->text(), line);
+        QVERIFY(form().rect().contains(form().LB_NoSound->geometry().translated(form().pImage->pos())));
+        endShowing();
+        m_clock->SetAudioFacts({});
     }
 
     // -----------------------------------------------------------------

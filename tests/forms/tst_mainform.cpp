@@ -358,6 +358,32 @@ private slots:
         QCOMPARE(m_clock->Alarms().Alarm(0)->NextTime, at(1, 7, 0));
     }
 
+    // Stop Sound is in the menu only while a ring's sound plays, and ends
+    // that sound; a repeating sound that ends with its ring takes it away too.
+    void stopSoundIsThereWhileASoundPlays()
+    {
+        start(OneAlarm + "PlaySound=1\r\nRepeatSound=1\r\n");
+        QStringList stops;
+        connect(m_clock.get(), &core::AlarmClock::soundStopped, this, [&stops] { stops << "stop"; });
+        QVERIFY(!m_main->StopSound1->isVisible());
+        m_time->Set(at(0, 7, 0, 1));
+        m_clock->Tick();
+        QVERIFY(m_main->StopSound1->isVisible());
+        m_main->StopSound1->trigger();
+        QCOMPARE(stops, QStringList{"stop"});
+        QVERIFY(!m_main->StopSound1->isVisible());
+        QVERIFY(m_clock->Showing()); // the dialog stays
+
+        QCOMPARE(m_clock->Dismiss(m_clock->Showing()->Id), QString());
+        QCOMPARE(stops, QStringList{"stop"}); // nothing left to stop
+        m_time->Set(at(1, 7, 0, 1));
+        m_clock->Tick();
+        QVERIFY(m_main->StopSound1->isVisible());
+        QCOMPARE(m_clock->Dismiss(m_clock->Showing()->Id), QString());
+        QCOMPARE(stops, (QStringList{"stop", "stop"}));
+        QVERIFY(!m_main->StopSound1->isVisible());
+    }
+
     void snoozeFromTheDialogTakesTheOptionsLength()
     {
         start();

@@ -1509,7 +1509,12 @@ private slots:
         QCOMPARE(p.editor->DL_SelectPicture.QtFilters(),
                  (QStringList{"All Pictures (*.gif *.jpg *.jpeg *.png *.wmf *.emf *.ico *.bmp)",
                               "JPeg Images (*.jpg *.jpeg)", "PNG Images (*.png)", "Bitmap Images (*.bmp)"}));
-        QCOMPARE(p.editor->DL_SelectSound.Filter, QString("Wave Files|*.wav"));
+        QCOMPARE(p.editor->DL_SelectSound.Filter,
+                 QString("Sound Files (*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3)|*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3|"
+                         "Wave Files (*.wav)|*.wav|All Files (*)|*"));
+        QCOMPARE(p.editor->DL_SelectSound.QtFilters(),
+                 (QStringList{"Sound Files (*.wav *.flac *.ogg *.oga *.opus *.mp3)", "Wave Files (*.wav)",
+                              "All Files (*)"}));
     }
 
     // The first filter shows every fixture picture the program can show.
@@ -1740,14 +1745,44 @@ private slots:
         QCOMPARE(m_errors.size(), errors);
     }
 
+    // How the sound plays: loaded into the editor and saved from it; a new
+    // alarm starts repeating its sound with a fade-in.
+    void theSoundsFieldsAreEditedAndSaved()
+    {
+        Prefs &p = openEmpty();
+        auto alarm = single(9, 0);
+        alarm->SoundVolume = 40;
+        alarm->SoundFadeIn = 12;
+        p.page->SetSelectedIndex(p.add(std::move(alarm)));
+        QVERIFY(p.showActive());
+        p.page->aEditExecute();
+        QVERIFY(!p.editor->CB_RepeatSound->isChecked());
+        QCOMPARE(p.editor->ED_Volume->text(), QString("40"));
+        QCOMPARE(p.editor->ED_FadeIn->text(), QString("12"));
+        p.editor->CB_RepeatSound->setChecked(true);
+        p.editor->UD_Volume->SetPosition(75);
+        p.editor->UD_FadeIn->SetPosition(0);
+        p.click("BT_Save");
+        const zelk::TAlarmSetting &saved = *p.clock.Alarms().Alarm(0);
+        QVERIFY(saved.RepeatSound);
+        QCOMPARE(saved.SoundVolume, 75);
+        QCOMPARE(saved.SoundFadeIn, 0);
+
+        QTest::keyClick(p.page->lbAlarms, Qt::Key_Insert);
+        QVERIFY(p.onEditor());
+        QVERIFY(p.editor->CB_RepeatSound->isChecked());
+        QCOMPARE(p.editor->ED_Volume->text(), QString("100"));
+        QCOMPARE(p.editor->ED_FadeIn->text(), QString("30"));
+    }
+
     void soundChooserAndPlay()
     {
         Prefs &p = openEmpty();
         p.page->SetSelectedIndex(p.add(single(9, 0)));
         p.page->aEditExecute();
         TOpenDialog::SetChooser([](const TOpenDialog &dialog) {
-            return dialog.Filter == "Wave Files|*.wav" ? std::optional<QString>(DataDir + "/roundtrip.ini")
-                                                       : std::nullopt;
+            return dialog.Filter == TAlarmDetailPage::SoundFilter ? std::optional<QString>(DataDir + "/roundtrip.ini")
+                                                                   : std::nullopt;
         });
         p.click("SB_ChooseSound");
         QCOMPARE(p.editor->ED_Sound->text(), DataDir + "/roundtrip.ini");
@@ -2257,7 +2292,8 @@ private slots:
                            "CB_Tuesday",   "CB_Wednesday",     "CB_Thursday", "CB_Friday",      "CB_Saturday",
                            "CB_Sunday",    "CB_Dialog",        "ED_Message",  "CB_Dismiss",     "ED_Dismiss",
                            "ePicture",     "SB_ChoosePicture", "CB_Sound",    "ED_Sound",       "SB_ChooseSound",
-                           "BT_PlaySound", "CB_WakeComputer",  "BT_Save",     "BT_Revert",      "BT_Cancel"};
+                           "BT_PlaySound", "CB_RepeatSound",   "ED_Volume",   "ED_FadeIn",      "CB_WakeComputer",
+                           "BT_Save",      "BT_Revert",        "BT_Cancel"};
     }
 
     void tabOrder()
@@ -2397,8 +2433,8 @@ private slots:
             QVERIFY2(head->y() > static_cast<QWidget *>(head->parent())->contentsRect().top(),
                      qPrintable(head->objectName()));
         QVERIFY(p.editor->CB_Repeating->autoFillBackground()); // it hides the line it stands in
-        // The editor's wake row below the sound adds its height.
-        QCOMPARE(p.dialog->size(), QSize(427, 467));
+        // The editor's sound row and its wake row below the sound add their heights.
+        QCOMPARE(p.dialog->size(), QSize(427, 495));
     }
 
     // In a style that takes more room, the boxes show their widest text

@@ -110,6 +110,7 @@ TEST_P(OptionsRead, AsThePreferencesControlsTakeThem)
     EXPECT_EQ(read.WaitTimeSeconds, c.expected.WaitTimeSeconds);
     EXPECT_EQ(read.Snooze, c.expected.Snooze);
     EXPECT_EQ(read.NotifyDesktop, c.expected.NotifyDesktop);
+    EXPECT_EQ(read.RingMinutes, c.expected.RingMinutes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"desktop notifications off", "[Application]\nNotifyDesktop=0\n",
                     options([](ApplicationOptions &o) { o.NotifyDesktop = false; })},
         OptionsCase{"desktop notifications that are no number stay on", "[Application]\nNotifyDesktop=off\n", {}},
+        OptionsCase{"ring for 1 and 60 are kept", "[Application]\nRingMinutes=60\n",
+                    options([](ApplicationOptions &o) { o.RingMinutes = 60; })},
+        OptionsCase{"ring for 1", "[Application]\nRingMinutes=1\n",
+                    options([](ApplicationOptions &o) { o.RingMinutes = 1; })},
+        OptionsCase{"ring for 0 is 1", "[Application]\nRingMinutes=0\n",
+                    options([](ApplicationOptions &o) { o.RingMinutes = 1; })},
+        OptionsCase{"ring for 61 is 60", "[Application]\nRingMinutes=61\n",
+                    options([](ApplicationOptions &o) { o.RingMinutes = 60; })},
+        OptionsCase{"a ring length that is no number keeps its default", "[Application]\nRingMinutes=long\n", {}},
         OptionsCase{"options in another section are not read", "[Clock]\nWaitTimeSeconds=9\nSnooze=20\n", {}}));
 
 // ---------------------------------------------------------------------------
@@ -487,6 +497,107 @@ TEST_F(SavedFile, NotifyDesktopOnlyWhenOffOrThere)
         const TAlarmList none;
         SaveSettings(ini, options, none);
         EXPECT_EQ(ini.Text(), crlf(row.written)) << row.name;
+    }
+}
+
+// RingMinutes, like Snooze, is written when it is not the default, or when the
+// file has the key.
+TEST_F(SavedFile, RingMinutesOnlyWhenChangedOrThere)
+{
+    const struct {
+        const char *name;
+        const char *text;
+        int minutes;
+        const char *written;
+    } rows[] = {
+        {"the default, not in the file", "[Application]\nAlarmCount=0\n", 5,
+         "[Application]\nAlarmCount=0\nApplicationCaption=1\nWindowCaption=1\nAlarmInFront=1\nAlarmAgressive=1\n"
+         "MinimizeToTray=1\nWaitTime=1\nWaitTimeSeconds=3\n\n"},
+        {"changed, not in the file, after the snooze", "[Application]\nAlarmCount=0\n", 20,
+         "[Application]\nAlarmCount=0\nApplicationCaption=1\nWindowCaption=1\nAlarmInFront=1\nAlarmAgressive=1\n"
+         "MinimizeToTray=1\nWaitTime=1\nWaitTimeSeconds=3\nRingMinutes=20\n\n"},
+        {"back to the default, in the file", "[Application]\nringminutes=30\nAlarmCount=0\n", 5,
+         "[Application]\nRingMinutes=5\nAlarmCount=0\nApplicationCaption=1\nWindowCaption=1\nAlarmInFront=1\n"
+         "AlarmAgressive=1\nMinimizeToTray=1\nWaitTime=1\nWaitTimeSeconds=3\n\n"},
+        {"out of range in the file, written as read", "[Application]\nAlarmCount=0\nRingMinutes=90\n", 0,
+         "[Application]\nAlarmCount=0\nRingMinutes=60\nApplicationCaption=1\nWindowCaption=1\nAlarmInFront=1\n"
+         "AlarmAgressive=1\nMinimizeToTray=1\nWaitTime=1\nWaitTimeSeconds=3\n\n"},
+    };
+    for (const auto &row : rows) {
+        TMemIniFile ini{std::string()};
+        ini.SetText(crlf(row.text));
+        ApplicationOptions options = LoadSettings(ini).Options;
+        if (row.minutes)
+            options.RingMinutes = row.minutes;
+        const TAlarmList none;
+        SaveSettings(ini, options, none);
+        EXPECT_EQ(ini.Text(), crlf(row.written)) << row.name;
+    }
+}
+
+// An alarm's sound keys: read with their bounds (a value outside them is the
+// nearer bound, and the first such value is reported), and written after the
+// alarm's other keys only when not the default or already in the section.
+TEST_F(SavedFile, AnAlarmsSoundKeys)
+{
+    SetNow(At(Mon, 7, 50));
+    const std::string keys = "StartHour=8\nStartMinute=0\nEndHour=8\nEndMinute=0\nRepeating=1\nInterval=15\n"
+                             "Message=Alarm\nDismiss=120\nPicture=Alarm.bmp\nAutoDismiss=0\nOnMonday=1\n"
+                             "OnTuesday=1\nOnWednesday=1\nOnThursday=1\nOnFriday=1\nOnSaturday=0\nOnSunday=0\n"
+                             "PlaySound=0\nShowDialog=1\nSoundFile=\n";
+    const struct {
+        const char *name;
+        std::string section; // of Alarm.1, after its twenty keys
+        bool repeat;
+        int volume, fade;
+        const char *problem;
+        std::string written; // the section's keys after the twenty
+    } rows[] = {
+        {"none: one play at full volume, at once, nothing written", "", false, 100, 0, "", ""},
+        {"every key", "RepeatSound=1\nSoundVolume=40\nSoundFadeIn=30\n", true, 40, 30, "",
+         "RepeatSound=1\nSoundVolume=40\nSoundFadeIn=30\n"},
+        {"defaults in the file stay", "RepeatSound=0\nSoundVolume=100\nSoundFadeIn=0\n", false, 100, 0, "",
+         "RepeatSound=0\nSoundVolume=100\nSoundFadeIn=0\n"},
+        {"written in their order", "SoundFadeIn=5\nRepeatSound=1\n", true, 100, 5, "",
+         "SoundFadeIn=5\nRepeatSound=1\n"},
+        {"the bounds are kept", "SoundVolume=1\nSoundFadeIn=300\n", false, 1, 300, "",
+         "SoundVolume=1\nSoundFadeIn=300\n"},
+        {"volume 0 is 1", "SoundVolume=0\n", false, 1, 0,
+         "The sound volume in section \"Alarm.1\", key \"SoundVolume\", is 0; it can be 1 to 100 percent, so that "
+         "alarm plays at 1 percent.",
+         "SoundVolume=1\n"},
+        {"volume 250 is 100", "SoundVolume=250\n", false, 100, 0,
+         "The sound volume in section \"Alarm.1\", key \"SoundVolume\", is 250; it can be 1 to 100 percent, so "
+         "that alarm plays at 100 percent.",
+         "SoundVolume=100\n"},
+        {"a negative fade-in is 0", "SoundFadeIn=-4\n", false, 100, 0,
+         "The fade-in in section \"Alarm.1\", key \"SoundFadeIn\", is -4; it can be 0 to 300 seconds, so that "
+         "alarm fades in over 0 seconds.",
+         "SoundFadeIn=0\n"},
+        {"fade-in 301 is 300", "SoundFadeIn=301\n", false, 100, 300,
+         "The fade-in in section \"Alarm.1\", key \"SoundFadeIn\", is 301; it can be 0 to 300 seconds, so that "
+         "alarm fades in over 300 seconds.",
+         "SoundFadeIn=300\n"},
+        {"values that are no number keep their defaults", "RepeatSound=yes\nSoundVolume=loud\n", false, 100, 0, "",
+         "RepeatSound=0\nSoundVolume=100\n"},
+    };
+    for (const auto &row : rows) {
+        TMemIniFile ini{std::string()};
+        ini.SetText(crlf("[Application]\nAlarmCount=1\n[Alarm.1]\n" + keys + row.section));
+        LoadedSettings loaded = LoadSettings(ini);
+        ASSERT_EQ(loaded.Alarms.size(), 1u) << row.name;
+        const TAlarmSetting &alarm = *loaded.Alarms.front().alarm;
+        EXPECT_EQ(alarm.RepeatSound, row.repeat) << row.name;
+        EXPECT_EQ(alarm.SoundVolume, row.volume) << row.name;
+        EXPECT_EQ(alarm.SoundFadeIn, row.fade) << row.name;
+        EXPECT_EQ(loaded.Problems, *row.problem ? std::vector<std::string>{row.problem} : std::vector<std::string>{})
+            << row.name;
+        startAndExit(ini);
+        const std::string text = ini.Text();
+        const std::string head = crlf("[Alarm.1]\n" + keys);
+        const std::size_t at = text.find(head);
+        ASSERT_NE(at, std::string::npos) << row.name;
+        EXPECT_EQ(text.substr(at + head.size()), crlf(row.written + "\n")) << row.name;
     }
 }
 
