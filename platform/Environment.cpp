@@ -158,4 +158,12 @@ QIcon ProgramIcon()
     return QIcon(new ProgramIconEngine);
 }
 
+QIcon ButtonPicture(const QString &name)
+{
+    QIcon icon;
+    for (int side : {16, 24, 32})
+        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(side), QSize(side, side));
+    return icon;
+}
+
 } // namespace platform
