@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cstdlib>
+#include <functional>
 
 namespace core {
 
@@ -25,6 +26,26 @@ std::optional<int64_t> readUtc(const zelk::TMemIniFile &file, const std::string 
     if (text.empty() || *end)
         return std::nullopt;
     return value;
+}
+
+// Of everything TAlarmSetting::SaveToIni writes; alarms that differ in it
+// have different digests but for a collision a 64-bit hash makes unlikely.
+std::size_t digestOf(const TAlarmSetting &alarm)
+{
+    std::size_t digest = 0;
+    auto add = [&digest](std::size_t value) { digest = (digest ^ value) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL; };
+    add(std::hash<double>()(alarm.StartTime));
+    add(std::hash<double>()(alarm.EndTime));
+    add(std::size_t(alarm.Interval));
+    add(std::size_t(alarm.Dismiss));
+    add(std::size_t(alarm.Days));
+    add(std::size_t(alarm.Repeating) | std::size_t(alarm.AutoDismiss) << 1 | std::size_t(alarm.PlaySound) << 2 |
+        std::size_t(alarm.ShowDialog) << 3 | std::size_t(alarm.WakeComputer) << 4);
+    for (const std::string *text : {&alarm.Message, &alarm.Picture, &alarm.SoundFile}) {
+        add(text->size());
+        add(std::hash<std::string>()(*text));
+    }
+    return digest;
 }
 
 } // namespace
@@ -66,17 +87,29 @@ std::optional<RunMark::Kept> RunMark::Read(const zelk::TAlarmList &alarms) const
 
 void RunMark::Write(int64_t handledUtcMs, const zelk::TAlarmList &alarms, const std::vector<NextRing> &next) const
 {
-    // Made anew: nothing of the old file is read.
-    zelk::TMemIniFile file(zelk::TMemIniFile::FileContent(), m_file);
-    file.WriteString(MarkSection, "HandledUtc", std::to_string(handledUtcMs));
+    // Made anew: nothing of the old file is read. The text is the one a
+    // store written section by section would give.
+    std::string text = std::string("[") + MarkSection + "]\r\nHandledUtc=" + std::to_string(handledUtcMs) + "\r\n\r\n";
+    m_keys.resize(std::size_t(alarms.Count()));
     int number = 0;
     for (const NextRing &ring : next) {
-        const std::string section = NextSectionPrefix + std::to_string(++number);
-        file.WriteString(section, "NextUtc", std::to_string(ring.UtcMs));
-        alarms.Alarm(ring.Index)->SaveToIni(file, section);
+        const TAlarmSetting &alarm = *alarms.Alarm(ring.Index);
+        Keys &keys = m_keys[std::size_t(ring.Index)];
+        const std::size_t digest = digestOf(alarm);
+        if (keys.Lines.empty() || keys.Digest != digest) {
+            zelk::TMemIniFile store{std::string()};
+            alarm.SaveToIni(store, NextSectionPrefix);
+            const std::string made = store.Text();
+            // Without the section's name line.
+            keys.Lines = made.substr(made.find('\n') + 1);
+            keys.Digest = digest;
+        }
+        text += std::string("[") + NextSectionPrefix + std::to_string(++number) +
+                "]\r\nNextUtc=" + std::to_string(ring.UtcMs) + "\r\n";
+        text += keys.Lines;
     }
     QDir().mkpath(QFileInfo(toQ(m_file)).path());
-    file.UpdateFile();
+    zelk::TMemIniFile(zelk::TMemIniFile::FileContent(), m_file).UpdateFile(text);
 }
 
 } // namespace core

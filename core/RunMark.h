@@ -13,6 +13,7 @@
 #include "Ring.h"
 #include "TAlarmList.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,14 @@ public:
 
 private:
     std::string m_file;
+    // Each alarm's keys as the mark holds them, by its index in the list, and
+    // a digest of what they were made from: a minute's mark of many alarms
+    // then makes only the keys of the alarms that changed.
+    struct Keys {
+        std::size_t Digest = 0;
+        std::string Lines;
+    };
+    mutable std::vector<Keys> m_keys;
 };
 
 } // namespace core

@@ -68,9 +68,9 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     font.setPixelSize(9);
     setFont(font);
 
-    aSettings = new QAction(QIcon(":/icons/settings.svg"), QString(), this);
+    aSettings = new QAction(platform::ButtonPicture("settings"), QString(), this);
     aSettings->setObjectName("aSettings");
-    aReset = new QAction(QIcon(":/icons/reset.svg"), "Reset", this);
+    aReset = new QAction(platform::ButtonPicture("reset"), "Reset", this);
     aReset->setObjectName("aReset");
     aReset->setToolTip("Reset Alarm");
 

@@ -539,6 +539,11 @@ std::vector<std::string> TMemIniFile::SectionNames() const
 
 void TMemIniFile::UpdateFile()
 {
+    UpdateFile(Text());
+}
+
+void TMemIniFile::UpdateFile(const std::string &text)
+{
     auto fail = [this](int error) { throw EFCreateError(FileCreateMessage(m_fileName, SystemReason(error))); };
 
     const std::string target = saveTarget(m_fileName);
@@ -552,7 +557,6 @@ void TMemIniFile::UpdateFile()
     if (exists && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0))
         fail((old.st_mode & 0222) == 0 ? EACCES : errno);
 
-    const std::string text = Text();
     // A folder whose mode lets nobody make a file in it is read-only, also
     // to root, who could.
     struct stat folderInfo;

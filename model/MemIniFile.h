@@ -101,6 +101,9 @@ public:
     // is done; else it is left alone too. Failure raises EFCreateError
     // ("Cannot create file "<absolute path>". <reason>").
     void UpdateFile();
+    // Writes an INI text over the file, as UpdateFile writes the store's
+    // own, for a writer that puts the text together itself.
+    void UpdateFile(const std::string &text);
 
     // Where a save that can only write the file in place keeps the old file
     // meanwhile (a file of its own, in a folder made when needed); empty:

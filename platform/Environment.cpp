@@ -3,6 +3,7 @@
 #include "DateTime.h"
 #include "Text.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +13,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <utility>
 
 namespace platform {
 
@@ -151,11 +155,78 @@ private:
     std::map<int, QPixmap> m_drawn;
 };
 
+// A button glyph drawn at build time, decoded when first drawn, as
+// ProgramIconEngine does and for the same reason. A disabled or active
+// button gets what the style makes of it, as from the SVG icon engine.
+class ButtonPictureEngine final : public QIconEngine {
+public:
+    explicit ButtonPictureEngine(QString name)
+        : m_name(std::move(name))
+    {}
+    QIconEngine *clone() const override { return new ButtonPictureEngine(*this); }
+    QString key() const override { return QStringLiteral("zelk-button"); }
+
+    QList<QSize> availableSizes(QIcon::Mode = QIcon::Normal, QIcon::State = QIcon::Off) override
+    {
+        QList<QSize> sizes;
+        for (int side : Sides)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int wanted = std::min(size.width(), size.height());
+        int side = Sides[std::size(Sides) - 1];
+        for (int s : Sides)
+            if (s >= wanted) {
+                side = s;
+                break;
+            }
+        QPixmap &drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn.load(QStringLiteral(":/icons/%1-%2.png").arg(m_name).arg(side), "PNG");
+        QPixmap shown = side == wanted || drawn.isNull()
+                            ? drawn
+                            : drawn.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, shown, &option);
+            if (!generated.isNull())
+                shown = generated;
+        }
+        return shown;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+private:
+    static constexpr int Sides[] = {16, 24, 32};
+    QString m_name;
+    std::map<int, QPixmap> m_drawn;
+};
+
 } // namespace
 
 QIcon ProgramIcon()
 {
     return QIcon(new ProgramIconEngine);
+}
+
+QIcon ButtonPicture(const QString &name)
+{
+    return QIcon(new ButtonPictureEngine(name));
 }
 
 } // namespace platform

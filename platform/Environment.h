@@ -19,6 +19,10 @@ void InstallFontSubstitutes();
 // The program's icon at the sizes the desktop asks for, from the resources,
 // each size decoded when it is first drawn.
 QIcon ProgramIcon();
+// A 16-pixel button glyph of the resources that was drawn at build time
+// (:/icons/NAME-SIDE.png at 1x, 1.5x and 2x), so that showing it needs no
+// SVG engine.
+QIcon ButtonPicture(const QString &name);
 
 // The program's own state, which is not a setting ($XDG_STATE_HOME, else
 // ~/.local/state, then zelk-alarm): the snoozes that are pending, the mark

@@ -98,6 +98,67 @@ private slots:
         }
         QCOMPARE(indexes, found);
     }
+
+    // A mark written again after an alarm changed holds the alarm as it is
+    // now, in the text a store written section by section gives.
+    void aMarkWrittenAgainHoldsTheAlarmAsItIsNow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("message") << "message";
+        QTest::newRow("interval") << "interval";
+        QTest::newRow("start") << "start";
+        QTest::newRow("days") << "days";
+        QTest::newRow("sound file") << "sound";
+        QTest::newRow("wakes the computer") << "wake";
+        QTest::newRow("another alarm at its place") << "replaced";
+    }
+
+    void aMarkWrittenAgainHoldsTheAlarmAsItIsNow()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        const std::string path = (dir.path() + "/mark.ini").toStdString();
+        RunMark mark;
+        mark.SetFile(path);
+        TAlarmList alarms;
+        for (const auto &[message, interval] : {std::pair{"A", 15}, {"B", 5}})
+            alarms.SetChecked(alarms.Add(every(message, interval)), true);
+        mark.Write(1000, alarms, {{0, 2000}, {1, 3000}});
+
+        TAlarmSetting &changed = *alarms.Alarm(1);
+        if (change == "message")
+            changed.Message = "B2";
+        if (change == "interval")
+            changed.SetInterval(7);
+        if (change == "start")
+            changed.SetStartTime(EncodeTime(9, 30, 0, 0));
+        if (change == "days")
+            changed.SetDays(changed.Days & ~TDays(1));
+        if (change == "sound")
+            changed.SoundFile = "/tmp/bell.wav";
+        if (change == "wake")
+            changed.WakeComputer = true;
+        if (change == "replaced") {
+            alarms.Remove(0);
+            alarms.SetChecked(alarms.Add(every("C", 30)), true);
+        }
+        mark.Write(5000, alarms, {{0, 6000}, {1, 7000}});
+
+        TMemIniFile expected{std::string()};
+        expected.WriteString("Mark", "HandledUtc", "5000");
+        for (int i : {0, 1}) {
+            const std::string section = "Next." + std::to_string(i + 1);
+            expected.WriteString(section, "NextUtc", std::to_string(6000 + 1000 * i));
+            alarms.Alarm(i)->SaveToIni(expected, section);
+        }
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), expected.Text());
+        const std::optional<RunMark::Kept> kept = mark.Read(alarms);
+        QVERIFY(kept);
+        QCOMPARE(kept->Next.size(), std::size_t(2));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_RunMark)
