@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -40,7 +41,10 @@ std::size_t digestOf(const TAlarmSetting &alarm)
     add(std::size_t(alarm.Dismiss));
     add(std::size_t(alarm.Days));
     add(std::size_t(alarm.Repeating) | std::size_t(alarm.AutoDismiss) << 1 | std::size_t(alarm.PlaySound) << 2 |
-        std::size_t(alarm.ShowDialog) << 3 | std::size_t(alarm.WakeComputer) << 4);
+        std::size_t(alarm.ShowDialog) << 3 | std::size_t(alarm.WakeComputer) << 4 |
+        std::size_t(alarm.RepeatSound) << 5);
+    add(std::size_t(alarm.SoundVolume));
+    add(std::size_t(alarm.SoundFadeIn));
     for (const std::string *text : {&alarm.Message, &alarm.Picture, &alarm.SoundFile}) {
         add(text->size());
         add(std::hash<std::string>()(*text));
@@ -49,6 +53,20 @@ std::size_t digestOf(const TAlarmSetting &alarm)
 }
 
 } // namespace
+
+std::string RunMark::KeysDigest(const TAlarmSetting &alarm)
+{
+    // FNV-1a over the keys as the settings file holds them: the same on
+    // every machine and in every build, unlike std::hash.
+    uint64_t digest = 0xcbf29ce484222325ULL;
+    for (const char c : AlarmKeys(alarm)) {
+        digest ^= uint64_t(static_cast<unsigned char>(c));
+        digest *= 0x100000001b3ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    return text;
+}
 
 std::optional<RunMark::Kept> RunMark::Read(const zelk::TAlarmList &alarms) const
 {
@@ -67,14 +85,12 @@ std::optional<RunMark::Kept> RunMark::Read(const zelk::TAlarmList &alarms) const
         if (section.rfind(NextSectionPrefix, 0) != 0)
             continue;
         const std::optional<int64_t> next = readUtc(file, section, "NextUtc");
-        if (!next)
+        const std::string keys = file.ReadString(section, "Keys", std::string());
+        if (!next || keys.empty())
             continue;
-        TAlarmSetting alarm;
-        alarm.LoadFromIniLenient(file, section);
-        const std::string keys = AlarmKeys(alarm);
         if (listKeys.empty())
             for (int i = 0; i < alarms.Count(); ++i)
-                listKeys.push_back(alarms.Alarm(i)->Repeating ? AlarmKeys(*alarms.Alarm(i)) : std::string());
+                listKeys.push_back(alarms.Alarm(i)->Repeating ? KeysDigest(*alarms.Alarm(i)) : std::string());
         for (int i = 0; i < alarms.Count(); ++i)
             if (!taken[std::size_t(i)] && alarms.Checked(i) && listKeys[std::size_t(i)] == keys) {
                 taken[std::size_t(i)] = true;
@@ -88,7 +104,9 @@ std::optional<RunMark::Kept> RunMark::Read(const zelk::TAlarmList &alarms) const
 void RunMark::Write(int64_t handledUtcMs, const zelk::TAlarmList &alarms, const std::vector<NextRing> &next) const
 {
     // Made anew: nothing of the old file is read. The text is the one a
-    // store written section by section would give.
+    // store written section by section would give. Each ring names its
+    // alarm by a digest of the alarm's keys, so that a minute's mark of many
+    // alarms stays small.
     std::string text = std::string("[") + MarkSection + "]\r\nHandledUtc=" + std::to_string(handledUtcMs) + "\r\n\r\n";
     m_keys.resize(std::size_t(alarms.Count()));
     int number = 0;
@@ -96,17 +114,12 @@ void RunMark::Write(int64_t handledUtcMs, const zelk::TAlarmList &alarms, const 
         const TAlarmSetting &alarm = *alarms.Alarm(ring.Index);
         Keys &keys = m_keys[std::size_t(ring.Index)];
         const std::size_t digest = digestOf(alarm);
-        if (keys.Lines.empty() || keys.Digest != digest) {
-            zelk::TMemIniFile store{std::string()};
-            alarm.SaveToIni(store, NextSectionPrefix);
-            const std::string made = store.Text();
-            // Without the section's name line.
-            keys.Lines = made.substr(made.find('\n') + 1);
+        if (keys.Text.empty() || keys.Digest != digest) {
+            keys.Text = KeysDigest(alarm);
             keys.Digest = digest;
         }
         text += std::string("[") + NextSectionPrefix + std::to_string(++number) +
-                "]\r\nNextUtc=" + std::to_string(ring.UtcMs) + "\r\n";
-        text += keys.Lines;
+                "]\r\nNextUtc=" + std::to_string(ring.UtcMs) + "\r\nKeys=" + keys.Text + "\r\n\r\n";
     }
     QDir().mkpath(QFileInfo(toQ(m_file)).path());
     zelk::TMemIniFile(zelk::TMemIniFile::FileContent(), m_file).UpdateFile(text);

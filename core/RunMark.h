@@ -4,8 +4,10 @@
 // due while nobody ran it: the instant (UTC) up to which every ring was rung
 // or listed, and the next ring of each enabled repeating alarm, so that a
 // start inside the alarm's window keeps its step instead of counting an
-// interval from the start. A kept ring finds its alarm by the alarm's keys
-// as the settings file holds them, as a kept snooze does.
+// interval from the start. A kept ring finds its alarm by a digest of the
+// alarm's keys as the settings file holds them (a kept snooze finds its
+// alarm by the keys themselves; the mark, written every minute for every
+// repeating alarm, keeps only their digest).
 //
 // It takes the alarm list as a value and returns what the file said; the
 // alarm clock decides what follows.
@@ -48,14 +50,18 @@ public:
     // errors.
     void Write(int64_t handledUtcMs, const zelk::TAlarmList &alarms, const std::vector<NextRing> &next) const;
 
+    // The digest a kept ring names its alarm by: of the keys the settings
+    // file holds for it, 16 hexadecimal digits.
+    static std::string KeysDigest(const TAlarmSetting &alarm);
+
 private:
     std::string m_file;
-    // Each alarm's keys as the mark holds them, by its index in the list, and
-    // a digest of what they were made from: a minute's mark of many alarms
-    // then makes only the keys of the alarms that changed.
+    // Each alarm's keys' digest as the mark holds it, by its index in the
+    // list, and a digest of the fields it was made from: a minute's mark of
+    // many alarms then makes only the digests of the alarms that changed.
     struct Keys {
         std::size_t Digest = 0;
-        std::string Lines;
+        std::string Text;
     };
     mutable std::vector<Keys> m_keys;
 };

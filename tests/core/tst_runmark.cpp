@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(indexes, found);
     }
 
-    // A mark written again after an alarm changed holds the alarm as it is
+    // A mark written again after an alarm changed names the alarm as it is
     // now, in the text a store written section by section gives.
     void aMarkWrittenAgainHoldsTheAlarmAsItIsNow_data()
     {
@@ -111,6 +111,8 @@ private slots:
         QTest::newRow("days") << "days";
         QTest::newRow("sound file") << "sound";
         QTest::newRow("wakes the computer") << "wake";
+        QTest::newRow("sound volume") << "volume";
+        QTest::newRow("repeats its sound") << "repeat sound";
         QTest::newRow("another alarm at its place") << "replaced";
     }
 
@@ -139,6 +141,10 @@ private slots:
             changed.SoundFile = "/tmp/bell.wav";
         if (change == "wake")
             changed.WakeComputer = true;
+        if (change == "volume")
+            changed.SoundVolume = 40;
+        if (change == "repeat sound")
+            changed.RepeatSound = true;
         if (change == "replaced") {
             alarms.Remove(0);
             alarms.SetChecked(alarms.Add(every("C", 30)), true);
@@ -150,7 +156,7 @@ private slots:
         for (int i : {0, 1}) {
             const std::string section = "Next." + std::to_string(i + 1);
             expected.WriteString(section, "NextUtc", std::to_string(6000 + 1000 * i));
-            alarms.Alarm(i)->SaveToIni(expected, section);
+            expected.WriteString(section, "Keys", RunMark::KeysDigest(*alarms.Alarm(i)));
         }
         QFile file(QString::fromStdString(path));
         QVERIFY(file.open(QIODevice::ReadOnly));
