@@ -108,6 +108,8 @@ void RunMark::Write(int64_t handledUtcMs, const zelk::TAlarmList &alarms, const 
     // alarm by a digest of the alarm's keys, so that a minute's mark of many
     // alarms stays small.
     std::string text = std::string("[") + MarkSection + "]\r\nHandledUtc=" + std::to_string(handledUtcMs) + "\r\n\r\n";
+    // Made in one piece: every minute, for every repeating alarm.
+    text.reserve(text.size() + next.size() * 72);
     m_keys.resize(std::size_t(alarms.Count()));
     int number = 0;
     for (const NextRing &ring : next) {
@@ -118,8 +120,9 @@ void RunMark::Write(int64_t handledUtcMs, const zelk::TAlarmList &alarms, const 
             keys.Text = KeysDigest(alarm);
             keys.Digest = digest;
         }
-        text += std::string("[") + NextSectionPrefix + std::to_string(++number) +
-                "]\r\nNextUtc=" + std::to_string(ring.UtcMs) + "\r\nKeys=" + keys.Text + "\r\n\r\n";
+        text.append(1, '[').append(NextSectionPrefix).append(std::to_string(++number));
+        text.append("]\r\nNextUtc=").append(std::to_string(ring.UtcMs));
+        text.append("\r\nKeys=").append(keys.Text).append("\r\n\r\n");
     }
     QDir().mkpath(QFileInfo(toQ(m_file)).path());
     zelk::TMemIniFile(zelk::TMemIniFile::FileContent(), m_file).UpdateFile(text);

@@ -382,6 +382,8 @@ void TMemIniFile::SetText(const std::string &bytes, const std::vector<std::strin
     // leave blocks of zeros in a file, and the lines after such a block are
     // the user's alarms as they were.
     const std::string_view all(bytes);
+    // Looked for line by line only in a text that holds one at all.
+    const bool anyZeroByte = all.find('\0') != std::string_view::npos;
     std::string_view sectionName; // of the line at hand, for the report
     std::size_t lineNumber = 0;
     // Editors put a UTF-8 byte-order mark before the first line; read as
@@ -393,11 +395,12 @@ void TMemIniFile::SetText(const std::string &bytes, const std::vector<std::strin
         while (stop < all.size() && all[stop] != '\r' && all[stop] != '\n')
             ++stop;
         std::string_view line = qz::Trim(all.substr(start, stop - start));
-        const bool zeroByte = all.substr(start, stop - start).find('\0') != std::string_view::npos;
+        const bool zeroByte = anyZeroByte && all.substr(start, stop - start).find('\0') != std::string_view::npos;
         ++lineNumber;
         // What follows a zero byte on its line is not read: a value ends
         // there (and so does a key or a header).
-        if (const std::size_t zero = line.find('\0'); zero != std::string_view::npos)
+        if (const std::size_t zero = zeroByte ? line.find('\0') : std::string_view::npos;
+            zero != std::string_view::npos)
             line = qz::Trim(line.substr(0, zero));
         start = stop;
         if (start < all.size() && all[start] == '\r') {
