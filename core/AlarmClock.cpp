@@ -178,7 +178,7 @@ void AlarmClock::Stop()
     const zelk::ClockReading reading = zelk::Clock::ReadAll();
     writeMark(reading);
     planComputerWake(reading);
-    if (m_waker && std::exchange(m_stayingAwake, false))
+    if (m_waker && std::exchange(m_awakeFor, std::nullopt))
         m_waker->LetSleep();
 }
 
@@ -576,11 +576,7 @@ void AlarmClock::deliverNext(int64_t monotonicMs)
     // Each handler gets the ring as it came out, even when one before it
     // has ended it (and freed what the queue held).
     const Delivery out = *handed;
-    // Awake while it rings: a computer woken for it must not sleep again.
-    if (m_waker && !out.IsAwayNotice()) {
-        m_waker->StayAwake(out.Alarm.Message);
-        m_stayingAwake = true;
-    }
+    stayAwakeWhileRinging();
     emit deliveryReady(out);
     // A handler may have closed it at once (an auto-dismissal of 0 seconds).
     if (m_rings.IsShowing(out.Id))
@@ -681,8 +677,7 @@ QString AlarmClock::Snooze(uint64_t deliveryId, int minutes)
 void AlarmClock::endShowing(const zelk::ClockReading &reading)
 {
     const Delivery done = m_rings.End();
-    if (m_waker && std::exchange(m_stayingAwake, false))
-        m_waker->LetSleep();
+    stayAwakeWhileRinging();
     const int index = done.IsAwayNotice() || done.Snoozed ? -1 : m_alarms.IndexOfId(done.AlarmId);
     if (index >= 0) {
         m_alarms.SetHeld(index, false);
@@ -693,6 +688,7 @@ void AlarmClock::endShowing(const zelk::ClockReading &reading)
     }
     // A sound that repeats is the ring's, and ends with it.
     ringEnded(RingSound::Owner::Delivery, done.Id);
+    stayAwakeWhileRinging();
     emit deliveryEnded(done.Id);
     // The next ring waiting shows at the next tick: a moment without a
     // dialog tells the user that a new one came.
@@ -716,6 +712,7 @@ void AlarmClock::playFor(const TAlarmSetting &alarm, RingSound::Owner owner, uin
     const bool wasPlaying = m_sound.Playing();
     const SoundRequest request = m_sound.Start(alarm, m_options, owner, id);
     emit soundRequested(request);
+    stayAwakeWhileRinging();
     if (!wasPlaying)
         emit soundPlayingChanged(true);
 }
@@ -725,6 +722,7 @@ void AlarmClock::ringEnded(RingSound::Owner owner, uint64_t id)
     if (!m_sound.Ends(owner, id))
         return;
     emit soundStopped();
+    stayAwakeWhileRinging();
     emit soundPlayingChanged(false);
 }
 
@@ -734,6 +732,7 @@ QString AlarmClock::StopSound()
     if (!m_sound.Stop())
         return QStringLiteral("No sound is playing.");
     emit soundStopped();
+    stayAwakeWhileRinging();
     emit soundPlayingChanged(false);
     if (soundOnly)
         emit soundOnlyRingEnded(*soundOnly);
@@ -750,7 +749,27 @@ void AlarmClock::SoundEnded()
     if (!m_sound.Playing())
         return;
     m_sound.Ended();
+    stayAwakeWhileRinging();
     emit soundPlayingChanged(false);
+}
+
+// Awake while a ring is out, its dialog or its own sound: a computer woken
+// for it must not sleep again. The dialog's message is the reason while one
+// is out; the notice of what was missed is no ring, and holds nothing.
+void AlarmClock::stayAwakeWhileRinging()
+{
+    if (!m_waker || m_stopped)
+        return;
+    const Delivery *out = m_rings.Showing();
+    const std::optional<std::string> reason =
+        out && !out->IsAwayNotice() ? std::optional<std::string>(out->Alarm.Message) : m_sound.RingPlaying();
+    if (reason == m_awakeFor)
+        return;
+    m_awakeFor = reason;
+    if (reason)
+        m_waker->StayAwake(*reason);
+    else
+        m_waker->LetSleep();
 }
 
 void AlarmClock::SetAudioFacts(const AudioFacts &facts)

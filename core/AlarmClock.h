@@ -430,6 +430,7 @@ private:
     // its repeating sound stops.
     void playFor(const TAlarmSetting &alarm, RingSound::Owner owner, uint64_t id);
     void ringEnded(RingSound::Owner owner, uint64_t id);
+    void stayAwakeWhileRinging();
     void dropSnooze(uint64_t alarmId);
     void dropQueued(uint64_t alarmId);
     std::optional<NextRing> next(const zelk::ClockReading &reading) const;
@@ -465,7 +466,7 @@ private:
     RunMark m_mark;
     ComputerWaker *m_waker = nullptr;
     std::optional<int64_t> m_computerWake;
-    bool m_stayingAwake = false;
+    std::optional<std::string> m_awakeFor; // the reason the computer stays awake for, while it does
     std::optional<int64_t> m_markWrittenUtc;
     bool m_markDue = false;
     bool m_markFailed = false;

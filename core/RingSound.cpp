@@ -19,6 +19,7 @@ SoundRequest RingSound::Start(const zelk::TAlarmSetting &alarm, const zelk::Appl
             int64_t(std::clamp(options.RingMinutes, zelk::MinRingMinutes, zelk::MaxRingMinutes)) * 60000;
     m_owner = owner;
     m_id = id;
+    m_message = alarm.Message;
     m_repeat = request.Repeat;
     m_playing = true;
     return request;
@@ -52,6 +53,14 @@ std::optional<uint64_t> RingSound::SoundOnlyRing() const
 {
     if (m_playing && m_owner == Owner::SoundOnly)
         return m_id;
+    return std::nullopt;
+}
+
+std::optional<std::string> RingSound::RingPlaying() const
+{
+    const bool own = m_owner == Owner::SoundOnly || (m_owner == Owner::Delivery && m_repeat);
+    if (m_playing && own)
+        return m_message;
     return std::nullopt;
 }
 

@@ -52,10 +52,16 @@ public:
     bool Playing() const { return m_playing; }
     // The sound-only ring whose sound plays, if any: its alarm's id.
     std::optional<uint64_t> SoundOnlyRing() const;
+    // The message of the ring whose own sound plays (a sound-only ring's,
+    // or one that repeats until its ring ends), if any: the computer stays
+    // awake for it as for a dialog. A sound played once after its dialog
+    // closed is nobody's, and holds nothing.
+    std::optional<std::string> RingPlaying() const;
 
 private:
     Owner m_owner = Owner::None;
     uint64_t m_id = 0;
+    std::string m_message;
     bool m_repeat = false;
     bool m_playing = false;
 };

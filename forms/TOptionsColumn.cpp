@@ -28,7 +28,7 @@ TOptionsColumn::TOptionsColumn(core::AlarmClock &clock, QWidget *parent)
         on(group, &TRadioGroup::itemIndexChanged, &TOptionsColumn::changed);
     for (QCheckBox *box : {CB_AlarmInFront, CB_Agressive, CB_MinToTray, ckWaitTime, CB_NotifyDesktop})
         on(box, &QCheckBox::toggled, &TOptionsColumn::changed);
-    for (TUpDown *spinner : {spWait, spSnooze})
+    for (TUpDown *spinner : {spWait, spSnooze, spRingFor})
         on(spinner, &TUpDown::positionChanged, &TOptionsColumn::changed);
     LoadSettings();
     // The options changed elsewhere (another client of the clock): the
@@ -52,6 +52,7 @@ zelk::ApplicationOptions TOptionsColumn::Options() const
     options.WaitTimeSeconds = spWait->Position();
     options.Snooze = spSnooze->Position();
     options.NotifyDesktop = CB_NotifyDesktop->isChecked();
+    options.RingMinutes = spRingFor->Position();
     return options;
 }
 
@@ -68,6 +69,7 @@ void TOptionsColumn::LoadSettings()
     spWait->SetPosition(options.WaitTimeSeconds);
     spSnooze->SetPosition(options.Snooze);
     CB_NotifyDesktop->setChecked(options.NotifyDesktop);
+    spRingFor->SetPosition(options.RingMinutes);
 }
 
 void TOptionsColumn::changed()

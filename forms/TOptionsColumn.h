@@ -2,8 +2,9 @@
 // The options column of the preferences dialog's Alarms page: what the
 // clock window and the taskbar show, whether minimising goes to the
 // notification area, how forcefully an alarm comes to the front, how long
-// an alarm dialog holds its Close button, how long Snooze waits, and
-// whether rings are posted to the desktop's notifications too. It
+// an alarm dialog holds its Close button, how long Snooze waits,
+// whether rings are posted to the desktop's notifications too, and how
+// long a repeating sound plays before it stops by itself (Ring For). It
 // shows the alarm clock's options and hands every change to the clock at
 // once, which keeps and saves them; there is no apply step.
 //
@@ -63,6 +64,9 @@ public:
     QLineEdit *eSnooze;
     TUpDown *spSnooze;
     QCheckBox *CB_NotifyDesktop;
+    QLabel *lRingFor;
+    QLineEdit *eRingFor;
+    TUpDown *spRingFor;
 
 private:
     void buildColumn();

@@ -1,11 +1,13 @@
 // Where each control of the options column stands: left, top, width and
 // height in pixels from the column's own top-left corner (the page's 296, 0
-// as designed). The snooze length stands under the wait time, and the
-// desktop's notifications under it.
+// as designed). The snooze length stands under the wait time, the
+// desktop's notifications under it, and Ring For last, in the room the
+// column had left below them.
 
 #include "TOptionsColumn.h"
 
 #include "LayoutHelpers.h"
+#include "StoredSettings.h"
 #include "TRadioGroup.h"
 #include "TUpDown.h"
 
@@ -61,6 +63,17 @@ void TOptionsColumn::buildColumn()
     CB_NotifyDesktop = checkBox(this, "CB_NotifyDesktop", "Notify the Desktop", 8, 306, 113);
     CB_NotifyDesktop->setToolTip("Post each alarm to the desktop's notifications too.");
     CB_NotifyDesktop->setChecked(true);
+
+    lRingFor = label(this, "lRingFor", "Ring &For", 8, 330);
+    lRingFor->setToolTip("How long a repeating sound plays before it stops by itself.");
+    eRingFor = numberBox(this, "eRingFor", 30, 346, 33, 60);
+    eRingFor->setAccessibleName("Ring For in minutes");
+    lRingFor->setBuddy(eRingFor);
+    spRingFor = place(new TUpDown(this), "spRingFor", eRingFor->geometry().right() + 1, 346, 16, 21);
+    spRingFor->SetRange(zelk::MinRingMinutes, zelk::MaxRingMinutes);
+    spRingFor->Associate(eRingFor);
+    spRingFor->SetPosition(zelk::ApplicationOptions{}.RingMinutes);
+    label(this, "lMinRingFor", "min", spRingFor->geometry().right() + 6, 349);
 
     resize(NeededWidth(), 433);
 }

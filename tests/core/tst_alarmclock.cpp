@@ -1329,7 +1329,7 @@ private slots:
     // read again.
     // The computer is asked to wake a minute before the first ring that
     // asks for it, after every change that moves it, and no more when none
-    // is left; while a ring is out, it stays awake.
+    // is left; while a ring is out (its dialog, or a sound that is its own), it stays awake.
     void computerWakeFollowsTheRings_data()
     {
         QTest::addColumn<QList<Alarm>>("alarms");
@@ -1360,6 +1360,46 @@ private slots:
         QTest::newRow("the end withdraws it")
             << QList<Alarm>{waking(dialog("A", 8, 0))} << QStringList{"07:00:01", "quit"}
             << QStringList{"wake at Mon 07:59:00", "no wake"};
+        QTest::newRow("a sound-only ring: awake until Stop Sound")
+            << QList<Alarm>{soundOnly(repeating(dialog("Kettle", 8, 0)))} << QStringList{"08:00:00.500", "stop sound"}
+            << QStringList{"sound Kettle.wav repeat for 5 min", "awake for Kettle", "sound stops", "may sleep",
+                           "ring ends: Kettle"};
+        QTest::newRow("a sound-only ring: awake until its notification's Close")
+            << QList<Alarm>{soundOnly(repeating(dialog("Kettle", 8, 0)))}
+            << QStringList{"08:00:00.500", "notification closed: Kettle"}
+            << QStringList{"sound Kettle.wav repeat for 5 min", "awake for Kettle", "sound stops", "may sleep"};
+        QTest::newRow("a sound-only ring played once: awake until the player's end")
+            << QList<Alarm>{soundOnly(dialog("Kettle", 8, 0))} << QStringList{"08:00:00.500", "08:00:03", "sound ended"}
+            << QStringList{"sound Kettle.wav", "awake for Kettle", "may sleep"};
+        QTest::newRow("Ring For passed: the player ends the sound, and the computer may sleep")
+            << QList<Alarm>{soundOnly(repeating(dialog("Kettle", 8, 0)))}
+            << QStringList{"08:00:00.500", "08:04:59", "08:05:00.500", "sound ended", "playing"}
+            << QStringList{"sound Kettle.wav repeat for 5 min", "awake for Kettle", "may sleep", "silent"};
+        QTest::newRow("a repeating sound ends with its dialog, and so does the hold")
+            << QList<Alarm>{repeating(dialog("Bus", 8, 0))} << QStringList{"08:00:00.500", "close"}
+            << QStringList{"sound Bus.wav repeat for 5 min", "awake for Bus", "dialog Bus", "sound stops",
+                           "may sleep"};
+        QTest::newRow("a repeating sound that ended by itself leaves the dialog's hold")
+            << QList<Alarm>{repeating(dialog("Bus", 8, 0))} << QStringList{"08:00:00.500", "sound ended", "close"}
+            << QStringList{"sound Bus.wav repeat for 5 min", "awake for Bus", "dialog Bus", "may sleep"};
+        QTest::newRow("a sound played once is nobody's after the close: the computer may sleep")
+            << QList<Alarm>{both("Bus", 8, 0)} << QStringList{"08:00:00.500", "close", "playing"}
+            << QStringList{"sound Bus.wav", "awake for Bus", "dialog Bus", "may sleep", "playing"};
+        QTest::newRow("a dialog closed while a sound-only ring plays: awake for that ring")
+            << QList<Alarm>{dialog("Breakfast", 8, 0), soundOnly(repeating(dialog("Kettle", 8, 1)))}
+            << QStringList{"08:00:00.500", "08:01:00.500", "close", "notification closed: Kettle"}
+            << QStringList{"awake for Breakfast", "dialog Breakfast", "sound Kettle.wav repeat for 5 min",
+                           "awake for Kettle", "sound stops", "may sleep"};
+        QTest::newRow("replaced by a sound played once: the new ring's dialog holds, then none")
+            << QList<Alarm>{soundOnly(repeating(dialog("Kettle", 8, 0))), both("Bus", 8, 1)}
+            << QStringList{"08:00:00.500", "08:01:00.500", "notification closed: Kettle", "close"}
+            << QStringList{"sound Kettle.wav repeat for 5 min", "awake for Kettle", "sound Bus.wav", "awake for Bus",
+                           "dialog Bus", "may sleep"};
+        QTest::newRow("replaced by another sound-only ring: awake for it, until its end")
+            << QList<Alarm>{soundOnly(repeating(dialog("Kettle", 8, 0))), soundOnly(repeating(dialog("Chime", 8, 1)))}
+            << QStringList{"08:00:00.500", "08:01:00.500", "notification closed: Kettle", "stop sound"}
+            << QStringList{"sound Kettle.wav repeat for 5 min", "awake for Kettle", "sound Chime.wav repeat for 5 min",
+                           "awake for Chime", "sound stops", "may sleep", "ring ends: Chime"};
     }
 
     void computerWakeFollowsTheRings()

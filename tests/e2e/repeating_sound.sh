@@ -14,31 +14,6 @@ start_pulse
 # A steady tone of a second: a gap between two plays is silence in it.
 sox -n -r 44100 -c 2 -b 16 "$WORK/tone.wav" synth 1 sine 440 vol 0.5
 
-# sound_report FILE: the loud span (its start and end in seconds), the
-# longest silence inside it in ms, and how long the recording runs on after
-# it, as "start end gap tail"; 5 ms windows, silent below an RMS of 0.02.
-sound_report() {
-    python3 - "$1" <<'PY'
-import array, math, sys, wave
-w = wave.open(sys.argv[1])
-rate, channels = w.getframerate(), w.getnchannels()
-samples = array.array('h', w.readframes(w.getnframes()))
-step = rate // 200
-loud = []
-for start in range(0, len(samples) // channels - step, step):
-    chunk = samples[start * channels:(start + step) * channels]
-    loud.append(math.sqrt(sum(s * s for s in chunk) / len(chunk)) / 32768 >= 0.02)
-on = [i for i, l in enumerate(loud) if l]
-if not on:
-    print("0 0 0 0"); sys.exit()
-gap = run = 0
-for l in loud[on[0]:on[-1] + 1]:
-    run = 0 if l else run + 1
-    gap = max(gap, run)
-print("%.3f %.3f %d %.3f" % (on[0] * 0.005, (on[-1] + 1) * 0.005, gap * 5, (len(loud) - on[-1] - 1) * 0.005))
-PY
-}
-
 can_fake_time "the repeating sound" || { echo "PASS"; exit 0; }
 
 write_settings <<INI

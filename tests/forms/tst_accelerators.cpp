@@ -160,7 +160,7 @@ private slots:
         QStringList pages;
         for (const QStringList &captions : pagesOf(&shownSettings(*windows.main)))
             pages << captions.filter("&").join(' ');
-        QCOMPARE(pages, (QStringList{"&Add &Edit &Remove &Test", "&Save &Revert"}));
+        QCOMPARE(pages, (QStringList{"&Add &Edit &Remove &Test Ring &For", "&Save &Revert"}));
         QCOMPARE(sharedAccelerator({"Re&set Alarm", "&Snooze"}), QString("\"Re&set Alarm\" and \"&Snooze\" share Alt+S"));
     }
 };

@@ -819,6 +819,9 @@ private slots:
         QTest::newRow("a snooze of 250 stops at 25") << "eSnooze" << "250" << "25" << 25;
         QTest::newRow("a snooze of 0 waits for a digit, then goes back") << "eSnooze" << "0" << "10" << 10;
         QTest::newRow("a snooze of 120 is taken") << "eSnooze" << "120" << "120" << 120;
+        QTest::newRow("a Ring For of 75 stops at 7") << "eRingFor" << "75" << "7" << 7;
+        QTest::newRow("a Ring For of 0 waits for a digit, then goes back") << "eRingFor" << "0" << "5" << 5;
+        QTest::newRow("a Ring For of 60 is taken") << "eRingFor" << "60" << "60" << 60;
     }
 
     void numberBoxesRefuseWhatTheyWouldNotKeep()
@@ -828,7 +831,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, position);
         const QHash<QString, QString> spinners = {
-            {"ED_Interval", "UD_Interval"}, {"ED_Dismiss", "UD_Dismiss"}, {"eWait", "spWait"}, {"eSnooze", "spSnooze"}};
+            {"ED_Interval", "UD_Interval"}, {"ED_Dismiss", "UD_Dismiss"}, {"eWait", "spWait"}, {"eSnooze", "spSnooze"},
+            {"eRingFor", "spRingFor"}};
         Prefs &p = openEmpty();
         auto alarm = repeating(8, 17, 20, "x");
         alarm->Dismiss = 20;
@@ -1025,6 +1029,12 @@ private slots:
         o = {};
         o.NotifyDesktop = false;
         QTest::newRow("no desktop notifications") << o;
+        o = {};
+        o.RingMinutes = 1;
+        QTest::newRow("the shortest Ring For") << o;
+        o = {};
+        o.RingMinutes = 60;
+        QTest::newRow("the longest Ring For") << o;
     }
 
     void optionsShowTheClocksOptions()
@@ -1049,6 +1059,7 @@ private slots:
             QCOMPARE(o.eWait->text(), QString::number(options.WaitTimeSeconds));
             QCOMPARE(o.eSnooze->text(), QString::number(options.Snooze));
             QCOMPARE(o.CB_NotifyDesktop->isChecked(), options.NotifyDesktop);
+            QCOMPARE(o.eRingFor->text(), QString::number(options.RingMinutes));
         }
         // Showing them is no change.
         QCOMPARE(p.clock.Options(), options);
@@ -1123,6 +1134,26 @@ private slots:
             QTest::mouseClick(p.options->spSnooze->findChild<QToolButton *>("down"), Qt::LeftButton);
             QTest::keyClick(p.options->eSnooze, Qt::Key_Down);
         }) << o;
+        o = {};
+        o.RingMinutes = 12;
+        QTest::newRow("Ring For typed") << Script([](Prefs &p) { p.options->eRingFor->setText("12"); }) << o;
+        o = {};
+        o.RingMinutes = 6;
+        QTest::newRow("Ring For by the arrow") << Script([](Prefs &p) {
+            QTest::mouseClick(p.options->spRingFor->findChild<QToolButton *>("up"), Qt::LeftButton);
+        }) << o;
+        o = {};
+        o.RingMinutes = 60;
+        QTest::newRow("Ring For stops at 60") << Script([](Prefs &p) {
+            p.options->eRingFor->setText("60");
+            QTest::mouseClick(p.options->spRingFor->findChild<QToolButton *>("up"), Qt::LeftButton);
+        }) << o;
+        o = {};
+        o.RingMinutes = 1;
+        QTest::newRow("Ring For stops at 1") << Script([](Prefs &p) {
+            p.options->eRingFor->setText("1");
+            QTest::keyClick(p.options->eRingFor, Qt::Key_Down);
+        }) << o;
     }
 
     void optionsGoToTheClock()
@@ -1156,6 +1187,19 @@ private slots:
         QVERIFY(o.CB_NotifyDesktop->y() > o.eSnooze->geometry().bottom());
         QVERIFY(o.CB_NotifyDesktop->isChecked());
         QVERIFY(o.rect().contains(o.CB_NotifyDesktop->geometry()));
+        // Ring For under it: how long a repeating sound goes on, in minutes.
+        QCOMPARE(o.lRingFor->text(), QString("Ring &For"));
+        QCOMPARE(o.lRingFor->buddy(), o.eRingFor);
+        QVERIFY(!o.lRingFor->toolTip().isEmpty());
+        QCOMPARE(o.eRingFor->accessibleName(), QString("Ring For in minutes"));
+        QVERIFY(o.lRingFor->y() > o.CB_NotifyDesktop->geometry().bottom());
+        QCOMPARE(o.spRingFor->Min(), 1);
+        QCOMPARE(o.spRingFor->Max(), 60);
+        QCOMPARE(o.spRingFor->Buddy(), o.eRingFor);
+        QCOMPARE(o.spRingFor->Position(), 5);
+        for (const QWidget *part : {static_cast<QWidget *>(o.lRingFor), static_cast<QWidget *>(o.eRingFor),
+                                    static_cast<QWidget *>(o.spRingFor)})
+            QVERIFY2(o.rect().contains(part->geometry()), qPrintable(part->objectName()));
     }
 
 
@@ -2285,7 +2329,7 @@ private slots:
             << QStringList{"lbAlarms",     "bAdd",         "bEdit",         "bRemove",
                            "bTest",        "rgWindowCaption", "rgApplicationCaption", "CB_AlarmInFront",
                            "CB_Agressive", "CB_MinToTray", "ckWaitTime",    "eWait",
-                           "eSnooze",      "CB_NotifyDesktop"};
+                           "eSnooze",      "CB_NotifyDesktop", "eRingFor"};
         QTest::newRow("editor page")
             << "ED_TimeStart"
             << QStringList{"ED_TimeStart", "CB_Repeating",     "ED_Interval", "ED_TimeEnd",     "CB_Monday",
@@ -2457,7 +2501,8 @@ private slots:
         QVERIFY2(p.dialog->width() > TSettings::DesignWidth, qPrintable(QString::number(p.dialog->width())));
 
         const std::pair<QString, QString> boxes[] = {{"ED_Interval", "600"}, {"ED_Dismiss", "3599"},
-                                                     {"eWait", "100"},       {"eSnooze", "120"}};
+                                                     {"eWait", "100"},       {"eSnooze", "120"},
+                                                     {"eRingFor", "60"}};
         for (const auto &[name, widest] : boxes) {
             QLineEdit *box = p.control<QLineEdit>(name);
             QVERIFY2(textRoom(box) > box->fontMetrics().horizontalAdvance(widest), qPrintable(name));
