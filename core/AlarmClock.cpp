@@ -151,6 +151,7 @@ void AlarmClock::Start()
         // A new zone shows in the very next reading, and in its rules.
         zelk::Clock::ZoneChanged();
         m_wakePlan.ZoneChanged();
+        ++m_zoneGeneration;
         tick();
     });
     m_started = true;
@@ -921,10 +922,21 @@ void AlarmClock::writeMark(const zelk::ClockReading &reading)
     for (const PendingSnooze &snooze : m_snoozes.All())
         handled = std::min(handled, snooze.DueUtcMs - 1);
     std::vector<RunMark::NextRing> next;
+    m_markUtc.resize(std::size_t(m_alarms.Count()));
     for (int i = 0; i < m_alarms.Count(); ++i) {
         const TAlarmSetting *alarm = m_alarms.Alarm(i);
-        if (m_alarms.Checked(i) && !m_alarms.Draft(i) && !m_alarms.Held(i) && alarm->Repeating && alarm->HasDays())
-            next.push_back({i, m_wakePlan.RingUtcMs(alarm->NextTime, reading, offsetMs)});
+        if (!m_alarms.Checked(i) || m_alarms.Draft(i) || m_alarms.Held(i) || !alarm->Repeating || !alarm->HasDays())
+            continue;
+        // The zone's rules are asked once for each next ring: a minute's
+        // mark of many alarms finds most of them where they were. An instant
+        // still ahead holds for as long as the time, the offset and the zone
+        // it was found for.
+        MarkInstant &known = m_markUtc[std::size_t(i)];
+        if (!(known.Next == alarm->NextTime && known.OffsetMs == offsetMs && known.Zone == m_zoneGeneration &&
+              known.UtcMs > reading.UtcMs))
+            known = {alarm->NextTime, offsetMs, m_zoneGeneration,
+                     m_wakePlan.RingUtcMs(alarm->NextTime, reading, offsetMs)};
+        next.push_back({i, known.UtcMs});
     }
     m_markWrittenUtc = reading.UtcMs;
     m_markDue = false;

@@ -468,6 +468,17 @@ private:
     std::optional<int64_t> m_computerWake;
     std::optional<std::string> m_awakeFor; // the reason the computer stays awake for, while it does
     std::optional<int64_t> m_markWrittenUtc;
+    // The instants of the repeating alarms' next rings as the last mark
+    // found them, by index in the list.
+    struct MarkInstant {
+        TDateTime Next = 0;
+        int64_t OffsetMs = 0;
+        uint64_t Zone = 0;
+        int64_t UtcMs = 0;
+    };
+    std::vector<MarkInstant> m_markUtc;
+    // Counts the zones the clock was told of.
+    uint64_t m_zoneGeneration = 0;
     bool m_markDue = false;
     bool m_markFailed = false;
     WakePlan m_wakePlan;
