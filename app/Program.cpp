@@ -141,11 +141,10 @@ void Program::assemble()
     // The windows' icon waits for the first paint: the window system is
     // handed every size, and decoding them would hold up the first window,
     // which itself shows none.
-    // Whether a sound can be heard is asked then too, off the start's path.
-    QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, [this] {
-        giveIcon();
-        askAudio();
-    });
+    QObject::connect(&mainForm, &forms::TMain_Form::firstPainted, &mainForm, [this] { giveIcon(); });
+    // Whether a sound can be heard is asked when a view needs it (and at
+    // every ring), never at the start.
+    QObject::connect(&clock, &core::AlarmClock::audioWanted, &mainForm, [this] { askAudio(); });
     QObject::connect(&clock, &core::AlarmClock::problemFound, &mainForm,
                      [](const QString &text) { platform::ErrorReport::Show(platform::fromQ(text)); });
     wireSound(clock, mainForm);

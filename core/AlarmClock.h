@@ -327,10 +327,15 @@ public:
     // The player says the sound it was last asked for ended by itself (or
     // could not play).
     void SoundEnded();
-    // What the platform found about the sound output (asked at the start and
-    // at every ring, never waited for). A ring that is out with a sound is
-    // told again (deliveryChanged) when its line about it changes.
+    // What the platform found about the sound output (asked at every ring
+    // and when the editor shows an alarm, never waited for, and not at the
+    // start: the sound libraries would cost every run its memory). A ring
+    // that is out with a sound is told again (deliveryChanged) when its line
+    // about it changes.
     void SetAudioFacts(const AudioFacts &facts);
+    // A view would show what can be heard: the platform is asked again
+    // (audioWanted).
+    void WantAudioFacts() { emit audioWanted(); }
     // The line for an alarm whose sound will not be heard ("No sound: the
     // sound output is muted."), or empty: always empty without Play Sound.
     QString NoSoundText(const TAlarmSetting &alarm) const;
@@ -381,6 +386,8 @@ signals:
     void snoozesChanged();
     // What can be heard changed (NoSoundText may say something else).
     void audioChanged();
+    // What can be heard is to be asked of the platform.
+    void audioWanted();
     // Something went wrong that nobody asked about: an error for the report.
     void problemFound(const QString &message);
 

@@ -175,6 +175,8 @@ bool TAlarmDetailPage::loadEditor()
     const TAlarmSetting *alarm = editedAlarm();
     if (!alarm)
         return false;
+    // The play button's tooltip says when nothing would be heard.
+    m_clock.WantAudioFacts();
     // Loading counts as editing for the change marker, but leaves the
     // numbers untouched: Save keeps a number the user did not change as it
     // was, also one outside the spinner's range.
