@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -102,18 +103,23 @@ QString TakeNoteFromLastRun()
 
 namespace {
 
-// The program's icon, each size decoded the first time it is drawn: a
-// QIcon of files decodes every file as it is added, and the first picture
-// of a run makes Qt look through all its picture plugins.
-class ProgramIconEngine final : public QIconEngine {
+// A picture drawn at build time in a few sizes, each size decoded the first
+// time it is drawn: a QIcon of files decodes every file as it is added, and
+// the first picture of a run makes Qt look through all its picture plugins.
+// The smallest drawn size that covers the one asked for is used, else the
+// largest, scaled to fit.
+class LazyPictureEngine : public QIconEngine {
 public:
-    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
-    QString key() const override { return QStringLiteral("zelk-alarm"); }
+    // pattern names each size's resource, with %1 for its side.
+    LazyPictureEngine(QString pattern, std::vector<int> sides)
+        : m_pattern(std::move(pattern))
+        , m_sides(std::move(sides))
+    {}
 
     QList<QSize> availableSizes(QIcon::Mode = QIcon::Normal, QIcon::State = QIcon::Off) override
     {
         QList<QSize> sizes;
-        for (int side : Sides)
+        for (int side : m_sides)
             sizes << QSize(side, side);
         return sizes;
     }
@@ -126,75 +132,56 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        // The smallest drawn size that covers the one asked for, else the
-        // largest; scaled to fit.
         const int wanted = std::min(size.width(), size.height());
-        int side = Sides[std::size(Sides) - 1];
-        for (int s : Sides)
+        int side = m_sides.back();
+        for (int s : m_sides)
             if (s >= wanted) {
                 side = s;
                 break;
             }
         QPixmap &drawn = m_drawn[side];
         if (drawn.isNull())
-            drawn.load(QStringLiteral(":/hicolor/%1x%1/apps/zelk-alarm.png").arg(side), "PNG");
+            drawn.load(m_pattern.arg(side), "PNG");
         return side == wanted || drawn.isNull()
                    ? drawn
                    : drawn.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
+private:
+    QString m_pattern;
+    std::vector<int> m_sides;
+    std::map<int, QPixmap> m_drawn;
+};
+
+// The program's icon. The window system is handed every size there is, so
+// the larger ones stay out: they would cost time and memory.
+class ProgramIconEngine final : public LazyPictureEngine {
+public:
+    ProgramIconEngine()
+        : LazyPictureEngine(QStringLiteral(":/hicolor/%1x%1/apps/zelk-alarm.png"), {16, 22, 24, 32, 48, 64})
+    {}
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("zelk-alarm"); }
+
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-
-private:
-    // The window system is handed every size there is, so the larger ones
-    // stay out: they would cost time and memory.
-    static constexpr int Sides[] = {16, 22, 24, 32, 48, 64};
-    std::map<int, QPixmap> m_drawn;
 };
 
-// A button glyph drawn at build time, decoded when first drawn, as
-// ProgramIconEngine does and for the same reason. A disabled or active
-// button gets what the style makes of it, as from the SVG icon engine.
-class ButtonPictureEngine final : public QIconEngine {
+// A button glyph. A disabled or active button gets what the style makes of
+// it, as from the SVG icon engine.
+class ButtonPictureEngine final : public LazyPictureEngine {
 public:
-    explicit ButtonPictureEngine(QString name)
-        : m_name(std::move(name))
+    explicit ButtonPictureEngine(const QString &name)
+        : LazyPictureEngine(QStringLiteral(":/icons/%1-").arg(name) + QStringLiteral("%1.png"), {16, 24, 32})
     {}
     QIconEngine *clone() const override { return new ButtonPictureEngine(*this); }
     QString key() const override { return QStringLiteral("zelk-button"); }
 
-    QList<QSize> availableSizes(QIcon::Mode = QIcon::Normal, QIcon::State = QIcon::Off) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        QList<QSize> sizes;
-        for (int side : Sides)
-            sizes << QSize(side, side);
-        return sizes;
-    }
-
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        const int side = std::min(size.width(), size.height());
-        return QSize(side, side);
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
-    {
-        const int wanted = std::min(size.width(), size.height());
-        int side = Sides[std::size(Sides) - 1];
-        for (int s : Sides)
-            if (s >= wanted) {
-                side = s;
-                break;
-            }
-        QPixmap &drawn = m_drawn[side];
-        if (drawn.isNull())
-            drawn.load(QStringLiteral(":/icons/%1-%2.png").arg(m_name).arg(side), "PNG");
-        QPixmap shown = side == wanted || drawn.isNull()
-                            ? drawn
-                            : drawn.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap shown = LazyPictureEngine::pixmap(size, mode, state);
         if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
             QStyleOption option;
             option.palette = QGuiApplication::palette();
@@ -210,11 +197,6 @@ public:
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
-
-private:
-    static constexpr int Sides[] = {16, 24, 32};
-    QString m_name;
-    std::map<int, QPixmap> m_drawn;
 };
 
 } // namespace
