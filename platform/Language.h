@@ -1,0 +1,32 @@
+#pragma once
+// The language the program speaks: the first of the user's languages
+// (QLocale::system().uiLanguages(), from LANGUAGE, LC_ALL, LC_MESSAGES and
+// LANG) that it has a translation for, with Qt's own translation of its
+// dialogs and buttons beside it. Without one (English, the C locale) every
+// text and format is the program's own English.
+//
+// In a translated interface the model's texts are worded in that language
+// too, and times and dates are written as its locale writes them.
+
+#include <QLocale>
+#include <QString>
+
+namespace platform {
+
+// Installs the translations for the user's languages, or for the one named
+// (a locale name such as "de" or "pt_BR"), and the model's wording to match.
+// Needs a QCoreApplication. Returns the language chosen, empty for English.
+QString InstallLanguage(const QString &wanted = QString());
+// Back to English (tests).
+void RemoveLanguage();
+
+// Whether a translation is in force.
+bool Translated();
+// The locale whose formats a translated interface writes times and dates
+// in; QLocale::c() in English.
+QLocale TextLocale();
+
+// The program's languages, as locale names ("de", "pt_BR", ...).
+QStringList ProgramLanguages();
+
+} // namespace platform
