@@ -16,6 +16,7 @@
 
 namespace core {
 
+using qz::fromQ;
 using qz::toQ;
 
 AlarmClock::AlarmClock(QObject *parent)
@@ -200,10 +201,10 @@ void AlarmClock::Save()
         return;
     m_alarms.NumberAsSaved();
     if (!conflict.empty())
-        report(toQ("The settings file \"" + zelk::AbsolutePath(m_keeper.FileName()) +
-                   "\" was changed by another program while Zelk Alarm had changes of its own to save. Zelk Alarm "
-                   "saved its settings in that file, and kept the other version beside it as \"" +
-                   zelk::AbsolutePath(conflict) + "\"."));
+        report(tr("The settings file \"%1\" was changed by another program while Zelk Alarm had changes of its own "
+                  "to save. Zelk Alarm saved its settings in that file, and kept the other version beside it as "
+                  "\"%2\".")
+                   .arg(toQ(zelk::AbsolutePath(m_keeper.FileName())), toQ(zelk::AbsolutePath(conflict))));
 }
 
 void AlarmClock::fileChangedOutside()
@@ -290,8 +291,8 @@ void AlarmClock::saveSoon()
         // succeeds (a change meanwhile waits for that try, and the exit
         // tries once more).
         if (m_keeper.SaveFailed())
-            report(toQ(error.what()) +
-                   QStringLiteral(". Your changes are kept while Zelk Alarm runs, and it tries again."));
+            //: %1 is why the save failed, without a full stop.
+            report(tr("%1. Your changes are kept while Zelk Alarm runs, and it tries again.").arg(toQ(error.what())));
     }
 }
 
@@ -645,10 +646,10 @@ AlarmClock::Commands AlarmClock::Available() const
 QString AlarmClock::Dismiss(uint64_t deliveryId)
 {
     if (!m_rings.IsShowing(deliveryId))
-        return QStringLiteral("No alarm dialog is open.");
+        return tr("No alarm dialog is open.");
     const zelk::ClockReading reading = zelk::Clock::ReadAll();
     if (!m_rings.CanClose(reading.MonotonicMs))
-        return QStringLiteral("The alarm dialog cannot be closed yet: its wait time is still running.");
+        return tr("The alarm dialog cannot be closed yet: its wait time is still running.");
     endShowing(reading);
     return QString();
 }
@@ -656,12 +657,12 @@ QString AlarmClock::Dismiss(uint64_t deliveryId)
 QString AlarmClock::Snooze(uint64_t deliveryId, int minutes)
 {
     if (!m_rings.IsShowing(deliveryId))
-        return QStringLiteral("No alarm dialog is open.");
+        return tr("No alarm dialog is open.");
     if (m_rings.Showing()->IsAwayNotice())
-        return QStringLiteral("The notice of missed alarms cannot be snoozed.");
+        return tr("The notice of missed alarms cannot be snoozed.");
     const zelk::ClockReading reading = zelk::Clock::ReadAll();
     if (!m_rings.CanClose(reading.MonotonicMs))
-        return QStringLiteral("The alarm cannot be snoozed yet: its wait time is still running.");
+        return tr("The alarm cannot be snoozed yet: its wait time is still running.");
     const uint64_t alarmId = m_rings.Showing()->AlarmId;
     endShowing(reading);
     const int index = m_alarms.IndexOfId(alarmId);
@@ -731,7 +732,7 @@ QString AlarmClock::StopSound()
 {
     const std::optional<uint64_t> soundOnly = m_sound.SoundOnlyRing();
     if (!m_sound.Stop())
-        return QStringLiteral("No sound is playing.");
+        return tr("No sound is playing.");
     emit soundStopped();
     stayAwakeWhileRinging();
     emit soundPlayingChanged(false);
@@ -824,7 +825,7 @@ void AlarmClock::snoozesChangedHere()
     try {
         m_snoozes.Write(m_alarms);
     } catch (const std::exception &error) {
-        report(QStringLiteral("The snoozed alarms cannot be kept over a restart: %1.").arg(toQ(error.what())));
+        report(tr("The snoozed alarms cannot be kept over a restart: %1.").arg(toQ(error.what())));
     }
 }
 
@@ -838,8 +839,8 @@ void AlarmClock::readKept(const zelk::ClockReading &reading, bool withMark)
             kept = m_snoozes.Read(m_alarms, now, reading.UtcMs);
             snoozesRead = true;
         } catch (const std::exception &error) {
-            m_problems.push_back(
-                "The snoozed alarms kept from the last run cannot be read: " + std::string(error.what()) + ".");
+            m_problems.push_back(fromQ(
+                tr("The snoozed alarms kept from the last run cannot be read: %1.").arg(toQ(error.what()))));
         }
     }
     if (m_keeper.ReadOnly())
@@ -874,8 +875,8 @@ void AlarmClock::readMark(const zelk::ClockReading &reading, std::vector<Missed>
     try {
         kept = m_mark.Read(m_alarms);
     } catch (const std::exception &error) {
-        m_problems.push_back(
-            "What fell due while Zelk Alarm was not running cannot be read: " + std::string(error.what()) + ".");
+        m_problems.push_back(fromQ(
+            tr("What fell due while Zelk Alarm was not running cannot be read: %1.").arg(toQ(error.what()))));
         return;
     }
     // The first start, or a mark ahead of now (the clock was set back
@@ -946,8 +947,7 @@ void AlarmClock::writeMark(const zelk::ClockReading &reading)
     } catch (const std::exception &error) {
         // Said once, until a write succeeds again.
         if (!std::exchange(m_markFailed, true))
-            report(QStringLiteral("What falls due while Zelk Alarm is not running cannot be kept: %1.")
-                       .arg(toQ(error.what())));
+            report(tr("What falls due while Zelk Alarm is not running cannot be kept: %1.").arg(toQ(error.what())));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "Wording.h"
+
 #include "AlarmClock.h"
 #include "qzText.h"
 
@@ -104,7 +106,8 @@ Report AlarmListReport(const zelk::TAlarmList &alarms, bool json, bool computerW
         const int64_t number = alarms.FileNumber(i);
         const zelk::TAlarmSetting &alarm = *alarms.Alarm(i);
         const bool on = alarms.Checked(i);
-        const QString summary = toQ(alarm.Summary());
+        // What programs read stays in English.
+        const QString summary = toQ(alarm.Summary(json ? zelk::EnglishWording() : zelk::Words()));
         if (json) {
             // The offset of the instant the alarm rings at, as --next gives it.
             const QJsonValue nextTime = on && alarm.HasDays()

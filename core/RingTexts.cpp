@@ -1,6 +1,9 @@
 #include "RingTexts.h"
 
+#include "Wording.h"
 #include "qzText.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,18 +16,19 @@ QString NoSoundText(const AudioFacts &facts, bool ownSound)
 {
     switch (facts.Sink) {
     case AudioFacts::Output::NoServer:
-        return QStringLiteral("No sound: no audio server is running.");
+        return QCoreApplication::translate("RingTexts", "No sound: no audio server is running.");
     case AudioFacts::Output::NoDevice:
-        return QStringLiteral("No sound: there is no audio output device.");
+        return QCoreApplication::translate("RingTexts", "No sound: there is no audio output device.");
     case AudioFacts::Output::Muted:
-        return QStringLiteral("No sound: the sound output is muted.");
+        return QCoreApplication::translate("RingTexts", "No sound: the sound output is muted.");
     case AudioFacts::Output::ZeroVolume:
-        return QStringLiteral("No sound: the sound output is at zero volume.");
+        return QCoreApplication::translate("RingTexts", "No sound: the sound output is at zero volume.");
     case AudioFacts::Output::Audible:
         break;
     }
     if (!ownSound && !facts.ThemeSound)
-        return QStringLiteral("No sound: no sound file, and the desktop's alarm sound is missing.");
+        return QCoreApplication::translate("RingTexts",
+                                           "No sound: no sound file, and the desktop's alarm sound is missing.");
     return QString();
 }
 
@@ -32,10 +36,11 @@ QString ClockText(int choice, const std::optional<NextRing> &next)
 {
     switch (choice) {
     case 0:
-        return next ? toQ(zelk::FormatDateTime("h:nnam/pm", next->At)) : QStringLiteral("None Due");
+        return next ? toQ(zelk::Words().TimeOfDay(next->At))
+                    : QCoreApplication::translate("RingTexts", "None Due", "no alarm is due");
     case 1: {
         if (!next)
-            return QStringLiteral("None Due");
+            return QCoreApplication::translate("RingTexts", "None Due", "no alarm is due");
         if (next->Ringing)
             return QStringLiteral("0:00:00");
         // The time until the ring, whole days dropped, plus a second. A ring
@@ -55,7 +60,7 @@ QString TipText(const std::optional<NextRing> &next)
     // Its time as "Time of next alarm" shows it.
     QString when = ClockText(0, next);
     if (next && next->Snoozed)
-        when = QStringLiteral("Snoozed: %1 at %2").arg(toQ(next->Message), when);
+        when = QCoreApplication::translate("RingTexts", "Snoozed: %1 at %2").arg(toQ(next->Message), when);
     return QStringLiteral("Zelk Alarm\n") + when;
 }
 
@@ -71,9 +76,9 @@ QString NextAlarmText(const Delivery &ring, TDateTime now)
     const int64_t ahead = WallMs(after.NextTime) - WallMs(now);
     if (std::llabs(ahead - int64_t(alarm.Interval) * 60000) > 1)
         return QString();
-    return QStringLiteral("Next alarm in %1 %2")
-        .arg(alarm.Interval)
-        .arg(alarm.Interval == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"));
+    return alarm.Interval == 1
+               ? QCoreApplication::translate("RingTexts", "Next alarm in 1 minute")
+               : QCoreApplication::translate("RingTexts", "Next alarm in %n minutes", nullptr, int(alarm.Interval));
 }
 
 namespace {
@@ -81,32 +86,36 @@ namespace {
 // A countdown's time left as minutes and seconds: the span is rounded to
 // whole milliseconds, whole hours are dropped, and so is the rest of the
 // second.
-QString countdownText(const char *prefix, int64_t leftMs)
+QString countdownText(const QString &text, int64_t leftMs)
 {
     const zelk::DateTimeParts parts = zelk::DecodeDateTime(MsToDays(leftMs));
     if (parts.Minute > 0)
-        return QStringLiteral("%1 %2:%3")
-            .arg(QLatin1String(prefix))
-            .arg(parts.Minute)
-            .arg(parts.Second, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(parts.Second);
+        return text.arg(QStringLiteral("%1:%2").arg(parts.Minute).arg(parts.Second, 2, 10, QLatin1Char('0')));
+    return text.arg(parts.Second);
 }
 
 // "7:00am   Wake up", with the day when it was not today.
 QString missedTime(TDateTime at, TDateTime today)
 {
     const bool sameDay = std::floor(at) == std::floor(today);
-    return toQ(zelk::FormatDateTime(sameDay ? "h:nnam/pm" : "h:nnam/pm\", \"dd mmm", at));
+    const zelk::Wording &words = zelk::Words();
+    if (sameDay)
+        return toQ(words.TimeOfDay(at));
+    //: A missed ring's time and, when it was not today, its day ("7:00am, 02 Jun").
+    return QCoreApplication::translate("RingTexts", "%1, %2", "time and day")
+        .arg(toQ(words.TimeOfDay(at)), toQ(words.DayAndMonth(at)));
 }
 
 QString missedLine(const Missed &missed, TDateTime today)
 {
     QString line = missedTime(missed.DueAt, today) + QStringLiteral("   ") + toQ(missed.Message);
     if (missed.Snoozed)
-        line += QStringLiteral(" (snoozed)");
+        line += QCoreApplication::translate("RingTexts", " (snoozed)", "after a missed ring's message");
     // The line's time is the last ring's: many rings say how many, and since when.
     if (missed.Count > 1)
-        line += QStringLiteral(" (%1 times since %2)").arg(missed.Count).arg(missedTime(missed.FirstAt, today));
+        line += QCoreApplication::translate("RingTexts", " (%n times since %1)", "after a missed ring's message",
+                                            int(missed.Count))
+                    .arg(missedTime(missed.FirstAt, today));
     return line;
 }
 
@@ -114,12 +123,13 @@ QString missedLine(const Missed &missed, TDateTime today)
 
 QString WaitText(int64_t leftMs)
 {
-    return countdownText("Wait", leftMs);
+    //: A countdown on the alarm dialog's button: "Wait 12", "Wait 1:05".
+    return countdownText(QCoreApplication::translate("RingTexts", "Wait %1"), leftMs);
 }
 
 QString AutoDismissText(int64_t leftMs)
 {
-    return countdownText("Auto Dismiss in", leftMs);
+    return countdownText(QCoreApplication::translate("RingTexts", "Auto Dismiss in %1"), leftMs);
 }
 
 QStringList MissedLines(const Delivery &notice, TDateTime today)

@@ -1,6 +1,7 @@
 #include "DateTime.h"
 
 #include "Errors.h"
+#include "Wording.h"
 #include "qzSTRING.h"
 
 #include <algorithm>
@@ -332,7 +333,7 @@ ClockReading TestClock::Reading() const
 TDateTime EncodeTime(unsigned hour, unsigned minute, unsigned second, unsigned millisecond)
 {
     if (hour >= 24 || minute >= 60 || second >= 60 || millisecond >= 1000)
-        throw EConvertError("Invalid argument to time encode");
+        throw EConvertError(translate("DateTime", "Invalid argument to time encode"));
     const int64_t ms = int64_t(hour) * 3600000 + int64_t(minute) * 60000 + int64_t(second) * 1000 + millisecond;
     return static_cast<TDateTime>(static_cast<long double>(ms) / MSecsPerDay);
 }
@@ -340,7 +341,7 @@ TDateTime EncodeTime(unsigned hour, unsigned minute, unsigned second, unsigned m
 TDateTime EncodeDate(int year, int month, int day)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
-        throw EConvertError("Invalid argument to date encode");
+        throw EConvertError(translate("DateTime", "Invalid argument to date encode"));
     int64_t dayOfYear = day;
     for (int m = 1; m < month; ++m)
         dayOfYear += daysInMonth(year, m);

@@ -1,6 +1,7 @@
 #include "StoredSettings.h"
 
 #include "MemIniFile.h"
+#include "Wording.h"
 #include "qzSTRING.h"
 
 #include <algorithm>
@@ -79,19 +80,31 @@ bool withinCount(const std::string &number, int32_t count)
 // "Alarm.5" are missing; those alarms are left out."
 std::string missingSectionsText(int32_t count, int64_t missing, const std::vector<std::string> &named)
 {
-    std::string text = "The settings file lists " + std::to_string(count) + (count == 1 ? " alarm" : " alarms");
+    const std::string lists = count == 1
+                                  ? translate("StoredSettings", "1 alarm", "the settings file lists")
+                                  : translate("StoredSettings", "%n alarms", "the settings file lists", int(count));
     if (missing == 1)
-        return text + ", but the section " + quoted(named.front()) + " is missing; that alarm is left out.";
+        return WithArgs(translate("StoredSettings", "The settings file lists %1, but the section %2 is missing; "
+                                                    "that alarm is left out."),
+                        {lists, quoted(named.front())});
     std::string names;
+    const bool more = missing > int64_t(named.size());
     for (std::size_t i = 0; i < named.size(); ++i) {
-        if (i > 0)
-            names += i + 1 < named.size() || missing > int64_t(named.size()) ? ", " : " and ";
-        names += quoted(named[i]);
+        if (i == 0)
+            names = quoted(named[i]);
+        else if (i + 1 < named.size() || more)
+            names += ", " + quoted(named[i]);
+        else
+            names = WithArgs(translate("StoredSettings", "%1 and %2", "the last two of a list of sections"),
+                             {names, quoted(named[i])});
     }
-    if (missing > int64_t(named.size()))
-        return text + ", but " + std::to_string(missing) + " of their sections are missing (" + names + " and " +
-               std::to_string(missing - int64_t(named.size())) + " more); those alarms are left out.";
-    return text + ", but the sections " + names + " are missing; those alarms are left out.";
+    if (more)
+        return WithArgs(translate("StoredSettings", "The settings file lists %1, but %2 of their sections are "
+                                                    "missing (%3 and %4 more); those alarms are left out."),
+                        {lists, std::to_string(missing), names, std::to_string(missing - int64_t(named.size()))});
+    return WithArgs(translate("StoredSettings", "The settings file lists %1, but the sections %2 are missing; "
+                                                "those alarms are left out."),
+                    {lists, names});
 }
 
 // "The sound volume in section "Alarm.1", key "SoundVolume", is 150; it can
@@ -100,22 +113,24 @@ std::string soundRangeText(const TMemIniFile &ini, const std::string &section, c
 {
     const int32_t volume = ini.ReadInteger(section, "SoundVolume", alarm.SoundVolume);
     if (volume != alarm.SoundVolume)
-        return "The sound volume in section " + quoted(section) + ", key \"SoundVolume\", is " +
-               std::to_string(volume) + "; it can be " + std::to_string(MinSoundVolume) + " to " +
-               std::to_string(MaxSoundVolume) + " percent, so that alarm plays at " +
-               std::to_string(alarm.SoundVolume) + " percent.";
+        return WithArgs(translate("StoredSettings", "The sound volume in section %1, key \"SoundVolume\", is %2; "
+                                                    "it can be %3 to %4 percent, so that alarm plays at %5 percent."),
+                        {quoted(section), std::to_string(volume), std::to_string(MinSoundVolume),
+                         std::to_string(MaxSoundVolume), std::to_string(alarm.SoundVolume)});
     const int32_t fade = ini.ReadInteger(section, "SoundFadeIn", alarm.SoundFadeIn);
     if (fade != alarm.SoundFadeIn)
-        return "The fade-in in section " + quoted(section) + ", key \"SoundFadeIn\", is " + std::to_string(fade) +
-               "; it can be 0 to " + std::to_string(MaxSoundFadeIn) + " seconds, so that alarm fades in over " +
-               std::to_string(alarm.SoundFadeIn) + " seconds.";
+        return WithArgs(
+            translate("StoredSettings", "The fade-in in section %1, key \"SoundFadeIn\", is %2; it can "
+                                        "be 0 to %3 seconds, so that alarm fades in over %4 seconds."),
+            {quoted(section), std::to_string(fade), std::to_string(MaxSoundFadeIn), std::to_string(alarm.SoundFadeIn)});
     return std::string();
 }
 
 std::string dismissText(const std::string &section, int32_t dismiss)
 {
-    return "The auto-dismiss time in section " + quoted(section) + ", key \"Dismiss\", is " + std::to_string(dismiss) +
-           " seconds; it can be 0 to " + std::to_string(MaxDismiss) + ", so that alarm stays until it is closed.";
+    return WithArgs(translate("StoredSettings", "The auto-dismiss time in section %1, key \"Dismiss\", is %2 "
+                                                "seconds; it can be 0 to %3, so that alarm stays until it is closed."),
+                    {quoted(section), std::to_string(dismiss), std::to_string(MaxDismiss)});
 }
 
 // "Line 7 of the settings file holds a zero byte (section "Alarm.1", key
@@ -125,13 +140,26 @@ std::string zeroByteText(const TMemIniFile &ini)
     const TMemIniFile::ZeroByteLine &first = *ini.FirstZeroByteLine();
     std::string where;
     if (!first.Section.empty())
-        where = " (section " + quoted(first.Section) + (first.Key.empty() ? "" : ", key " + quoted(first.Key)) + ")";
-    std::string text = "Line " + std::to_string(first.Number) + " of the settings file holds a zero byte" + where;
+        where = first.Key.empty()
+                    ? WithArgs(translate("StoredSettings", " (section %1)", "where a zero byte is"),
+                               {quoted(first.Section)})
+                    : WithArgs(translate("StoredSettings", " (section %1, key %2)", "where a zero byte is"),
+                               {quoted(first.Section), quoted(first.Key)});
+    const std::string line = std::to_string(first.Number);
     const std::size_t more = ini.ZeroByteLines() - 1;
     if (more == 0)
-        return text + "; that line is read only up to it.";
-    return text + ", and so " + (more == 1 ? "does 1 more line" : "do " + std::to_string(more) + " more lines") +
-           "; each is read only up to its first zero byte.";
+        return WithArgs(translate("StoredSettings", "Line %1 of the settings file holds a zero byte%2; that line "
+                                                    "is read only up to it."),
+                        {line, where});
+    if (more == 1)
+        return WithArgs(translate("StoredSettings", "Line %1 of the settings file holds a zero byte%2, and so does "
+                                                    "1 more line; each is read only up to its first zero byte."),
+                        {line, where});
+    return WithArgs(translate("StoredSettings",
+                              "Line %1 of the settings file holds a zero byte%2, and so do %n more lines; each is "
+                              "read only up to its first zero byte.",
+                              nullptr, int(more)),
+                    {line, where});
 }
 
 } // namespace
@@ -191,10 +219,11 @@ LoadedSettings LoadSettings(const TMemIniFile &ini)
         loaded.FirstRun = numbers.empty() && !ini.ValueExists(Section, "AlarmCount");
     }
     if (numbers.size() > std::size_t(MaxAlarmCount)) {
-        loaded.Problems.push_back("The settings file holds " + std::to_string(numbers.size()) +
-                                  " alarms, but at most " + std::to_string(MaxAlarmCount) +
-                                  " can be kept; those after section " +
-                                  quoted(sectionName(numbers[MaxAlarmCount - 1])) + " are left out.");
+        loaded.Problems.push_back(WithArgs(
+            translate("StoredSettings", "The settings file holds %1 alarms, but at most %2 can be kept; those after "
+                                        "section %3 are left out."),
+            {std::to_string(numbers.size()), std::to_string(MaxAlarmCount),
+             quoted(sectionName(numbers[MaxAlarmCount - 1]))}));
         numbers.resize(MaxAlarmCount);
     }
 
@@ -261,7 +290,8 @@ std::unique_ptr<TAlarmSetting> FirstRunAlarm()
     alarm->SetStartTime(EncodeTime(8, 0, 0, 0));
     alarm->SetEndTime(EncodeTime(17, 0, 0, 0));
     alarm->SetInterval(15);
-    alarm->Message = "Time to stretch";
+    //: The message of the alarm a first start adds.
+    alarm->Message = translate("StoredSettings", "Time to stretch");
     alarm->Repeating = true;
     alarm->SetPicture("Alarm.bmp");
     alarm->ShowDialog = true; // its message and picture are there to be seen

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "MemIniFile.h"
+#include "Wording.h"
 #include "qzSTRING.h"
 
 #include <algorithm>
@@ -44,22 +45,20 @@ Split split(TDateTime when)
             EncodeTime(unsigned(p.Hour), unsigned(p.Minute), unsigned(p.Second), unsigned(p.Millisecond))};
 }
 
-std::string dayList(TDays days)
+std::string dayList(TDays days, const Wording &words)
 {
     const int count = std::popcount(unsigned(days & 0x7F));
     if (count == 0)
-        return "<never>";
+        return words.translate("TAlarmSetting", "<never>", "no weekday chosen");
+    const Wording::DayForm form = count <= 2   ? Wording::DayForm::Whole
+                                  : count <= 4 ? Wording::DayForm::Short
+                                               : Wording::DayForm::Letter;
     std::string list;
     for (int day = 0; day < 7; ++day) {
         if (!(days & dayBit(day)))
             continue;
-        const std::string &name = DayNames[std::size_t(day)];
-        if (count <= 2)
-            list = qz::AppendWithSeparator(list, name, ", ");
-        else if (count <= 4)
-            list = qz::AppendWithSeparator(list, name.substr(0, 3), ", ");
-        else
-            list += name[0];
+        const std::string name = words.DayName(day, form);
+        list = form == Wording::DayForm::Letter ? list + name : qz::AppendWithSeparator(list, name, ", ");
     }
     return list;
 }
@@ -215,13 +214,23 @@ bool TAlarmSetting::InWindow(TDateTime when) const
 
 std::string TAlarmSetting::Summary() const
 {
+    return Summary(Words());
+}
+
+std::string TAlarmSetting::Summary(const Wording &words) const
+{
     if (Repeating) {
-        return "From " + FormatDateTime("h:nnam/pm", StartTime) + " to " + FormatDateTime("h:nnam/pm", EndTime) +
-               " on " + dayList(Days) + ", \"" + Message + "\" every " + std::to_string(Interval) + " minutes";
+        //: An alarm in the list: its window of the day, its weekdays, its
+        //: message and its interval.
+        return WithArgs(
+            translate("TAlarmSetting", "From %1 to %2 on %3, \"%4\" every %n minutes", nullptr, int(Interval)),
+            {words.TimeOfDay(StartTime), words.TimeOfDay(EndTime), dayList(Days, words), Message});
     }
     // With no weekday the alarm never rings: a date would promise a ring.
-    return "At " + FormatDateTime("h:nnam/pm", NextTime) + " on " +
-           (HasDays() ? FormatDateTime("dd mmm yyyy", NextTime) : dayList(Days));
+    //: An alarm in the list: its time, and the date of its next ring (or its
+    //: weekdays when it has none).
+    return WithArgs(words.translate("TAlarmSetting", "At %1 on %2"),
+                    {words.TimeOfDay(NextTime), HasDays() ? words.Date(NextTime) : dayList(Days, words)});
 }
 
 void TAlarmSetting::LoadFromIni(const TMemIniFile &ini, const std::string &section)
@@ -250,18 +259,23 @@ void TAlarmSetting::loadFromIni(const TMemIniFile &ini, const std::string &secti
             // of its own: the error report adds one only after a character
             // that sorts after it, and ")" does not.
             const char *key = hour >= 24 ? hourKey : minuteKey;
-            const std::string message = error.Message() + " (section \"" + section + "\", key \"" + key + "\" holds " +
-                                        ini.ReadString(section, key, std::string()) + ").";
+            const std::string message =
+                WithArgs(translate("TAlarmSetting", "%1 (section \"%2\", key \"%3\" holds %4)."),
+                         {error.Message(), section, key, ini.ReadString(section, key, std::string())});
             if (!timeError)
                 throw EConvertError(message);
             const TDateTime fallback = EncodeTime(8, 0, 0, 0);
             // What became of the alarm, and how to put it right: the value
             // stays in the file until the next save writes the default.
-            if (timeError->empty())
-                *timeError = message + " That alarm now " +
-                             (hourKey == std::string_view("StartHour") ? "starts" : "ends") + " at its default time, " +
-                             FormatDateTime("h:nnam/pm", fallback) +
-                             "; correct the value in the file, or edit the alarm.";
+            if (timeError->empty()) {
+                const std::string fix =
+                    hourKey == std::string_view("StartHour")
+                        ? translate("TAlarmSetting", "That alarm now starts at its default time, %1; correct the "
+                                                     "value in the file, or edit the alarm.")
+                        : translate("TAlarmSetting", "That alarm now ends at its default time, %1; correct the "
+                                                     "value in the file, or edit the alarm.");
+                *timeError = message + " " + WithArgs(fix, {Words().TimeOfDay(fallback)});
+            }
             return fallback;
         }
     };

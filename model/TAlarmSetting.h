@@ -16,6 +16,8 @@
 
 namespace zelk {
 
+class Wording;
+
 class TMemIniFile;
 
 // Weekday bits: bit 0 Sunday, bit 1 Monday ... bit 6 Saturday.
@@ -90,6 +92,8 @@ public:
     bool InWindow(TDateTime when) const;
     // The one-line description the alarm list shows and sorts by.
     std::string Summary() const;
+    // The same in the given wording (EnglishWording() for what programs read).
+    std::string Summary(const Wording &words) const;
 
     // Reads the alarm from one section of the store. Hours outside 0..23 or
     // minutes outside 0..59 raise EConvertError, whose message names the

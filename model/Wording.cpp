@@ -2,8 +2,6 @@
 
 #include "TAlarmSetting.h"
 
-#include <vector>
-
 namespace zelk {
 
 namespace {
@@ -12,17 +10,6 @@ const Wording English;
 const Wording *installed = nullptr;
 
 } // namespace
-
-std::string Wording::Translate(const char *, const char *source, const char *, int n) const
-{
-    std::string text = source;
-    if (n < 0)
-        return text;
-    const std::string number = std::to_string(n);
-    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + number.size()))
-        text.replace(at, 2, number);
-    return text;
-}
 
 std::string Wording::TimeOfDay(TDateTime at) const
 {
@@ -53,6 +40,11 @@ std::string Wording::DayName(int weekday, DayForm form) const
     return name.substr(0, 1);
 }
 
+const Wording &EnglishWording()
+{
+    return English;
+}
+
 const Wording &Words()
 {
     return installed ? *installed : English;
@@ -61,25 +53,7 @@ const Wording &Words()
 void InstallWording(const Wording *wording)
 {
     installed = wording;
-}
-
-std::string WithArgs(const std::string &text, std::initializer_list<std::string> args)
-{
-    const std::vector<std::string> values(args);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const std::size_t index = std::size_t(text[i + 1] - '1');
-            if (index < values.size()) {
-                out += values[index];
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
+    InstallTranslator(wording);
 }
 
 } // namespace zelk

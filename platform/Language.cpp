@@ -30,17 +30,25 @@ QDate dateOf(zelk::TDateTime at)
     return QDate(parts.Year, parts.Month, parts.Day);
 }
 
-// The model's texts from the installed translation, and times and dates as
-// the language's locale writes them.
+// The model's texts from the program's translation, and times and dates as
+// the language's locale writes them. It asks the translation itself, not the
+// application, so that the settings can be read on a thread of their own
+// before the application exists.
 class LocaleWording final : public zelk::Wording {
 public:
-    explicit LocaleWording(const QLocale &locale)
-        : m_locale(locale)
+    LocaleWording(const QTranslator &translator, const QLocale &locale)
+        : m_translator(translator)
+        , m_locale(locale)
     {}
 
-    std::string Translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    std::string Translated(const char *context, const char *source, const char *disambiguation, int n) const override
     {
-        return toBytes(QCoreApplication::translate(context, source, disambiguation, n));
+        QString text = m_translator.translate(context, source, disambiguation, n);
+        if (text.isEmpty())
+            text = QString::fromUtf8(source);
+        if (n >= 0)
+            text.replace(QLatin1String("%n"), QString::number(n));
+        return toBytes(text);
     }
     std::string TimeOfDay(zelk::TDateTime at) const override
     {
@@ -50,15 +58,15 @@ public:
     std::string DayAndMonth(zelk::TDateTime at) const override
     {
         //: A day of the month and its month, as QDate::toString() writes them
-        //: ("d" the day, "MMM" the month's short name); the English is "dd MMM".
+        //: ("d" the day, "MMM" the month's short name).
         return toBytes(
-            m_locale.toString(dateOf(at), QCoreApplication::translate("Wording", "dd MMM", "day and month")));
+            m_locale.toString(dateOf(at), or_(m_translator.translate("Wording", "dd MMM", "day and month"), "dd MMM")));
     }
     std::string Date(zelk::TDateTime at) const override
     {
         //: A date, as QDate::toString() writes it ("yyyy" the year).
-        return toBytes(
-            m_locale.toString(dateOf(at), QCoreApplication::translate("Wording", "dd MMM yyyy", "whole date")));
+        return toBytes(m_locale.toString(
+            dateOf(at), or_(m_translator.translate("Wording", "dd MMM yyyy", "whole date"), "dd MMM yyyy")));
     }
     std::string DayName(int weekday, DayForm form) const override
     {
@@ -70,6 +78,12 @@ public:
     }
 
 private:
+    static QString or_(const QString &text, const char *source)
+    {
+        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    }
+
+    const QTranslator &m_translator;
     QLocale m_locale;
 };
 
@@ -79,6 +93,7 @@ struct Installed {
     std::unique_ptr<LocaleWording> wording;
     QString language;
     QLocale locale = QLocale::c();
+    bool routineAdded = false;
 };
 
 Installed &installed()
@@ -91,6 +106,15 @@ bool isEnglish(const QString &name)
 {
     const QLocale locale(name);
     return name == QLatin1String("C") || locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+void installTranslators()
+{
+    Installed &state = installed();
+    if (state.program)
+        QCoreApplication::installTranslator(state.program.get());
+    if (state.qt)
+        QCoreApplication::installTranslator(state.qt.get());
 }
 
 } // namespace
@@ -109,19 +133,22 @@ QString InstallLanguage(const QString &wanted)
         if (!program->load(locale, ProgramFile, QStringLiteral("_"), ResourceFolder))
             continue;
         Installed &state = installed();
-        QCoreApplication::installTranslator(program.get());
         state.program = std::move(program);
         // Qt's own dialogs and buttons, where its translations are installed.
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(qt.get());
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             state.qt = std::move(qt);
-        }
         state.locale = locale;
         state.language = QFileInfo(state.program->filePath()).completeBaseName().section(QLatin1Char('_'), 1);
-        state.wording = std::make_unique<LocaleWording>(locale);
+        state.wording = std::make_unique<LocaleWording>(*state.program, locale);
         zelk::InstallWording(state.wording.get());
+        // The windows' texts go through the application, which may not
+        // exist yet: the settings are read before it is made.
+        if (QCoreApplication::instance())
+            installTranslators();
+        else if (!std::exchange(state.routineAdded, true))
+            qAddPreRoutine(installTranslators);
         return state.language;
     }
     return QString();
@@ -135,7 +162,9 @@ void RemoveLanguage()
         QCoreApplication::removeTranslator(state.program.get());
     if (state.qt)
         QCoreApplication::removeTranslator(state.qt.get());
+    const bool routineAdded = state.routineAdded;
     state = Installed();
+    state.routineAdded = routineAdded;
 }
 
 bool Translated()

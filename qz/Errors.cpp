@@ -1,5 +1,7 @@
 #include "Errors.h"
 
+#include "Translate.h"
+
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -20,12 +22,13 @@ std::string SystemReason(int errorNumber)
 
 std::string FileOpenMessage(const std::string &path, const std::string &reason)
 {
-    return "Cannot open file \"" + AbsolutePath(path) + "\". " + reason;
+    //: %2 is why, a sentence of its own.
+    return WithArgs(translate("Errors", "Cannot open file \"%1\". %2"), {AbsolutePath(path), reason});
 }
 
 std::string FileCreateMessage(const std::string &path, const std::string &reason)
 {
-    return "Cannot create file \"" + AbsolutePath(path) + "\". " + reason;
+    return WithArgs(translate("Errors", "Cannot create file \"%1\". %2"), {AbsolutePath(path), reason});
 }
 
 } // namespace zelk

@@ -1,5 +1,7 @@
 #include "qzFILE.h"
 
+#include "Translate.h"
+
 #include "Errors.h"
 
 #include <cerrno>
@@ -38,15 +40,20 @@ std::string sizeText(std::uint64_t bytes)
 {
     constexpr std::uint64_t KiB = 1024, MiB = 1024 * KiB;
     if (bytes >= MiB && bytes % MiB == 0)
-        return std::to_string(bytes / MiB) + " MiB";
+        return zelk::WithArgs(zelk::translate("qzFILE", "%1 MiB"), {std::to_string(bytes / MiB)});
     if (bytes >= KiB && bytes % KiB == 0)
-        return std::to_string(bytes / KiB) + " KiB";
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+        return zelk::WithArgs(zelk::translate("qzFILE", "%1 KiB"), {std::to_string(bytes / KiB)});
+    if (bytes == 1)
+        return zelk::translate("qzFILE", "1 byte");
+    // The plural form goes by the last digits; the count itself may not fit an int.
+    const int form = int(bytes < 1000000000 ? bytes : 1000000000 + bytes % 1000000);
+    return zelk::WithArgs(zelk::translate("qzFILE", "%1 bytes", nullptr, form), {std::to_string(bytes)});
 }
 
 [[noreturn]] void tooLarge(const std::string &path, std::uint64_t maxBytes)
 {
-    throw zelk::EFOpenError(zelk::FileOpenMessage(path, "The file is larger than " + sizeText(maxBytes)));
+    throw zelk::EFOpenError(zelk::FileOpenMessage(
+        path, zelk::WithArgs(zelk::translate("qzFILE", "The file is larger than %1"), {sizeText(maxBytes)})));
 }
 
 std::optional<std::string> readFile(const std::string &path, bool missingIsError, std::uint64_t maxBytes)
