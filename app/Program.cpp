@@ -104,8 +104,9 @@ std::optional<int> Program::start()
         case platform::SingleInstance::Turn::Forward:
             return 0; // the running copy comes forward instead
         case platform::SingleInstance::Turn::Stuck:
-            print(stderr, QStringLiteral("zelk-alarm: another copy of Zelk Alarm holds the settings folder but "
-                                         "does not answer, and did not end within %1 seconds.\n")
+            print(stderr, QCoreApplication::translate("Program", "zelk-alarm: another copy of Zelk Alarm holds the "
+                                                                 "settings folder but does not answer, and did not "
+                                                                 "end within %1 seconds.\n")
                               .arg(LockWaitMs / 1000));
             return 1;
         case platform::SingleInstance::Turn::Ours:

@@ -5,6 +5,7 @@
 #include "RingTexts.h"
 #include "Text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using platform::DesktopNotifications;
@@ -15,6 +16,17 @@ namespace {
 
 const QString Snooze = QStringLiteral("snooze");
 const QString Close = QStringLiteral("close");
+
+// The actions' buttons, as the alarm dialog names them.
+QString snoozeLabel()
+{
+    return QCoreApplication::translate("RingNotifications", "Snooze");
+}
+
+QString closeLabel()
+{
+    return QCoreApplication::translate("RingNotifications", "Close");
+}
 
 DesktopNotifications::Notice ringNotice(const zelk::TAlarmSetting &alarm, const QStringList &actions,
                                         const QString &noSound)
@@ -33,7 +45,7 @@ DesktopNotifications::Notice ringNotice(const zelk::TAlarmSetting &alarm, const 
 DesktopNotifications::Notice awayNotice(const core::Delivery &delivery)
 {
     DesktopNotifications::Notice notice;
-    notice.summary = QStringLiteral("While you were away");
+    notice.summary = QCoreApplication::translate("RingNotifications", "While you were away");
     notice.body = core::MissedLines(delivery, zelk::Now()).join(u'\n');
     notice.urgency = DesktopNotifications::Urgency::Normal;
     return notice;
@@ -84,8 +96,9 @@ void RingNotifications::ringOut(const core::Delivery &delivery)
     }
     m_withActions = m_clock.CanClose();
     m_noSound = m_clock.NoSoundText(delivery.Alarm);
-    m_handle = m_notifications.Post(ringNotice(
-        delivery.Alarm, m_withActions ? QStringList{Snooze, "Snooze", Close, "Close"} : QStringList(), m_noSound));
+    m_handle = m_notifications.Post(
+        ringNotice(delivery.Alarm,
+                   m_withActions ? QStringList{Snooze, snoozeLabel(), Close, closeLabel()} : QStringList(), m_noSound));
 }
 
 void RingNotifications::ringChanged(const core::Delivery &delivery)
@@ -101,7 +114,8 @@ void RingNotifications::ringChanged(const core::Delivery &delivery)
         m_noSound = m_clock.NoSoundText(delivery.Alarm);
         m_notifications.Replace(
             m_handle,
-            ringNotice(delivery.Alarm, m_withActions ? QStringList{Snooze, "Snooze", Close, "Close"} : QStringList(),
+            ringNotice(delivery.Alarm,
+                       m_withActions ? QStringList{Snooze, snoozeLabel(), Close, closeLabel()} : QStringList(),
                        m_noSound));
     }
 }
@@ -128,7 +142,7 @@ void RingNotifications::soundRang(uint64_t alarmId, const zelk::TAlarmSetting &a
     // A notification can go without a word of it (no server answered, or
     // it refused), so the alarms of those that went are dropped here.
     m_soundOnly.removeIf([this](const auto &entry) { return !m_notifications.Knows(entry.value()); });
-    const DesktopNotifications::Notice notice = ringNotice(alarm, {Close, "Close"}, m_clock.NoSoundText(alarm));
+    const DesktopNotifications::Notice notice = ringNotice(alarm, {Close, closeLabel()}, m_clock.NoSoundText(alarm));
     const auto it = m_soundOnly.constFind(alarmId);
     if (it != m_soundOnly.cend())
         m_notifications.Replace(*it, notice);

@@ -51,8 +51,8 @@ int main(int argc, char *argv[])
         return 0;
     case app::CommandLine::Action::Error:
         // Nothing touched, the settings file least of all.
-        print(stderr,
-              QStringLiteral("zelk-alarm: %1\nTry 'zelk-alarm --help' for the options.\n").arg(commandLine.error));
+        print(stderr, QCoreApplication::translate("main", "zelk-alarm: %1\nTry 'zelk-alarm --help' for the options.\n")
+                          .arg(commandLine.error));
         return app::ExitUsage;
     case app::CommandLine::Action::Request:
     case app::CommandLine::Action::Run:

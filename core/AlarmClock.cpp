@@ -839,8 +839,8 @@ void AlarmClock::readKept(const zelk::ClockReading &reading, bool withMark)
             kept = m_snoozes.Read(m_alarms, now, reading.UtcMs);
             snoozesRead = true;
         } catch (const std::exception &error) {
-            m_problems.push_back(fromQ(
-                tr("The snoozed alarms kept from the last run cannot be read: %1.").arg(toQ(error.what()))));
+            m_problems.push_back(
+                fromQ(tr("The snoozed alarms kept from the last run cannot be read: %1.").arg(toQ(error.what()))));
         }
     }
     if (m_keeper.ReadOnly())
@@ -875,8 +875,8 @@ void AlarmClock::readMark(const zelk::ClockReading &reading, std::vector<Missed>
     try {
         kept = m_mark.Read(m_alarms);
     } catch (const std::exception &error) {
-        m_problems.push_back(fromQ(
-            tr("What fell due while Zelk Alarm was not running cannot be read: %1.").arg(toQ(error.what()))));
+        m_problems.push_back(
+            fromQ(tr("What fell due while Zelk Alarm was not running cannot be read: %1.").arg(toQ(error.what()))));
         return;
     }
     // The first start, or a mark ahead of now (the clock was set back

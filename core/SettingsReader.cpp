@@ -1,5 +1,7 @@
 #include "SettingsReader.h"
 
+#include "Translate.h"
+
 #include "Errors.h"
 #include "MemIniFile.h"
 #include "qzFILE.h"
@@ -25,9 +27,10 @@ std::string readFailure(const std::string &fileName, const std::exception &error
 {
     if (const auto *open = dynamic_cast<const zelk::EFOpenError *>(&error))
         return open->Message();
-    return zelk::FileOpenMessage(fileName, dynamic_cast<const std::bad_alloc *>(&error)
-                                               ? std::string("There is not enough memory to read it")
-                                               : std::string(error.what()));
+    return zelk::FileOpenMessage(fileName,
+                                 dynamic_cast<const std::bad_alloc *>(&error)
+                                     ? zelk::translate("SettingsReader", "There is not enough memory to read it")
+                                     : std::string(error.what()));
 }
 
 } // namespace
@@ -74,16 +77,19 @@ void SettingsReader::read(const std::string &folder, bool readOnly)
             zelk::TMemIniFile::RemoveStaleSaves(header.FileName, StaleSaveSeconds);
             const zelk::TMemIniFile::Restore restore =
                 zelk::TMemIniFile::RestoreInterruptedSave(header.FileName, m_inPlaceCopy);
-            const std::string path = "\"" + zelk::AbsolutePath(header.FileName) + "\"";
+            const std::string path = zelk::AbsolutePath(header.FileName);
             if (restore.Restored)
-                header.Restored = "The settings file " + path +
-                                  " was left short by a save that was cut off. Zelk Alarm put back the whole file as "
-                                  "it was before that save, from the copy it had kept.";
+                header.Restored = zelk::WithArgs(
+                    zelk::translate("SettingsReader",
+                                    "The settings file \"%1\" was left short by a save that was cut off. Zelk Alarm "
+                                    "put back the whole file as it was before that save, from the copy it had kept."),
+                    {path});
             else if (!restore.Error.empty())
-                header.Restored = "The settings file " + path +
-                                  " was left short by a save that was cut off, and the copy kept before that save "
-                                  "could not be put back (" +
-                                  restore.Error + "). The copy is \"" + zelk::AbsolutePath(m_inPlaceCopy) + "\".";
+                header.Restored = zelk::WithArgs(
+                    zelk::translate("SettingsReader",
+                                    "The settings file \"%1\" was left short by a save that was cut off, and the "
+                                    "copy kept before that save could not be put back (%2). The copy is \"%3\"."),
+                    {path, restore.Error, zelk::AbsolutePath(m_inPlaceCopy)});
         }
         // The file is read once: first a look at the two sections the window
         // needs, which costs little however many alarms it holds, then the
