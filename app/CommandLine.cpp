@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "StoredSettings.h"
+#include "Translate.h"
 
 #include <QCoreApplication>
 
@@ -50,7 +51,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         const QString name = optionName(argument);
         const bool hasValue = argument.contains('=');
         if (name.isEmpty())
-            return fail(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(argument));
+            return fail(
+                QString::fromStdString(zelk::translate("CommandLine", "Unexpected argument '%1'.")).arg(argument));
         if (among(name, QtOptionsWithValue)) {
             if (!hasValue)
                 ++i; // the value follows
@@ -68,23 +70,25 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return line;
         }
         if (!argument.startsWith(QLatin1String("--")))
-            return fail(QCoreApplication::translate("CommandLine", "Unknown option '%1'.").arg(argument.mid(1)));
+            return fail(
+                QString::fromStdString(zelk::translate("CommandLine", "Unknown option '%1'.")).arg(argument.mid(1)));
         if (name == QLatin1String("snooze")) {
             if (hasValue) {
                 bool number = false;
                 const int minutes = argument.mid(argument.indexOf('=') + 1).toInt(&number);
                 if (!number || !zelk::SnoozeInRange(minutes))
-                    return fail(
-                        QCoreApplication::translate("CommandLine", "--snooze takes a number of minutes from %1 to %2.")
-                            .arg(zelk::MinSnooze)
-                            .arg(zelk::MaxSnooze));
+                    return fail(QString::fromStdString(
+                                    zelk::translate("CommandLine", "--snooze takes a number of minutes from %1 to %2."))
+                                    .arg(zelk::MinSnooze)
+                                    .arg(zelk::MaxSnooze));
                 line.snoozeMinutes = minutes;
             }
             requests << name;
             continue;
         }
         if (hasValue)
-            return fail(QCoreApplication::translate("CommandLine", "The option '%1' takes no value.").arg(name));
+            return fail(
+                QString::fromStdString(zelk::translate("CommandLine", "The option '%1' takes no value.")).arg(name));
         if (name == QLatin1String("minimized"))
             line.minimized = true;
         else if (name == QLatin1String("json"))
@@ -94,18 +98,18 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                  name == QLatin1String("dismiss") || name == QLatin1String("quit"))
             requests << name;
         else
-            return fail(QCoreApplication::translate("CommandLine", "Unknown option '%1'.").arg(name));
+            return fail(QString::fromStdString(zelk::translate("CommandLine", "Unknown option '%1'.")).arg(name));
     }
     if (requests.size() > 1)
-        return fail(QCoreApplication::translate("CommandLine", "Only one of --%1 can be asked at a time.")
+        return fail(QString::fromStdString(zelk::translate("CommandLine", "Only one of --%1 can be asked at a time."))
                         .arg(requests.join(QLatin1String(", --"))));
     if (line.json && (requests.isEmpty() ||
                       (requests.first() != QLatin1String("next") && requests.first() != QLatin1String("list"))))
-        return fail(QCoreApplication::translate("CommandLine", "--json goes with --next or --list."));
+        return fail(QString::fromStdString(zelk::translate("CommandLine", "--json goes with --next or --list.")));
     if (!requests.isEmpty()) {
         if (line.minimized)
-            return fail(
-                QCoreApplication::translate("CommandLine", "--minimized starts the program; it goes with no request."));
+            return fail(QString::fromStdString(
+                zelk::translate("CommandLine", "--minimized starts the program; it goes with no request.")));
         line.action = CommandLine::Action::Request;
         line.request = requests.first();
     }

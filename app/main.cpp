@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "Environment.h"
+#include "Language.h"
 #include "Program.h"
 #include "RequestClient.h"
 #include "qzFILE.h"
@@ -41,6 +42,8 @@ void print(std::FILE *stream, const QString &text)
 int main(int argc, char *argv[])
 {
     nameApplication();
+    // Before the command line is read: its messages are the first texts.
+    platform::InstallLanguage();
     const app::CommandLine commandLine = app::ParseCommandLine(argumentsOf(argc, argv));
     switch (commandLine.action) {
     case app::CommandLine::Action::Help:
@@ -51,7 +54,7 @@ int main(int argc, char *argv[])
         return 0;
     case app::CommandLine::Action::Error:
         // Nothing touched, the settings file least of all.
-        print(stderr, QCoreApplication::translate("main", "zelk-alarm: %1\nTry 'zelk-alarm --help' for the options.\n")
+        print(stderr, platform::translate("main", "zelk-alarm: %1\nTry 'zelk-alarm --help' for the options.\n")
                           .arg(commandLine.error));
         return app::ExitUsage;
     case app::CommandLine::Action::Request:

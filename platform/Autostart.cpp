@@ -4,6 +4,7 @@
 #include "Text.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +33,7 @@ namespace {
 QString execArgument(const QString &path, const QString &file)
 {
     if (path.isEmpty())
-        cannotCreate(file, QStringLiteral("The program's path is empty"));
+        cannotCreate(file, QCoreApplication::translate("Autostart", "The program's path is empty"));
     static const QString reserved = QStringLiteral(" \t\n\r\"'\\><~|&;$*?#()`");
     bool quote = false;
     for (QChar c : path) {
@@ -224,7 +225,7 @@ QByteArray freshEntry(const QString &exec)
 void writeEntry(const QString &path, const QByteArray &text)
 {
     if (!QDir().mkpath(QFileInfo(path).path()))
-        cannotCreate(path, QStringLiteral("The folder cannot be made"));
+        cannotCreate(path, QCoreApplication::translate("Autostart", "The folder cannot be made"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         cannotCreate(path, file.errorString());

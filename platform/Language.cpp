@@ -177,6 +177,11 @@ QLocale TextLocale()
     return installed().locale;
 }
 
+QString translate(const char *context, const char *source, const char *disambiguation, int n)
+{
+    return QString::fromStdString(zelk::translate(context, source, disambiguation, n));
+}
+
 QStringList ProgramLanguages()
 {
     QStringList names;

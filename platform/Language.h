@@ -26,6 +26,10 @@ bool Translated();
 // in; QLocale::c() in English.
 QLocale TextLocale();
 
+// A text in the program's language, before the application exists as after
+// (QCoreApplication::translate needs one): the command line's texts.
+QString translate(const char *context, const char *source, const char *disambiguation = nullptr, int n = -1);
+
 // The program's languages, as locale names ("de", "pt_BR", ...).
 QStringList ProgramLanguages();
 

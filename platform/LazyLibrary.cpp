@@ -1,6 +1,7 @@
 #include "LazyLibrary.h"
 
 #include "Errors.h"
+#include "Translate.h"
 
 #include <dlfcn.h>
 
@@ -19,13 +20,16 @@ void *LazyLibrary::address(const char *name)
         m_handle = ::dlopen(m_soname.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!m_handle) {
             const char *why = ::dlerror();
-            throw zelk::Exception("The library " + m_soname + " cannot be loaded: " + (why ? why : "unknown error"));
+            throw zelk::Exception(
+                zelk::WithArgs(zelk::translate("LazyLibrary", "The library %1 cannot be loaded: %2"),
+                               {m_soname, why ? why : zelk::translate("LazyLibrary", "unknown error")}));
         }
     }
     ::dlerror();
     void *symbol = ::dlsym(m_handle, name);
     if (!symbol)
-        throw zelk::Exception("The library " + m_soname + " has no function " + name);
+        throw zelk::Exception(
+            zelk::WithArgs(zelk::translate("LazyLibrary", "The library %1 has no function %2"), {m_soname, name}));
     return symbol;
 }
 

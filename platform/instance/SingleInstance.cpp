@@ -1,5 +1,8 @@
 #include "SingleInstance.h"
 
+#include "Translate.h"
+#include "qzText.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -63,13 +66,15 @@ QString unsafeReason(const QString &folder)
     if (::lstat(QFile::encodeName(folder).constData(), &status) != 0)
         return QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
     if (S_ISLNK(status.st_mode))
-        return QStringLiteral("%1 is a symbolic link").arg(folder);
+        return qz::toQ(zelk::translate("SingleInstance", "%1 is a symbolic link")).arg(folder);
     if (!S_ISDIR(status.st_mode))
-        return QStringLiteral("%1 is not a folder").arg(folder);
+        return qz::toQ(zelk::translate("SingleInstance", "%1 is not a folder")).arg(folder);
     if (status.st_uid != ::geteuid())
-        return QStringLiteral("%1 belongs to another user (uid %2)").arg(folder).arg(status.st_uid);
+        return qz::toQ(zelk::translate("SingleInstance", "%1 belongs to another user (uid %2)"))
+            .arg(folder)
+            .arg(status.st_uid);
     if ((status.st_mode & 077) != 0)
-        return QStringLiteral("%1 is open to other users (mode %2)")
+        return qz::toQ(zelk::translate("SingleInstance", "%1 is open to other users (mode %2)"))
             .arg(folder)
             .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
     return {};
@@ -81,7 +86,7 @@ QString privateRuntimeFolder(QStringList &problems)
 {
     const QString given = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (given.isEmpty()) {
-        problems << QStringLiteral("the system names no runtime folder");
+        problems << qz::toQ(zelk::translate("SingleInstance", "the system names no runtime folder"));
     } else {
         const QString reason = unsafeReason(given);
         if (reason.isEmpty())
@@ -182,10 +187,10 @@ bool SingleInstance::Lock()
         return false;
     // The folder cannot hold a lock (full, or read-only): run without the
     // guard rather than not at all.
-    return runUnguarded(QStringLiteral("%1.lock cannot be made: %2")
+    return runUnguarded(qz::toQ(zelk::translate("SingleInstance", "%1.lock cannot be made: %2"))
                             .arg(m_base, m_lock->error() == QLockFile::PermissionError
-                                             ? QStringLiteral("permission denied")
-                                             : QStringLiteral("the folder refuses it")));
+                                             ? qz::toQ(zelk::translate("SingleInstance", "permission denied"))
+                                             : qz::toQ(zelk::translate("SingleInstance", "the folder refuses it"))));
 }
 
 void SingleInstance::AskToComeForward()
@@ -223,7 +228,7 @@ SingleInstance::Turn SingleInstance::AwaitTurn(int waitMs)
         if (m_lock->tryLock(0))
             return Turn::Ours;
         if (m_lock->error() != QLockFile::LockFailedError) {
-            runUnguarded(QStringLiteral("%1.lock cannot be made").arg(m_base));
+            runUnguarded(qz::toQ(zelk::translate("SingleInstance", "%1.lock cannot be made")).arg(m_base));
             return Turn::Ours;
         }
         if (waited.elapsed() >= waitMs)

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "PictureMetafile.h"
+#include "Translate.h"
 #include "qzFILE.h"
 #include "qzSTRING.h"
 
@@ -64,7 +65,8 @@ Reader readerFor(const std::string &fileName)
         if (format.extension == key)
             return readerFor(format);
     }
-    throw zelk::EInvalidGraphic("Unknown picture file extension (." + extension + ")");
+    throw zelk::EInvalidGraphic(
+        zelk::WithArgs(zelk::translate("Picture", "Unknown picture file extension (.%1)"), {extension}));
 }
 
 QImage decodeWithQt(const QByteArray &content, const char *qtFormat)
@@ -80,7 +82,8 @@ QImage decodeWithQt(const QByteArray &content, const char *qtFormat)
     if (!reader.read(&image) || image.isNull()) {
         QString reason = reader.errorString();
         if (reason.isEmpty())
-            reason = QStringLiteral("The picture cannot be read as %1").arg(QLatin1String(qtFormat));
+            reason = QString::fromStdString(zelk::translate("Picture", "The picture cannot be read as %1"))
+                         .arg(QLatin1String(qtFormat));
         throw zelk::EInvalidGraphic(reason.toStdString());
     }
     return image;

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "LazyLibrary.h"
+#include "Translate.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -27,15 +28,16 @@ constexpr qint64 MaxPixels = qint64(8192) * 8192;
 
 [[noreturn]] void invalid(const std::string &detail)
 {
-    throw zelk::EInvalidGraphic("Invalid metafile: " + detail);
+    throw zelk::EInvalidGraphic(zelk::WithArgs(zelk::translate("Picture", "Invalid metafile: %1"), {detail}));
 }
 
 void checkSize(qint64 width, qint64 height)
 {
     if (width <= 0 || height <= 0)
-        invalid("the picture has no area");
+        invalid(zelk::translate("Picture", "the picture has no area"));
     if (width > MaxSide || height > MaxSide || width * height > MaxPixels)
-        invalid("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + " pixels)");
+        invalid(zelk::WithArgs(zelk::translate("Picture", "the picture is too large (%1 x %2 pixels)"),
+                               {std::to_string(width), std::to_string(height)}));
 }
 
 // ---------------------------------------------------------------- WMF
@@ -161,7 +163,7 @@ int collectPng(void *context, char *buffer, int length)
 QImage DecodeWmf(const QByteArray &content)
 {
     if (content.isEmpty())
-        invalid("the file is empty");
+        invalid(zelk::translate("Picture", "the file is empty"));
 
     const Wmf &library = wmf();
     wmfAPI_Options options{};
@@ -182,7 +184,7 @@ QImage DecodeWmf(const QByteArray &content)
 
     auto *device = WMF_GD_GetData(api.get());
     if (!(device->flags & WMF_GD_SUPPORTS_PNG))
-        invalid("this build of libwmf cannot produce raster images");
+        invalid(zelk::translate("Picture", "this build of libwmf cannot produce raster images"));
 
     // The library reads from the buffer while it plays, and wants it writable.
     QByteArray input(content.constData(), content.size());
@@ -230,7 +232,7 @@ struct MallocDeleter {
 QImage DecodeEmf(const QByteArray &content)
 {
     if (content.isEmpty())
-        invalid("the file is empty");
+        invalid(zelk::translate("Picture", "the file is empty"));
 
     // The converter takes a writable buffer even though it only reads it.
     QByteArray input(content.constData(), content.size());
@@ -253,11 +255,11 @@ QImage DecodeEmf(const QByteArray &content)
     const int converted = convert(input.data(), size_t(input.size()), &svgText, &svgLength, &options);
     const std::unique_ptr<char, MallocDeleter> svgOwner(svgText);
     if (!converted || !svgText || svgLength == 0)
-        invalid("the file is not an EMF picture, or it is damaged");
+        invalid(zelk::translate("Picture", "the file is not an EMF picture, or it is damaged"));
 
     QSvgRenderer renderer(QByteArray(svgText, qsizetype(svgLength)));
     if (!renderer.isValid())
-        invalid("the EMF picture cannot be drawn");
+        invalid(zelk::translate("Picture", "the EMF picture cannot be drawn"));
 
     const QSize natural = renderer.defaultSize();
     checkSize(natural.width(), natural.height());

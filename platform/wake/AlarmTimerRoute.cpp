@@ -1,5 +1,6 @@
 #include "AlarmTimerRoute.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <sys/timerfd.h>
@@ -25,9 +26,10 @@ void AlarmTimerRoute::look()
     if (m_timer >= 0)
         return;
     if (errno == EPERM)
-        m_whyNot = QStringLiteral("Zelk Alarm may not wake this computer: it lacks the permission (CAP_WAKE_ALARM).");
+        m_whyNot = QCoreApplication::translate(
+            "WakeRoutes", "Zelk Alarm may not wake this computer: it lacks the permission (CAP_WAKE_ALARM).");
     else
-        m_whyNot = QStringLiteral("This computer's kernel has no wake timers.");
+        m_whyNot = QCoreApplication::translate("WakeRoutes", "This computer's kernel has no wake timers.");
 }
 
 QString AlarmTimerRoute::WhyNot()

@@ -189,13 +189,15 @@ void SystemdTimerRoute::look()
     get.setArguments({Manager, QStringLiteral("Version")});
     const QDBusMessage reply = m_bus.isConnected() ? m_bus.call(get, QDBus::Block, LookLimitMs) : QDBusMessage();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        m_whyNot = QStringLiteral("Zelk Alarm may not wake this computer: the session has no systemd user manager.");
+        m_whyNot = QCoreApplication::translate(
+            "WakeRoutes", "Zelk Alarm may not wake this computer: the session has no systemd user manager.");
         return;
     }
     const QString version = reply.arguments().first().value<QDBusVariant>().variant().toString();
     const int major = majorVersion(version);
     if (major < FirstWakingVersion)
-        m_whyNot = QStringLiteral("Zelk Alarm may not wake this computer: its systemd (%1) is older than %2.")
+        m_whyNot = QCoreApplication::translate(
+                       "WakeRoutes", "Zelk Alarm may not wake this computer: its systemd (%1) is older than %2.")
                        .arg(major > 0 ? QString::number(major) : version.left(20))
                        .arg(FirstWakingVersion);
 }
@@ -263,7 +265,8 @@ void SystemdTimerRoute::Arm(int64_t utcMs)
         if (!watcher->isError() || m_unit != unit)
             return;
         m_unit.clear();
-        m_whyNot = QStringLiteral("Zelk Alarm may not wake this computer: systemd refused its wake timer.");
+        m_whyNot = QCoreApplication::translate(
+            "WakeRoutes", "Zelk Alarm may not wake this computer: systemd refused its wake timer.");
     });
 }
 

@@ -4,6 +4,7 @@
 #include "SystemdTimerRoute.h"
 #include "WakerRoute.h"
 
+#include <QCoreApplication>
 #include <ctime>
 
 namespace platform {
@@ -36,7 +37,7 @@ void WakeChooser::choose()
         return;
     m_chose = true;
     if (!m_clockCanWake()) {
-        m_whyNot = QStringLiteral("This computer's clock cannot wake it.");
+        m_whyNot = QCoreApplication::translate("WakeRoutes", "This computer's clock cannot wake it.");
         return;
     }
     for (const std::unique_ptr<WakeRoute> &route : m_routes) {
@@ -50,7 +51,7 @@ void WakeChooser::choose()
             m_whyNot = why;
     }
     if (m_routes.empty())
-        m_whyNot = QStringLiteral("Zelk Alarm has no way to wake this computer.");
+        m_whyNot = QCoreApplication::translate("WakeRoutes", "Zelk Alarm has no way to wake this computer.");
 }
 
 QString WakeChooser::Name() const

@@ -56,13 +56,15 @@ QString WakerRoute::InstalledProgram()
 QString WakerRoute::whyEnded() const
 {
     if (m_waker.error() == QProcess::FailedToStart)
-        return QStringLiteral("Zelk Alarm may not wake this computer: its waker program is not installed.");
+        return QCoreApplication::translate(
+            "WakeRoutes", "Zelk Alarm may not wake this computer: its waker program is not installed.");
     if (m_waker.exitStatus() == QProcess::NormalExit && m_waker.exitCode() == ExitNoPermission)
         return QStringLiteral(
             "Zelk Alarm may not wake this computer: its waker lacks the permission (CAP_WAKE_ALARM).");
     if (m_waker.exitStatus() == QProcess::NormalExit && m_waker.exitCode() == ExitNoAlarmTimers)
-        return QStringLiteral("This computer's kernel has no wake timers.");
-    return QStringLiteral("Zelk Alarm may not wake this computer: its waker program does not work.");
+        return QCoreApplication::translate("WakeRoutes", "This computer's kernel has no wake timers.");
+    return QCoreApplication::translate("WakeRoutes",
+                                       "Zelk Alarm may not wake this computer: its waker program does not work.");
 }
 
 // Starts the waker and waits for its first word; false, with the reason
@@ -85,7 +87,8 @@ bool WakerRoute::start()
     if (m_waker.state() != QProcess::NotRunning) {
         m_waker.kill();
         m_waker.waitForFinished(StartLimitMs);
-        m_whyNot = QStringLiteral("Zelk Alarm may not wake this computer: its waker program does not work.");
+        m_whyNot = QCoreApplication::translate(
+            "WakeRoutes", "Zelk Alarm may not wake this computer: its waker program does not work.");
     } else {
         m_whyNot = whyEnded();
     }
