@@ -119,10 +119,14 @@ void installTranslators()
 
 } // namespace
 
-QString InstallLanguage(const QString &wanted)
+QString InstallLanguage()
+{
+    return InstallLanguage(QLocale::system().uiLanguages());
+}
+
+QString InstallLanguage(const QStringList &languages)
 {
     RemoveLanguage();
-    const QStringList languages = wanted.isEmpty() ? QLocale::system().uiLanguages() : QStringList{wanted};
     for (const QString &name : languages) {
         // The first language the user reads that the program speaks; English
         // before any other means English.

@@ -13,10 +13,13 @@
 
 namespace platform {
 
-// Installs the translations for the user's languages, or for the one named
-// (a locale name such as "de" or "pt_BR"), and the model's wording to match.
-// Needs a QCoreApplication. Returns the language chosen, empty for English.
-QString InstallLanguage(const QString &wanted = QString());
+// Installs the translations for the user's languages, or for the languages
+// given (locale names such as "de-DE" or "pt_BR", the first first), and the
+// model's wording to match. Returns the language chosen ("de", "pt_BR"),
+// empty for English. Before the application exists the windows' translations
+// wait for it; the model's texts and translate() below speak at once.
+QString InstallLanguage();
+QString InstallLanguage(const QStringList &languages);
 // Back to English (tests).
 void RemoveLanguage();
 
