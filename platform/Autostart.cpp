@@ -38,9 +38,10 @@ QString execArgument(const QString &path, const QString &file)
     bool quote = false;
     for (QChar c : path) {
         if ((c.unicode() < 0x20 && !reserved.contains(c)) || c.unicode() == 0x7F)
-            cannotCreate(file, QStringLiteral("The program's path holds a control character (%1), which an "
-                                              "autostart entry cannot hold")
-                                   .arg(c.unicode(), 2, 16, QLatin1Char('0')));
+            cannotCreate(file,
+                         QCoreApplication::translate("Autostart", "The program's path holds a control character (%1), "
+                                                                  "which an autostart entry cannot hold")
+                             .arg(c.unicode(), 2, 16, QLatin1Char('0')));
         quote = quote || reserved.contains(c);
     }
     QString argument;

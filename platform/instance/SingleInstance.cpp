@@ -153,8 +153,8 @@ QString SingleInstance::LockFile() const
 bool SingleInstance::runUnguarded(const QString &reason)
 {
     m_lock.reset();
-    m_warning = QStringLiteral("no safe place for the lock that keeps a second copy from starting (%1); "
-                               "this copy runs without it")
+    m_warning = qz::toQ(zelk::translate("SingleInstance", "no safe place for the lock that keeps a second copy "
+                                                          "from starting (%1); this copy runs without it"))
                     .arg(reason);
     std::fprintf(stderr, "zelk-alarm: %s\n", qPrintable(m_warning));
     return true;

@@ -75,16 +75,16 @@ std::string wmfReason(wmf_error_t error)
 {
     switch (error) {
     case wmf_E_InsMem:
-        return "not enough memory to draw the picture";
+        return zelk::translate("Picture", "not enough memory to draw the picture");
     case wmf_E_EOF:
-        return "the WMF data ends too early";
+        return zelk::translate("Picture", "the WMF data ends too early");
     case wmf_E_BadFormat:
-        return "the file is not a WMF picture, or it is damaged";
+        return zelk::translate("Picture", "the file is not a WMF picture, or it is damaged");
     case wmf_E_BadFile:
         // With the data in memory, this is what a failed font search reports.
-        return "no fonts were found to draw WMF pictures with";
+        return zelk::translate("Picture", "no fonts were found to draw WMF pictures with");
     default:
-        return "the WMF picture cannot be drawn";
+        return zelk::translate("Picture", "the WMF picture cannot be drawn");
     }
 }
 
