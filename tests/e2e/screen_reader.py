@@ -153,12 +153,18 @@ def focused_after(start):
     return taken[-1] if taken else None
 
 
+# The list's items are check boxes: a reader reads a focused check box's
+# change of its mark ("checked", "not checked"), where it reads a focused
+# list item by its expanded state alone and says nothing as Space toggles it.
+ITEM_ROLE = pyatspi.ROLE_CHECK_BOX
+
+
 def lands_on_item(start, alarms, what):
     """Fails unless the focus, once it settled, is on a selected item of the
     list: what a reader reads on entering the list."""
     def settled():
         node = focused_after(start)
-        if node is None or node.getRole() != pyatspi.ROLE_LIST_ITEM or not inside(node, alarms):
+        if node is None or node.getRole() != ITEM_ROLE or not inside(node, alarms):
             return None
         # Nothing took the focus from it meanwhile.
         time.sleep(0.3)
@@ -331,6 +337,9 @@ if alarms is None:
 item = next(children(alarms), None)
 if item is None:
     fail("the list of alarms is empty")
+if item.getRole() != ITEM_ROLE:
+    fail("the alarm in the list is %s (%s), not a check box a reader reads the mark of" % (
+        describe(item), ",".join(pyatspi.stateToString(s) for s in item.getState().getStates())))
 wait_for("the alarm in the list is not selected: %s, actions %r" % (
     ",".join(pyatspi.stateToString(s) for s in item.getState().getStates()),
     [item.queryAction().getName(i) for i in range(item.queryAction().nActions)]),
@@ -344,8 +353,8 @@ for checked in (0, 1):
     key("space")
     wait_for("Space on the list's item sent no change of its check mark to the reader (%s)" % (
         "off" if checked == 0 else "on"),
-        lambda: True if any(k == "object:state-changed:checked" and d == checked and s.getRole() ==
-                            pyatspi.ROLE_LIST_ITEM for k, s, d in events[start:]) else None, 10)
+        lambda: True if any(k == "object:state-changed:checked" and d == checked and s == item
+                            for k, s, d in events[start:]) else None, 10)
     if has_state(item, pyatspi.STATE_CHECKED) != bool(checked):
         fail("after Space the item is %s checked" % ("not" if checked else "still"))
 
@@ -370,6 +379,16 @@ expect_spin("Auto Dismiss after so many seconds", 0, 0, 3599)
 start = len(events)
 press(button(prefs, "Cancel"))
 lands_on_item(start, alarms, "back from the editor")
+
+# A row added and dropped again leaves the list's item as the reader knew it.
+press(button(prefs, "Add"))
+wait_for("Add put no new alarm in the list (it has %d items)" % alarms.childCount,
+         lambda: True if alarms.childCount == 2 else None)
+start = len(events)
+press(button(prefs, "Cancel"))
+if lands_on_item(start, alarms, "back from adding an alarm with Cancel") != item \
+        or [n.name for n in children(alarms)] != [item.name]:
+    fail("after an added alarm was dropped the list holds %r" % [describe(n) for n in children(alarms)])
 
 # The ring: an alert carrying the message, a control with the focus.
 events.clear()
