@@ -33,7 +33,7 @@ constexpr char RoleProperty[] = "zelkAccessibleRole";
 constexpr char SpinnerProperty[] = "zelkAccessibleSpinner";
 constexpr char ListedMenuProperty[] = "zelkAccessibleListedMenu";
 
-enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton, Menu, CheckList };
+enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton, Menu, CheckList, WindowText };
 
 // Every interface made here, told apart from those Qt made before a mark.
 class Made {
@@ -63,6 +63,27 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.invisible = true;
         return state;
+    }
+};
+
+// A label that shows its window's description. It is related to the window
+// as its label, the nearest that Qt's bridge of this release has to a
+// description's relation: a reader that reads an alert's unrelated labels
+// as its text, and then its description, would say the message twice.
+class WindowText final : public QAccessibleWidget, public Made {
+public:
+    explicit WindowText(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QAccessibleInterface *window = QAccessible::queryAccessibleInterface(widget()->window()))
+                related.append({window, QAccessible::Labelled});
+        }
+        return related;
     }
 };
 
@@ -692,6 +713,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         if (auto *menu = qobject_cast<QMenu *>(widget))
             return new ListedMenu(menu);
         return nullptr;
+    case Kind::WindowText:
+        return new WindowText(widget);
     case Kind::CheckList:
         if (auto *view = qobject_cast<QAbstractItemView *>(widget))
             return new CheckList(view);
@@ -808,6 +831,11 @@ void SelectFirstItem(QMenu *menu)
 void DescribeByActionText(QToolButton *button)
 {
     mark(button, Kind::ActionTextButton);
+}
+
+void ShowsWindowDescription(QWidget *label)
+{
+    mark(label, Kind::WindowText);
 }
 
 void MakeCheckList(QAbstractItemView *view)

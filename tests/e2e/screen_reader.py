@@ -408,6 +408,18 @@ alert = wait_for(
     alert_activated, 30)
 if alert.name != "Zelk Alarm" or alert.description != MESSAGE:
     fail("the alert is %s with the description %r, not the message %r" % (describe(alert), alert.description, MESSAGE))
+# The message is said once: a reader takes an alert's text from its labels
+# that are related to nothing and then adds its description, so the label
+# that shows the message is related to the alert, and is still there for a
+# reader that reads the alert's contents.
+shown = [n for n in descendants(alert) if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)
+         and n.name == MESSAGE and has_state(n, pyatspi.STATE_SHOWING)]
+if not shown:
+    fail("the alert shows its message in no label: %r" % [describe(n) for n in descendants(alert)])
+for label in shown:
+    if not label.getRelationSet():
+        fail("the alert's label %s is related to nothing, so a reader says the message twice, from the label "
+             "and from the alert's description" % describe(label))
 
 
 def focused_inside():
