@@ -13,9 +13,13 @@ the first thing a reader would miss:
   - the clock window is a frame named "Zelk Alarm" whose two buttons take
     the focus;
   - the number and time fields are spin buttons with their values and ranges;
+  - the alarms in the preferences' list are check boxes whose mark Space
+    changes, each change sent from the item;
   - the alarm dialog announces itself as an alert carrying the message, and
     something that takes the focus has it (the alert itself during the wait,
-    then Close); Tab goes round Snooze and Close, and its picture has a name.
+    then Close); Tab goes round Snooze and Close, its picture has a name, and
+    the label that shows the message is related to the alert, so that the
+    message is said once.
 
 usage: screen_reader.py MESSAGE PICTURE_NAME WAIT
 """
