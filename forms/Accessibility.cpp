@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -20,6 +21,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms::accessibility {
 
@@ -31,7 +33,7 @@ constexpr char RoleProperty[] = "zelkAccessibleRole";
 constexpr char SpinnerProperty[] = "zelkAccessibleSpinner";
 constexpr char ListedMenuProperty[] = "zelkAccessibleListedMenu";
 
-enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton, Menu };
+enum class Kind { Role = 1, NumberSpin, TimeSpin, LeftOut, ActionTextButton, Menu, CheckList, WindowText };
 
 // Every interface made here, told apart from those Qt made before a mark.
 class Made {
@@ -61,6 +63,27 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.invisible = true;
         return state;
+    }
+};
+
+// A label that shows its window's description. It is related to the window
+// as its label, the nearest that Qt's bridge of this release has to a
+// description's relation: a reader that reads an alert's unrelated labels
+// as its text, and then its description, would say the message twice.
+class WindowText final : public QAccessibleWidget, public Made {
+public:
+    explicit WindowText(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QAccessibleInterface *window = QAccessible::queryAccessibleInterface(widget()->window()))
+                related.append({window, QAccessible::Labelled});
+        }
+        return related;
     }
 };
 
@@ -299,6 +322,173 @@ private:
     QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
 };
 
+// An item of a check list: a check box, named by its text, that the keys
+// select and whose mark Space or its Toggle action sets. Qt's own item of a
+// list is a list item, whose change of check mark a reader does not read
+// out while the item has the focus (it reads a focused list item by its
+// expanded state alone); a check box it reads as "checked".
+class CheckListItem final : public QAccessibleInterface, public QAccessibleActionInterface, public Made {
+public:
+    CheckListItem(QAbstractItemView *view, const QModelIndex &index)
+        : m_view(view)
+        , m_index(index)
+    {}
+
+    bool isValid() const override { return m_view && m_index.isValid() && m_index.model() == m_view->model(); }
+    QModelIndex index() const { return m_index; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return QString();
+        switch (t) {
+        case QAccessible::Name: {
+            const QVariant name = m_index.data(Qt::AccessibleTextRole);
+            return name.isValid() ? name.toString() : m_index.data(Qt::DisplayRole).toString();
+        }
+        case QAccessible::Description:
+            return m_index.data(Qt::AccessibleDescriptionRole).toString();
+        default:
+            return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect place = m_view->visualRect(m_index);
+        return QRect(m_view->viewport()->mapToGlobal(place.topLeft()), place.size());
+    }
+
+    QAccessible::Role role() const override
+    {
+        return isValid() && (m_index.flags() & Qt::ItemIsUserCheckable) ? QAccessible::CheckBox : QAccessible::ListItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        const Qt::ItemFlags flags = m_index.flags();
+        state.disabled = !(flags & Qt::ItemIsEnabled);
+        state.focusable = state.selectable = bool(flags & Qt::ItemIsSelectable);
+        state.selected = m_view->selectionModel() && m_view->selectionModel()->isSelected(m_index);
+        state.focused = m_view->hasFocus() && m_view->currentIndex() == m_index;
+        state.checkable = bool(flags & Qt::ItemIsUserCheckable);
+        state.checked = m_index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        state.invisible = !m_view->isVisible() || !m_view->viewport()->rect().intersects(m_view->visualRect(m_index));
+        state.offscreen = state.invisible;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return isValid() && (m_index.flags() & Qt::ItemIsUserCheckable) ? QStringList(toggleAction()) : QStringList();
+    }
+    void doAction(const QString &name) override
+    {
+        // As Space does: the mark changes through the model, which says so.
+        if (name != toggleAction() || !isValid() || !m_view->isEnabled() ||
+            !(m_index.flags() & Qt::ItemIsUserCheckable))
+            return;
+        const bool checked = m_index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        m_view->model()->setData(m_index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return QStringList(); }
+
+private:
+    QPointer<QAbstractItemView> m_view;
+    // Follows its row as rows come and go; invalid once its row is gone.
+    QPersistentModelIndex m_index;
+};
+
+// A list of one column whose items are check boxes, each the same
+// interface for the life of its row, as a reader keeps an item it was told
+// of. The items a reader was given for rows since gone are let go as the
+// list is next read.
+class CheckList final : public QAccessibleWidget, public Made {
+public:
+    explicit CheckList(QAbstractItemView *view)
+        : QAccessibleWidget(view, QAccessible::List)
+    {}
+    ~CheckList() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_items))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false; // the current item has the focus, as Qt's own list says
+        return state;
+    }
+
+    int childCount() const override { return view()->model() ? view()->model()->rowCount(view()->rootIndex()) : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return item(view()->model()->index(index, 0, view()->rootIndex()));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto *listed = dynamic_cast<const CheckListItem *>(child);
+        return listed && listed->isValid() && listed->parent() == this ? listed->index().row() : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QModelIndex index = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return index.isValid() ? item(index) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return view()->hasFocus() && view()->currentIndex().isValid() ? item(view()->currentIndex()) : nullptr;
+    }
+
+private:
+    QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
+
+    QAccessibleInterface *item(const QModelIndex &index) const
+    {
+        QAccessibleInterface *found = nullptr;
+        for (auto it = m_items.begin(); it != m_items.end();) {
+            auto *listed = static_cast<CheckListItem *>(QAccessible::accessibleInterface(*it));
+            if (!listed || !listed->isValid()) {
+                if (listed)
+                    QAccessible::deleteAccessibleInterface(*it);
+                it = m_items.erase(it);
+                continue;
+            }
+            if (listed->index() == index)
+                found = listed;
+            ++it;
+        }
+        if (!found) {
+            found = new CheckListItem(view(), index);
+            m_items.push_back(QAccessible::registerAccessibleInterface(found));
+        }
+        return found;
+    }
+
+    mutable QList<QAccessible::Id> m_items;
+};
+
 // One spin button over a one-line box that holds its text: the value and
 // its range come from what the box stands for.
 class SpinButton : public QAccessibleWidget,
@@ -523,6 +713,12 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         if (auto *menu = qobject_cast<QMenu *>(widget))
             return new ListedMenu(menu);
         return nullptr;
+    case Kind::WindowText:
+        return new WindowText(widget);
+    case Kind::CheckList:
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+            return new CheckList(view);
+        return nullptr;
     }
     return nullptr;
 }
@@ -637,6 +833,16 @@ void DescribeByActionText(QToolButton *button)
     mark(button, Kind::ActionTextButton);
 }
 
+void ShowsWindowDescription(QWidget *label)
+{
+    mark(label, Kind::WindowText);
+}
+
+void MakeCheckList(QAbstractItemView *view)
+{
+    mark(view, Kind::CheckList);
+}
+
 namespace {
 
 QAccessibleInterface *itemInterface(QAbstractItemView *view, const QModelIndex &index)
@@ -644,8 +850,9 @@ QAccessibleInterface *itemInterface(QAbstractItemView *view, const QModelIndex &
     if (!QAccessible::isActive() || !index.isValid())
         return nullptr;
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
-    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
-    return table ? table->cellAt(index.row(), index.column()) : nullptr;
+    if (QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr)
+        return table->cellAt(index.row(), index.column());
+    return list && index.column() == 0 ? list->child(index.row()) : nullptr;
 }
 
 } // namespace

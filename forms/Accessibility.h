@@ -57,6 +57,16 @@ void SelectFirstItem(QMenu *menu);
 // for it: a status that changes every second is read when wanted, not sent.
 void DescribeByActionText(QToolButton *button);
 
+// The label shows the text its window gives as its description (an alert's
+// message): a reader reads the text once, as the description, and the label
+// stays in the tree for a reader that reads the window's contents.
+void ShowsWindowDescription(QWidget *label);
+
+// The one-column view's items are check boxes where its model lets them be
+// checked: a reader then reads their mark, also as Space changes it on the
+// item that has the focus.
+void MakeCheckList(QAbstractItemView *view);
+
 // A reader hears that the item's check mark changed: a view tells it only
 // that the item's data did, which no reader reads out.
 void ItemCheckChanged(QAbstractItemView *view, const QModelIndex &index);

@@ -136,6 +136,7 @@ void TAlarm_Form::buildControls()
     MessageLB->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     MessageLB->setAutoFillBackground(true);
     MessageLB->setForegroundRole(QPalette::WindowText);
+    accessibility::ShowsWindowDescription(MessageLB);
 
     LB_AutodismissTime = new QLabel("Auto Dismiss in 10", pImage);
     LB_AutodismissTime->setObjectName("LB_AutodismissTime");

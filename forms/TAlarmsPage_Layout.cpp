@@ -4,6 +4,7 @@
 
 #include "TAlarmsPage.h"
 
+#include "Accessibility.h"
 #include "LayoutHelpers.h"
 #include "TAlarmListModel.h"
 #include "TOptionsColumn.h"
@@ -76,6 +77,7 @@ void TAlarmsPage::buildPage()
     lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
     lbAlarms->setUniformItemSizes(true);
     lbAlarms->setAccessibleName("Alarms");
+    accessibility::MakeCheckList(lbAlarms);
     lbAlarms->installEventFilter(this);
     lbAlarms->addAction(aEdit);
     lbAlarms->addAction(aRemove);

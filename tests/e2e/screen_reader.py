@@ -13,9 +13,13 @@ the first thing a reader would miss:
   - the clock window is a frame named "Zelk Alarm" whose two buttons take
     the focus;
   - the number and time fields are spin buttons with their values and ranges;
+  - the alarms in the preferences' list are check boxes whose mark Space
+    changes, each change sent from the item;
   - the alarm dialog announces itself as an alert carrying the message, and
     something that takes the focus has it (the alert itself during the wait,
-    then Close); Tab goes round Snooze and Close, and its picture has a name.
+    then Close); Tab goes round Snooze and Close, its picture has a name, and
+    the label that shows the message is related to the alert, so that the
+    message is said once.
 
 usage: screen_reader.py MESSAGE PICTURE_NAME WAIT
 """
@@ -153,12 +157,18 @@ def focused_after(start):
     return taken[-1] if taken else None
 
 
+# The list's items are check boxes: a reader reads a focused check box's
+# change of its mark ("checked", "not checked"), where it reads a focused
+# list item by its expanded state alone and says nothing as Space toggles it.
+ITEM_ROLE = pyatspi.ROLE_CHECK_BOX
+
+
 def lands_on_item(start, alarms, what):
     """Fails unless the focus, once it settled, is on a selected item of the
     list: what a reader reads on entering the list."""
     def settled():
         node = focused_after(start)
-        if node is None or node.getRole() != pyatspi.ROLE_LIST_ITEM or not inside(node, alarms):
+        if node is None or node.getRole() != ITEM_ROLE or not inside(node, alarms):
             return None
         # Nothing took the focus from it meanwhile.
         time.sleep(0.3)
@@ -331,6 +341,9 @@ if alarms is None:
 item = next(children(alarms), None)
 if item is None:
     fail("the list of alarms is empty")
+if item.getRole() != ITEM_ROLE:
+    fail("the alarm in the list is %s (%s), not a check box a reader reads the mark of" % (
+        describe(item), ",".join(pyatspi.stateToString(s) for s in item.getState().getStates())))
 wait_for("the alarm in the list is not selected: %s, actions %r" % (
     ",".join(pyatspi.stateToString(s) for s in item.getState().getStates()),
     [item.queryAction().getName(i) for i in range(item.queryAction().nActions)]),
@@ -344,8 +357,8 @@ for checked in (0, 1):
     key("space")
     wait_for("Space on the list's item sent no change of its check mark to the reader (%s)" % (
         "off" if checked == 0 else "on"),
-        lambda: True if any(k == "object:state-changed:checked" and d == checked and s.getRole() ==
-                            pyatspi.ROLE_LIST_ITEM for k, s, d in events[start:]) else None, 10)
+        lambda: True if any(k == "object:state-changed:checked" and d == checked and s == item
+                            for k, s, d in events[start:]) else None, 10)
     if has_state(item, pyatspi.STATE_CHECKED) != bool(checked):
         fail("after Space the item is %s checked" % ("not" if checked else "still"))
 
@@ -371,6 +384,16 @@ start = len(events)
 press(button(prefs, "Cancel"))
 lands_on_item(start, alarms, "back from the editor")
 
+# A row added and dropped again leaves the list's item as the reader knew it.
+press(button(prefs, "Add"))
+wait_for("Add put no new alarm in the list (it has %d items)" % alarms.childCount,
+         lambda: True if alarms.childCount == 2 else None)
+start = len(events)
+press(button(prefs, "Cancel"))
+if lands_on_item(start, alarms, "back from adding an alarm with Cancel") != item \
+        or [n.name for n in children(alarms)] != [item.name]:
+    fail("after an added alarm was dropped the list holds %r" % [describe(n) for n in children(alarms)])
+
 # The ring: an alert carrying the message, a control with the focus.
 events.clear()
 press(button(prefs, "Test"))
@@ -389,6 +412,18 @@ alert = wait_for(
     alert_activated, 30)
 if alert.name != "Zelk Alarm" or alert.description != MESSAGE:
     fail("the alert is %s with the description %r, not the message %r" % (describe(alert), alert.description, MESSAGE))
+# The message is said once: a reader takes an alert's text from its labels
+# that are related to nothing and then adds its description, so the label
+# that shows the message is related to the alert, and is still there for a
+# reader that reads the alert's contents.
+shown = [n for n in descendants(alert) if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)
+         and n.name == MESSAGE and has_state(n, pyatspi.STATE_SHOWING)]
+if not shown:
+    fail("the alert shows its message in no label: %r" % [describe(n) for n in descendants(alert)])
+for label in shown:
+    if not label.getRelationSet():
+        fail("the alert's label %s is related to nothing, so a reader says the message twice, from the label "
+             "and from the alert's description" % describe(label))
 
 
 def focused_inside():

@@ -14,6 +14,8 @@
 #include "TSettings.h"
 
 #include <QAccessible>
+#include <QListView>
+#include <QPushButton>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTimeEdit>
@@ -335,6 +337,64 @@ private slots:
                 QVERIFY2(sibling->child(j)->text(QAccessible::Name) != "Increase",
                          qPrintable(describe(sibling) + " shows an arrow"));
         }
+    }
+
+    // The alarms in the preferences' list are check boxes, which a reader
+    // reads the mark of (also as it changes on the focused one). Each stays
+    // the same object while rows come and go before it, as a reader keeps
+    // the item it was told of; the Toggle action sets the mark as Space does.
+    void theAlarmsAreCheckBoxesThatKeepTheirPlace()
+    {
+        Windows w;
+        w.settings = std::make_unique<TSettings>(w.clock);
+        w.settings->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.settings.get()));
+        auto *view = w.settings->findChild<QListView *>("lbAlarms");
+        QVERIFY(view);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 1);
+        QAccessibleInterface *item = list->child(0);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::CheckBox);
+        QCOMPARE(item->parent(), list);
+        QCOMPARE(list->indexOfChild(item), 0);
+        QCOMPARE(item->text(QAccessible::Name), view->model()->index(0, 0).data().toString());
+        QVERIFY(item->state().checkable);
+        QVERIFY(item->state().checked);
+        QAccessibleActionInterface *actions = item->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList(QAccessibleActionInterface::toggleAction()));
+        for (const bool checked : {false, true}) {
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+            QCOMPARE(w.clock.Alarms().Checked(0), checked);
+            QCOMPARE(item->state().checked, checked);
+        }
+
+        // A new alarm's draft takes its place in the sorted list, before or
+        // after the alarm, and goes at Cancel.
+        const QString name = item->text(QAccessible::Name);
+        w.settings->TS_Alarms->aAddExecute();
+        QCOMPARE(list->childCount(), 2);
+        const int at = list->indexOfChild(item);
+        QVERIFY(at == 0 || at == 1);
+        QCOMPARE(list->child(at), item);
+        QCOMPARE(item->text(QAccessible::Name), name);
+        QAccessibleInterface *draft = list->child(1 - at);
+        QVERIFY(draft && draft != item && draft->isValid());
+        w.settings->TS_AlarmDetail->BT_Cancel->click();
+        QVERIFY(!draft->isValid()); // let go at the list's next reading
+        QCOMPARE(list->childCount(), 1);
+        QCOMPARE(list->child(0), item);
+        QCOMPARE(list->indexOfChild(item), 0);
+        QVERIFY(!list->child(1));
+
+        // Removed, the alarm's item is no longer valid, and the list empty.
+        w.settings->TS_Alarms->SetSelectedIndex(0);
+        w.settings->TS_Alarms->aRemoveExecute();
+        QCOMPARE(list->childCount(), 0);
+        QVERIFY(!list->child(0));
     }
 
     void everyReachableControlHasAName()

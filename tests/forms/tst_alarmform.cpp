@@ -1713,7 +1713,14 @@ private slots:
         QCOMPARE(dialog->role(), QAccessible::AlertMessage);
         QCOMPARE(dialog->text(QAccessible::Name), QString("Zelk Alarm"));
         QCOMPARE(dialog->text(QAccessible::Description), spoken);
-        QCOMPARE(QAccessible::queryAccessibleInterface(form().MessageLB)->text(QAccessible::Name), spoken);
+        QAccessibleInterface *messageLabel = QAccessible::queryAccessibleInterface(form().MessageLB);
+        QCOMPARE(messageLabel->text(QAccessible::Name), spoken);
+        // Related to the alert, so that a reader that reads the alert's
+        // unrelated labels and then its description says the message once.
+        const auto related = messageLabel->relations(QAccessible::Labelled);
+        QVERIFY(std::any_of(related.begin(), related.end(), [dialog](const auto &relation) {
+            return relation.first == dialog && relation.second == QAccessible::Labelled;
+        }));
         QCOMPARE(QAccessible::queryAccessibleInterface(form().imAlarm)->text(QAccessible::Name), pictureName);
         QCOMPARE(form().focusWidget(), wait > 0 ? static_cast<QWidget *>(&form()) : form().BT_OK);
         QVERIFY(QAccessible::queryAccessibleInterface(form().focusWidget())->state().focusable);
