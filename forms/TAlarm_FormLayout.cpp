@@ -8,6 +8,7 @@
 #include "TAlarm_Form.h"
 
 #include "Accessibility.h"
+#include "RingTexts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -137,12 +138,12 @@ void TAlarm_Form::buildControls()
     MessageLB->setAutoFillBackground(true);
     MessageLB->setForegroundRole(QPalette::WindowText);
 
-    LB_AutodismissTime = new QLabel("Auto Dismiss in 10", pImage);
+    LB_AutodismissTime = new QLabel(core::AutoDismissText(10000), pImage);
     LB_AutodismissTime->setObjectName("LB_AutodismissTime");
     LB_AutodismissTime->setFont(designFont("Arial", 11, false, true));
     LB_AutodismissTime->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    NextLB = new QLabel("Next alarm in 5 minutes", pImage);
+    NextLB = new QLabel(tr("Next alarm in %n minutes", nullptr, 5), pImage);
     NextLB->setObjectName("NextLB");
     NextLB->setFont(designFont("Arial", 11));
 
@@ -152,12 +153,12 @@ void TAlarm_Form::buildControls()
     LB_NoSound->setAutoFillBackground(true);
     LB_NoSound->hide();
 
-    BT_Snooze = new QPushButton("&Snooze", pImage);
+    BT_Snooze = new QPushButton(tr("&Snooze"), pImage);
     BT_Snooze->setObjectName("BT_Snooze");
     BT_Snooze->setFont(designFont("MS Sans Serif", 13));
     BT_Snooze->setAutoDefault(false);
 
-    BT_OK = new QPushButton("Close", pImage);
+    BT_OK = new QPushButton(tr("Close"), pImage);
     BT_OK->setObjectName("BT_OK");
     BT_OK->setFont(designFont("MS Sans Serif", 13));
     BT_OK->setDefault(true);
@@ -244,10 +245,9 @@ QSize TAlarm_Form::MinimumDialogSize() const
     labels = std::max(labels, QFontMetrics(LB_NoSound->font()).horizontalAdvance(LB_NoSound->text()));
     if (m_presenting && autoDismisses()) {
         const int dismiss = Alarm().Dismiss;
-        const char *widest = dismiss >= 600  ? "Auto Dismiss in 59:59"
-                             : dismiss >= 60 ? "Auto Dismiss in 9:59"
-                                             : "Auto Dismiss in 59";
-        labels = std::max(labels, QFontMetrics(LB_AutodismissTime->font()).horizontalAdvance(QLatin1String(widest)));
+        const int64_t widestMs = dismiss >= 600 ? 3599000 : dismiss >= 60 ? 599000 : 59000;
+        labels = std::max(labels,
+                          QFontMetrics(LB_AutodismissTime->font()).horizontalAdvance(core::AutoDismissText(widestMs)));
     }
     const Place &snooze = Places[3];
     const Place &close = Places[4];

@@ -21,24 +21,24 @@ using namespace layout;
 void TAlarmsPage::buildPage()
 {
     setObjectName("TS_Alarms");
-    setWindowTitle("Alarms");
-    GroupBox3 = place(new QGroupBox("Alarms", this), "GroupBox3", 0, 0, 289, 433);
+    setWindowTitle(tr("Alarms"));
+    GroupBox3 = place(new QGroupBox(tr("Alarms"), this), "GroupBox3", 0, 0, 289, 433);
 
     // ilMain: the images of the four commands, by index.
     const QIcon ilMain[] = {QIcon(":/icons/remove.svg"), QIcon(":/icons/edit.svg"), QIcon(":/icons/test.svg"),
                             QIcon(":/icons/add.svg")};
-    auto action = [this, &ilMain](const char *name, const char *caption, int image, const char *hint) {
-        auto *a = new QAction(ilMain[image], QString::fromLatin1(caption), this);
+    auto action = [this, &ilMain](const char *name, const QString &caption, int image, const QString &hint) {
+        auto *a = new QAction(ilMain[image], caption, this);
         a->setObjectName(QString::fromLatin1(name));
         // The button shows the caption with its mnemonic.
         a->setIconText(a->text());
-        a->setToolTip(QString::fromLatin1(hint));
+        a->setToolTip(hint);
         return a;
     };
-    aAdd = action("aAdd", "&Add", 3, "Add an alarm (Insert, Ctrl+N)");
-    aEdit = action("aEdit", "&Edit", 1, "Edit the selected alarm (Enter, F2)");
-    aRemove = action("aRemove", "&Remove", 0, "Remove the selected alarm (Delete)");
-    aTest = action("aTest", "&Test", 2, "Let the selected alarm ring in half a second");
+    aAdd = action("aAdd", tr("&Add"), 3, tr("Add an alarm (Insert, Ctrl+N)"));
+    aEdit = action("aEdit", tr("&Edit"), 1, tr("Edit the selected alarm (Enter, F2)"));
+    aRemove = action("aRemove", tr("&Remove"), 0, tr("Remove the selected alarm (Delete)"));
+    aTest = action("aTest", tr("&Test"), 2, tr("Let the selected alarm ring in half a second"));
     aAdd->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
     // Enter, F2 and Delete act on the list's item only while the list has the
     // focus (on a button of the tool bar, Space presses that button).
@@ -65,7 +65,7 @@ void TAlarmsPage::buildPage()
     // The button Qt adds for commands the bar has no room for: hidden while
     // all four fit, but a reader lists it all the same.
     if (QWidget *more = tbEditor->findChild<QWidget *>("qt_toolbar_ext_button"))
-        more->setAccessibleName("More commands");
+        more->setAccessibleName(tr("More commands"));
 
     lbAlarms = place(new QListView(GroupBox3), "lbAlarms", 6, 58, 275, 353);
     // Connected before the view's own connections, so that the flag stands
@@ -75,7 +75,7 @@ void TAlarmsPage::buildPage()
     lbAlarms->setModel(m_model);
     lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
     lbAlarms->setUniformItemSizes(true);
-    lbAlarms->setAccessibleName("Alarms");
+    lbAlarms->setAccessibleName(tr("Alarms"));
     lbAlarms->installEventFilter(this);
     lbAlarms->addAction(aEdit);
     lbAlarms->addAction(aRemove);
