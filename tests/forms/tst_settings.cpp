@@ -13,6 +13,7 @@
 #include "ApplicationTitle.h"
 #include "Environment.h"
 #include "ErrorReport.h"
+#include "Language.h"
 #include "LayoutHelpers.h"
 #include "MemIniFile.h"
 #include "Sound.h"
@@ -36,6 +37,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -1307,6 +1309,84 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, shown);
         QCOMPARE(layout::hoursAndMinutes(locale), shown);
+    }
+
+    // A translated interface's time fields show a time as its locale writes
+    // it, 24-hour where the locale uses that, and take it back as typed
+    // there, beside the usual ways of typing a time.
+    void timesAsTheLocaleWritesThem_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German evening") << "de_DE" << QTime(19, 5) << "19:05";
+        QTest::newRow("German morning") << "de_DE" << QTime(7, 30) << "07:30";
+        QTest::newRow("Japanese evening") << "ja_JP" << QTime(19, 5) << "19:05";
+        QTest::newRow("Japanese morning") << "ja_JP" << QTime(7, 30) << "7:30";
+        QTest::newRow("Korean evening, its pm first") << "ko_KR" << QTime(19, 5) << "오후 7:05";
+        QTest::newRow("American evening") << "en_US" << QTime(19, 5) << "7:05 PM";
+    }
+
+    void timesAsTheLocaleWritesThem()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QTime, time);
+        QFETCH(QString, shown);
+        const QLocale writer(locale);
+        QCOMPARE(writer.toString(time, TTimePicker::DisplayFormat(writer)), shown);
+        QCOMPARE(TTimePicker::ParseTypedIn(shown, writer), time);
+    }
+
+    void timesTypedInALocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("German H:mm") << "de_DE" << "7:30" << QTime(7, 30);
+        QTest::newRow("German HH:mm") << "de_DE" << "07:30" << QTime(7, 30);
+        QTest::newRow("German evening") << "de_DE" << "19:30" << QTime(19, 30);
+        QTest::newRow("German digits") << "de_DE" << "1930" << QTime(19, 30);
+        QTest::newRow("German dot") << "de_DE" << "19.30" << QTime(19, 30);
+        QTest::newRow("German no hour 25") << "de_DE" << "25:00" << QTime();
+        QTest::newRow("Japanese H:mm") << "ja_JP" << "7:30" << QTime(7, 30);
+        QTest::newRow("Japanese HH:mm") << "ja_JP" << "19:30" << QTime(19, 30);
+        QTest::newRow("Japanese no word") << "ja_JP" << "x" << QTime();
+        QTest::newRow("Korean am first") << "ko_KR" << "오전 7:30" << QTime(7, 30);
+        QTest::newRow("Korean HH:mm") << "ko_KR" << "19:30" << QTime(19, 30);
+        QTest::newRow("American pm") << "en_US" << "7:30 pm" << QTime(19, 30);
+        QTest::newRow("American PM") << "en_US" << "7:30 PM" << QTime(19, 30);
+        QTest::newRow("American 24-hour") << "en_US" << "19:30" << QTime(19, 30);
+        QTest::newRow("American no 13 pm") << "en_US" << "13:30 pm" << QTime();
+    }
+
+    void timesTypedInALocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        QCOMPARE(TTimePicker::ParseTypedIn(typed, QLocale(locale)), time);
+    }
+
+    // In German the list's next time and the editor's fields are 24-hour
+    // times, and a time typed as German writes it is the alarm's.
+    void timesInAGermanInterface()
+    {
+        QVERIFY(!platform::InstallLanguage("de").isEmpty());
+        const auto english = qScopeGuard([] { platform::RemoveLanguage(); });
+        Prefs &p = openEmpty();
+        const int evening = p.add(single(19, 5));
+        p.clickItem(evening);
+        const QString next = p.page->LB_NextAt->text();
+        QVERIFY2(next.contains("19:05") && !next.contains("pm"), qPrintable(next));
+        p.page->aEditExecute();
+        TTimePicker *start = p.editor->ED_TimeStart;
+        QCOMPARE(start->Text(), QString("19:05"));
+        start->setFocus();
+        QTest::keyClicks(start, "06:45");
+        QTest::keyClick(start, Qt::Key_Tab);
+        QCOMPARE(start->Text(), QString("06:45"));
+        p.editor->BT_SaveClick();
+        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn", p.alarm(evening).StartTime)), QString("06:45"));
     }
 
     // A new alarm's editor opens with the focus in Start, also when the
