@@ -15,6 +15,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionSpinBox>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
@@ -162,6 +163,13 @@ int checkBoxColumns(std::initializer_list<std::pair<int, std::initializer_list<Q
         }
     }
     return right;
+}
+
+int captionWidth(const QToolButton *button, int designedWidth)
+{
+    constexpr int Side = 3;
+    const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+    return std::max(designedWidth, button->fontMetrics().horizontalAdvance(shown) + 2 * Side);
 }
 
 void tabOrder(std::initializer_list<QWidget *> widgets)

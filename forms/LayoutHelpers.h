@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTimeEdit;
+class QToolButton;
 class QWidget;
 
 namespace forms {
@@ -68,6 +69,10 @@ TTimePicker *timePicker(QWidget *parent, const char *name, const QString &hint, 
 // moved right where the one before it is wider than the room it was given;
 // returns the right edge of the last column.
 int checkBoxColumns(std::initializer_list<std::pair<int, std::initializer_list<QCheckBox *>>> columns);
+// The width of a tool button with a caption: as designed, or as the caption
+// needs with a few pixels either side (the style's own size hint asks for
+// more than the design gave the English captions).
+int captionWidth(const QToolButton *button, int designedWidth);
 // Tab moves through the widgets in this order.
 void tabOrder(std::initializer_list<QWidget *> widgets);
 // Greyed boxes also take the button-face colour, enabled ones the window colour.

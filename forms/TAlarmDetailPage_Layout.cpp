@@ -121,6 +121,14 @@ void TAlarmDetailPage::buildPage()
     ePicture->setAccessibleName(tr("Picture File"));
     SB_ChoosePicture = place(new QToolButton(GroupBox1), "SB_ChoosePicture", 349, 226, 59, 20);
     SB_ChoosePicture->setText(tr("Choose ..."));
+    // A longer caption takes its room from the file name's box, so that the
+    // button keeps its right edge.
+    if (const int wider = captionWidth(SB_ChoosePicture, SB_ChoosePicture->width()) - SB_ChoosePicture->width();
+        wider > 0) {
+        SB_ChoosePicture->setGeometry(SB_ChoosePicture->x() - wider, SB_ChoosePicture->y(),
+                                      SB_ChoosePicture->width() + wider, SB_ChoosePicture->height());
+        ePicture->resize(ePicture->width() - wider, ePicture->height());
+    }
     SB_ChoosePicture->setAccessibleName(tr("Choose a picture file"));
     SB_ChoosePicture->setAutoRaise(true);
 
@@ -130,7 +138,7 @@ void TAlarmDetailPage::buildPage()
     ED_Sound = textBox(GroupBox2, "ED_Sound", "ED_Sound", 8, soundTop, 355);
     ED_Sound->setAccessibleName(tr("Sound file"));
     SB_ChooseSound = place(new QToolButton(GroupBox2), "SB_ChooseSound", 367, soundTop, 21, 21);
-    SB_ChooseSound->setText(tr("..."));
+    SB_ChooseSound->setText("...");
     SB_ChooseSound->setToolTip(tr("Choose a sound file"));
     SB_ChooseSound->setAccessibleName(tr("Choose a sound file"));
     SB_ChooseSound->setAutoRaise(true);
@@ -143,22 +151,38 @@ void TAlarmDetailPage::buildPage()
     const int howTop = soundTop + SoundRowHeight;
     CB_RepeatSound = checkBox(GroupBox2, "CB_RepeatSound", tr("Repeat Sound"), 8, howTop + 2);
     CB_RepeatSound->setToolTip(tr("Play the sound again and again until the alarm is answered"));
-    label(GroupBox2, "lVolume", tr("Volume"), 132, howTop + 3);
+    QLabel *lVolume = label(GroupBox2, "lVolume", tr("Volume"), 132, howTop + 3);
     ED_Volume = numberBox(GroupBox2, "ED_Volume", 176, howTop, 33, 100);
     ED_Volume->setAccessibleName(tr("Volume in percent"));
     UD_Volume = place(new TUpDown(GroupBox2), "UD_Volume", ED_Volume->geometry().right() + 1, howTop, 15, 21);
     UD_Volume->Associate(ED_Volume);
     UD_Volume->SetRange(1, 100); // percent of the stream
-    label(GroupBox2, "lPercent", tr("%", "after the volume"), UD_Volume->geometry().right() + 4, howTop + 3);
-    label(GroupBox2, "lFadeIn", tr("Fade In"), 262, howTop + 3);
+    QLabel *lPercent =
+        label(GroupBox2, "lPercent", tr("%", "after the volume"), UD_Volume->geometry().right() + 4, howTop + 3);
+    QLabel *lFadeIn = label(GroupBox2, "lFadeIn", tr("Fade In"), 262, howTop + 3);
     ED_FadeIn = numberBox(GroupBox2, "ED_FadeIn", 306, howTop, 33, 300);
     ED_FadeIn->setAccessibleName(tr("Fade In over so many seconds"));
     ED_FadeIn->setToolTip(tr("Rise from silence to the volume over so many seconds (0: at once)"));
     UD_FadeIn = place(new TUpDown(GroupBox2), "UD_FadeIn", ED_FadeIn->geometry().right() + 1, howTop, 15, 21);
     UD_FadeIn->Associate(ED_FadeIn);
     UD_FadeIn->SetRange(0, 300); // seconds
-    label(GroupBox2, "lFadeSeconds", tr("sec", "after the seconds of Fade In"), UD_FadeIn->geometry().right() + 4,
-          howTop + 3);
+    QLabel *lFadeSeconds = label(GroupBox2, "lFadeSeconds", tr("sec", "after the seconds of Fade In"),
+                                 UD_FadeIn->geometry().right() + 4, howTop + 3);
+    // Each part of the row at its designed place, or as far right of the one
+    // before it as a longer caption needs; the page grows to hold the row.
+    int howRight = CB_RepeatSound->geometry().right() + 1;
+    for (const auto &[widget, gap] : std::initializer_list<std::pair<QWidget *, int>>{{lVolume, 8},
+                                                                                      {ED_Volume, 4},
+                                                                                      {UD_Volume, 0},
+                                                                                      {lPercent, 3},
+                                                                                      {lFadeIn, 8},
+                                                                                      {ED_FadeIn, 4},
+                                                                                      {UD_FadeIn, 0},
+                                                                                      {lFadeSeconds, 3}}) {
+        widget->move(std::max(widget->x(), howRight + gap), widget->y());
+        howRight = widget->geometry().right() + 1;
+    }
+    m_neededWidth = std::max(m_neededWidth, howRight + 8 + DesignWidth - GroupBox2->contentsRect().right() - 1);
 
     // Under the sound, a row of its own; the group grows by it.
     const int wakeTop = howTop + SoundRowHeight;
@@ -172,6 +196,14 @@ void TAlarmDetailPage::buildPage()
     BT_Save = place(new QPushButton(tr("&Save"), page), "BT_Save", 157, 408 + SoundRowHeight, 85, 25);
     BT_Revert = place(new QPushButton(tr("&Revert"), page), "BT_Revert", 245, 408 + SoundRowHeight, 85, 25);
     BT_Cancel = place(new QPushButton(tr("Cancel"), page), "BT_Cancel", 333, 408 + SoundRowHeight, 85, 25);
+    // As wide as designed, or as a longer caption needs, the row keeping its
+    // right edge and its gaps.
+    int buttonsRight = BT_Cancel->geometry().right() + 1;
+    for (QPushButton *button : {BT_Cancel, BT_Revert, BT_Save}) {
+        const int width = std::max(button->width(), button->sizeHint().width());
+        button->setGeometry(buttonsRight - width, button->y(), width, button->height());
+        buttonsRight -= width + 3;
+    }
     for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox1, GroupBox2})
         widget->move(widget->x(), widget->y() + m_neededGrowth);
     // The page grows by the wake row too.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace forms {
 
@@ -57,7 +58,8 @@ void TAlarmsPage::buildPage()
         tbEditor->addAction(act);
         QWidget *button = tbEditor->widgetForAction(act);
         button->setObjectName(QString::fromLatin1(name));
-        button->setFixedSize(47, 36);
+        // As designed, or as wide as a longer caption needs.
+        button->setFixedSize(captionWidth(qobject_cast<QToolButton *>(button), 47), 36);
         // Reached by Tab, so that a keyboard user finds the commands and a
         // reader reads their keys; a click leaves the focus where it was.
         button->setFocusPolicy(Qt::TabFocus);

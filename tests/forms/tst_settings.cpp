@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTranslator>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -105,6 +106,20 @@ const QByteArray SevenOClock = "[Application]\r\nWaitTime=0\r\nAlarmCount=1\r\n[
 // A style that takes more room than Fusion around the text of its boxes and
 // beside its check marks, as some desktop themes do: wider spin buttons,
 // wider margins in a line edit, a larger check mark.
+// Every text of the windows a third longer than its English, as German and
+// French often are.
+class LongerTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        const QString source = QString::fromUtf8(sourceText);
+        if (!QByteArray(context).startsWith("forms::"))
+            return QString();
+        return source + QString(std::max<qsizetype>(1, (source.size() + 2) / 3), u'x');
+    }
+};
+
 class RoomyStyle : public QProxyStyle {
 public:
     RoomyStyle()
@@ -2559,6 +2574,63 @@ private slots:
         QVERIFY(p.editor->CB_Repeating->autoFillBackground()); // it hides the line it stands in
         // The editor's sound row and its wake row below the sound add their heights.
         QCOMPARE(p.dialog->size(), QSize(427, 495));
+    }
+
+    // With texts a third longer than the English, every caption still shows
+    // whole, inside its parent, and runs into none of the controls beside it.
+    void longerTextsShowWhole()
+    {
+        LongerTexts longer;
+        QCoreApplication::installTranslator(&longer);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        Prefs &p = openEmpty();
+        QVERIFY(p.dialog->windowTitle().endsWith("x"));
+        p.dialog->show();
+        QStringList faults;
+        auto check = [&faults](bool holds, const QString &what) {
+            if (!holds)
+                faults << what;
+        };
+        for (QWidget *page : {static_cast<QWidget *>(p.page), static_cast<QWidget *>(p.editor)}) {
+            p.dialog->PageControl1->setCurrentWidget(page);
+            QList<QWidget *> captioned;
+            for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+                if (button->text().isEmpty() || !button->isVisibleTo(page))
+                    continue;
+                const QString name = button->objectName() + " \"" + button->text() + "\"";
+                // A tool button's caption needs a pixel either side; the
+                // others their size hint.
+                const bool whole = qobject_cast<QToolButton *>(button)
+                                       ? button->width() >= button->fontMetrics().horizontalAdvance(
+                                                                QString(button->text()).remove('&')) +
+                                                                2
+                                       : button->width() >= button->sizeHint().width();
+                check(whole, name);
+                check(button->parentWidget()->rect().contains(button->geometry()), name);
+                captioned << button;
+            }
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (label->text().isEmpty() || !label->isVisibleTo(page))
+                    continue;
+                check(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                         label->objectName());
+                check(label->parentWidget()->rect().contains(label->geometry()), label->objectName());
+                captioned << label;
+            }
+            for (QWidget *shown : captioned) {
+                for (QWidget *other : shown->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    // Frames that hold others are no neighbours.
+                    const bool holder = qobject_cast<QGroupBox *>(other) ||
+                                        QByteArray(other->metaObject()->className()) == "QFrame";
+                    if (other == shown || !other->isVisibleTo(page) || holder)
+                        continue;
+                    const QRect shared = shown->geometry() & other->geometry();
+                    check(shared.width() <= 1 || shared.height() <= 1,
+                             shown->objectName() + " and " + other->objectName());
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     // In a style that takes more room, the boxes show their widest text
