@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace forms {
@@ -102,7 +103,33 @@ private:
     static constexpr int Flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
 };
 
+// The width a push button takes to show each of the texts whole, or the
+// designed width where that is more.
+int widthForTexts(const QPushButton *button, int designed, std::initializer_list<QString> texts)
+{
+    int width = designed;
+    for (const QString &text : texts) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const QSize content(button->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))),
+                            button->fontMetrics().height());
+        width =
+            std::max(width, button->style()->sizeFromContents(QStyle::CT_PushButton, &option, content, button).width());
+    }
+    return width;
+}
+
 } // namespace
+
+std::pair<int, int> TAlarm_Form::buttonWidths() const
+{
+    // Close reads "Wait" with the seconds left during the wait, the most of
+    // them as it begins.
+    const QString waiting = m_presenting && !m_clock.CanClose() ? core::WaitText(m_clock.WaitLeftMs()) : QString();
+    return {widthForTexts(BT_Snooze, Places[3].width, {BT_Snooze->text()}),
+            widthForTexts(BT_OK, Places[4].width, {BT_OK->text(), tr("Close"), tr("Wait"), waiting})};
+}
 
 void TAlarm_Form::buildControls()
 {
@@ -220,6 +247,13 @@ void TAlarm_Form::arrangeControls()
         }
         control->setGeometry(x, y, width, height);
     }
+    // Longer captions widen the buttons to the left; Snooze keeps its gap
+    // to Close.
+    const auto [snoozeWidth, closeWidth] = buttonWidths();
+    const int closeGrowth = closeWidth - BT_OK->width();
+    BT_OK->setGeometry(BT_OK->x() - closeGrowth, BT_OK->y(), closeWidth, BT_OK->height());
+    BT_Snooze->setGeometry(BT_Snooze->x() - closeGrowth - (snoozeWidth - BT_Snooze->width()), BT_Snooze->y(),
+                           snoozeWidth, BT_Snooze->height());
     // The picture at its shown size, in the middle of the room it has.
     const QRect room = imAlarm->geometry();
     const QSize shown = m_shownPicture.isValid() ? m_shownPicture.boundedTo(room.size()) : room.size();
@@ -252,7 +286,8 @@ QSize TAlarm_Form::MinimumDialogSize() const
     const Place &snooze = Places[3];
     const Place &close = Places[4];
     const int left = FrameWidth + Places[1].left;
-    const int buttons = close.left + close.width - snooze.left;
+    const auto [snoozeWidth, closeWidth] = buttonWidths();
+    const int buttons = close.left + close.width - snooze.left + snoozeWidth - snooze.width + closeWidth - close.width;
     const int right = DesignWidth - FrameWidth - close.left - close.width;
     // The chrome holds one line of message above the picture and the row
     // below it, so a picture of no height still leaves both.

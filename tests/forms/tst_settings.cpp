@@ -15,6 +15,7 @@
 #include "ErrorReport.h"
 #include "Language.h"
 #include "LayoutHelpers.h"
+#include "LongerTexts.h"
 #include "MemIniFile.h"
 #include "Sound.h"
 #include "TAlarmDetailPage.h"
@@ -106,20 +107,6 @@ const QByteArray SevenOClock = "[Application]\r\nWaitTime=0\r\nAlarmCount=1\r\n[
 // A style that takes more room than Fusion around the text of its boxes and
 // beside its check marks, as some desktop themes do: wider spin buttons,
 // wider margins in a line edit, a larger check mark.
-// Every text of the windows a third longer than its English, as German and
-// French often are.
-class LongerTexts : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        const QString source = QString::fromUtf8(sourceText);
-        if (!QByteArray(context).startsWith("forms::"))
-            return QString();
-        return source + QString(std::max<qsizetype>(1, (source.size() + 2) / 3), u'x');
-    }
-};
-
 class RoomyStyle : public QProxyStyle {
 public:
     RoomyStyle()
