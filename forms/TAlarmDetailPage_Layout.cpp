@@ -120,6 +120,7 @@ void TAlarmDetailPage::buildPage()
     ePicture = textBox(GroupBox1, "ePicture", "ePicture", 8, 225, 337);
     ePicture->setAccessibleName(tr("Picture File"));
     SB_ChoosePicture = place(new QToolButton(GroupBox1), "SB_ChoosePicture", 349, 226, 59, 20);
+    //: The button that opens the chooser of the picture file
     SB_ChoosePicture->setText(tr("Choose ..."));
     // A longer caption takes its room from the file name's box, so that the
     // button keeps its right edge.
@@ -151,6 +152,7 @@ void TAlarmDetailPage::buildPage()
     const int howTop = soundTop + SoundRowHeight;
     CB_RepeatSound = checkBox(GroupBox2, "CB_RepeatSound", tr("Repeat Sound"), 8, howTop + 2);
     CB_RepeatSound->setToolTip(tr("Play the sound again and again until the alarm is answered"));
+    //: Before the sound's volume in percent
     QLabel *lVolume = label(GroupBox2, "lVolume", tr("Volume"), 132, howTop + 3);
     ED_Volume = numberBox(GroupBox2, "ED_Volume", 176, howTop, 33, 100);
     ED_Volume->setAccessibleName(tr("Volume in percent"));
@@ -159,6 +161,7 @@ void TAlarmDetailPage::buildPage()
     UD_Volume->SetRange(1, 100); // percent of the stream
     QLabel *lPercent =
         label(GroupBox2, "lPercent", tr("%", "after the volume"), UD_Volume->geometry().right() + 4, howTop + 3);
+    //: Before the seconds the sound rises over from silence
     QLabel *lFadeIn = label(GroupBox2, "lFadeIn", tr("Fade In"), 262, howTop + 3);
     ED_FadeIn = numberBox(GroupBox2, "ED_FadeIn", 306, howTop, 33, 300);
     ED_FadeIn->setAccessibleName(tr("Fade In over so many seconds"));

@@ -322,6 +322,7 @@ void TAlarm_Form::FormShow()
     DismissAt = zelk::AddX(now, daysFromMs(m_clock.DismissLeftMs().value_or(0)));
     LB_AutodismissTime->clear();
     WaitUntil = zelk::AddX(now, daysFromMs(m_clock.WaitLeftMs()));
+    //: The alarm dialog's button: Close, or Wait while the alarm cannot be closed yet
     BT_OK->setText(open ? tr("Close") : tr("Wait"));
     // The first draw comes a quarter second after the showing, as it always
     // has (Close reads "Wait" until then); later ones as the texts change.

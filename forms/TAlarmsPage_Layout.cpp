@@ -36,6 +36,7 @@ void TAlarmsPage::buildPage()
         a->setToolTip(hint);
         return a;
     };
+    //: The list's commands, each under its picture in a narrow button
     aAdd = action("aAdd", tr("&Add"), 3, tr("Add an alarm (Insert, Ctrl+N)"));
     aEdit = action("aEdit", tr("&Edit"), 1, tr("Edit the selected alarm (Enter, F2)"));
     aRemove = action("aRemove", tr("&Remove"), 0, tr("Remove the selected alarm (Delete)"));

@@ -70,6 +70,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
 
     aSettings = new QAction(platform::ButtonPicture("settings"), QString(), this);
     aSettings->setObjectName("aSettings");
+    //: The clock window's button that resets the alarm (it shows the alarm's status instead)
     aReset = new QAction(platform::ButtonPicture("reset"), tr("Reset"), this);
     aReset->setObjectName("aReset");
     aReset->setToolTip(tr("Reset Alarm"));
@@ -119,6 +120,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
+    //: The clock window's menu: each item's & letter differs from the others'
     Minimize1 = item("Minimize1", tr("&Minimize"));
     ReStore1 = item("ReStore1", tr("&Restore"));
     ReStore1->setEnabled(false);
@@ -149,6 +151,7 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     TI_Icon = new qz::TqzTrayIcon(std::move(trayShell), this);
     TI_Icon->setObjectName("TI_Icon");
     TI_Icon->SetIcon(platform::ProgramIcon());
+    //: The program's name, as the tray icon's tip until an alarm is set
     TI_Icon->SetHint(tr("Zelk Alarm"));
     TI_Icon->SetPopUpMenu(MN_Main);
 

@@ -50,6 +50,7 @@ bool TOpenDialog::Execute(QWidget *parent)
     } else {
         QFileDialog dialog(parent);
         dialog.setObjectName(ObjectName);
+        //: The file chooser's title
         dialog.setWindowTitle(tr("Open"));
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -29,6 +29,7 @@ void TOptionsColumn::buildColumn()
     rgWindowCaption = place(new TRadioGroup(tr("Window"), choices, this), "rgWindowCaption", 0, 0, 121, 65);
     rgWindowCaption->setToolTip(tr("What is shown in the Zelk Alarm window?"));
     rgWindowCaption->SetItemIndex(1);
+    //: The group of what the program's taskbar entry shows
     rgApplicationCaption = place(new TRadioGroup(tr("Taskbar"), choices, this), "rgApplicationCaption", 0, 72, 121, 65);
     rgApplicationCaption->setToolTip(tr("What is shown on the Taskbar for Zelk Alarm?"));
     rgApplicationCaption->SetItemIndex(1);
@@ -51,6 +52,7 @@ void TOptionsColumn::buildColumn()
     spWait->setEnabled(false);
     label(this, "lSecWait", tr("sec", "after the seconds of Wait Time"), spWait->geometry().right() + 6, 237);
 
+    //: Above the minutes Snooze waits before the alarm rings again
     lSnooze = label(this, "lSnooze", tr("Snooze"), 8, 262);
     lSnooze->setToolTip(tr("How long Snooze in an alarm dialog waits before the alarm rings again."));
     eSnooze = numberBox(this, "eSnooze", 30, 278, 33, 120);
@@ -65,6 +67,7 @@ void TOptionsColumn::buildColumn()
     CB_NotifyDesktop->setToolTip(tr("Post each alarm to the desktop's notifications too."));
     CB_NotifyDesktop->setChecked(true);
 
+    //: Above the minutes a repeating sound plays before it stops
     lRingFor = label(this, "lRingFor", tr("Ring &For"), 8, 330);
     lRingFor->setToolTip(tr("How long a repeating sound plays before it stops by itself."));
     eRingFor = numberBox(this, "eRingFor", 30, 346, 33, 60);
