@@ -85,6 +85,7 @@ void TAlarmsPage::buildPage()
 
     // Blank until an alarm is selected.
     LB_NextAt = place(new QLabel(GroupBox3), "LB_NextAt", 8, 414, 275, 13);
+    LB_NextAt->setWordWrap(true);
 
     // Where a caption needs more than the column's designed width, the
     // column grows to the left and the Alarms group gives up that width.
@@ -107,6 +108,20 @@ void TAlarmsPage::buildPage()
     }
 }
 
+void TAlarmsPage::fitNextAt()
+{
+    constexpr int ListHeight = 353;
+    constexpr int LineTop = 414;
+    constexpr int LineHeight = 13;
+    // Measured as the label measures its lines, against one line of its text.
+    const int more =
+        LB_NextAt->text().isEmpty()
+            ? 0
+            : std::max(0, LB_NextAt->heightForWidth(LB_NextAt->width()) - LB_NextAt->heightForWidth(QWIDGETSIZE_MAX));
+    lbAlarms->resize(lbAlarms->width(), ListHeight - more);
+    LB_NextAt->setGeometry(LB_NextAt->x(), LineTop - more, LB_NextAt->width(), LineHeight + more);
+}
+
 void TAlarmsPage::SetWidth(int width)
 {
     // The list takes the width beyond the design; the column keeps to the
@@ -115,6 +130,7 @@ void TAlarmsPage::SetWidth(int width)
     for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox3, tbEditor, lbAlarms, LB_NextAt})
         widget->resize(widget->width() + grow, widget->height());
     Options->move(Options->x() + grow, Options->y());
+    fitNextAt();
 }
 
 } // namespace forms

@@ -2573,6 +2573,9 @@ private slots:
         Prefs &p = openEmpty();
         QVERIFY(p.dialog->windowTitle().endsWith("x"));
         p.dialog->show();
+        // The line under the list reads only with an alarm selected.
+        p.clickItem(p.add(single(19, 5)));
+        QVERIFY(p.page->LB_NextAt->text().endsWith("x"));
         QStringList faults;
         auto check = [&faults](bool holds, const QString &what) {
             if (!holds)
@@ -2599,8 +2602,10 @@ private slots:
             for (QLabel *label : page->findChildren<QLabel *>()) {
                 if (label->text().isEmpty() || !label->isVisibleTo(page))
                     continue;
-                check(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
-                         label->objectName());
+                // A label that wraps has the height of its lines.
+                check(label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                        : label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                      label->objectName());
                 check(label->parentWidget()->rect().contains(label->geometry()), label->objectName());
                 captioned << label;
             }
