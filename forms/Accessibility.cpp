@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimeEdit>
@@ -123,8 +124,12 @@ private:
 };
 
 // The text as shown, without the marks of its mnemonic ("Sessi&on", "A && B").
-QString withoutMnemonic(const QString &text)
+// Translations into languages without the letter in their words put it after
+// the text in parentheses ("設定(&P)"), which a reader leaves out as well.
+QString withoutMnemonic(QString text)
 {
+    static const QRegularExpression appended(QStringLiteral(R"(\s*\(&[^&\s]\))"));
+    text.remove(appended);
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

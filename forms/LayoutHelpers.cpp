@@ -1,6 +1,7 @@
 #include "LayoutHelpers.h"
 
 #include "Accessibility.h"
+#include "Language.h"
 #include "TSingleLineValidator.h"
 #include "TTimePicker.h"
 
@@ -14,24 +15,25 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionSpinBox>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
 
 namespace forms::layout {
 
-QLabel *label(QWidget *parent, const char *name, const char *text, int left, int top)
+QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top)
 {
-    return place(new QLabel(QString::fromLatin1(text), parent), name, left, top);
+    return place(new QLabel(text, parent), name, left, top);
 }
 
-QCheckBox *checkBox(QWidget *parent, const char *name, const char *text, int left, int top, int width, int height)
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
 {
-    auto *box = new QCheckBox(QString::fromLatin1(text), parent);
+    auto *box = new QCheckBox(text, parent);
     return place(box, name, left, top, std::max(width, box->sizeHint().width()), height);
 }
 
-QCheckBox *headBox(QGroupBox *group, const char *name, const char *text, int left)
+QCheckBox *headBox(QGroupBox *group, const char *name, const QString &text, int left)
 {
     const QRect contents = group->contentsRect();
     QCheckBox *box = checkBox(group, name, text, left, contents.top() + 1, -1, 16);
@@ -109,14 +111,18 @@ QString hoursAndMinutes(QString format)
     return result.trimmed();
 }
 
-TTimePicker *timePicker(QWidget *parent, const char *name, const char *hint, int left, int top)
+TTimePicker *timePicker(QWidget *parent, const char *name, const QString &hint, int left, int top)
 {
     constexpr int DesignWidth = 89;
     constexpr int Height = 21;
     auto *picker = new TTimePicker(parent);
-    picker->setDisplayFormat(hoursAndMinutes(QLocale().timeFormat(QLocale::ShortFormat)));
+    const QLocale locale = TTimePicker::ShownLocale();
+    // Untranslated, the picker follows the default locale as any widget does.
+    if (platform::Translated())
+        picker->setLocale(locale);
+    picker->setDisplayFormat(TTimePicker::DisplayFormat(locale));
     picker->setCalendarPopup(false);
-    picker->setToolTip(QString::fromLatin1(hint));
+    picker->setToolTip(hint);
     accessibility::MakeTimeSpinButton(picker);
     picker->ensurePolished();
     // The text stands in the picker's edit field, which is what the style
@@ -134,7 +140,7 @@ TTimePicker *timePicker(QWidget *parent, const char *name, const char *hint, int
     int widest = 0;
     QString widestText;
     for (int hour = 0; hour < 24; ++hour) {
-        const QString text = QLocale().toString(QTime(hour, 58, 58), picker->displayFormat());
+        const QString text = locale.toString(QTime(hour, 58, 58), picker->displayFormat());
         if (const int advance = picker->fontMetrics().horizontalAdvance(text); advance > widest) {
             widest = advance;
             widestText = text;
@@ -157,6 +163,13 @@ int checkBoxColumns(std::initializer_list<std::pair<int, std::initializer_list<Q
         }
     }
     return right;
+}
+
+int captionWidth(const QToolButton *button, int designedWidth)
+{
+    constexpr int Side = 3;
+    const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+    return std::max(designedWidth, button->fontMetrics().horizontalAdvance(shown) + 2 * Side);
 }
 
 void tabOrder(std::initializer_list<QWidget *> widgets)

@@ -78,13 +78,15 @@ TAlarmDetailPage::TAlarmDetailPage(core::AlarmClock &clock, QWidget *parent)
     DL_SelectPicture.DefaultExt = "*.bmp";
     // Every picture the program shows first, so that none is hidden when
     // the chooser opens; then the usual kinds alone.
-    AddPictureFilter("All Pictures", TPictureClass::TGraphic);
-    AddPictureFilter("JPeg Images", TPictureClass::TJPEGImage);
-    AddPictureFilter("PNG Images", TPictureClass::TPNGObject);
-    AddPictureFilter("Bitmap Images", TPictureClass::TBitmap);
+    AddPictureFilter(tr("All Pictures"), TPictureClass::TGraphic);
+    AddPictureFilter(tr("JPeg Images"), TPictureClass::TJPEGImage);
+    AddPictureFilter(tr("PNG Images"), TPictureClass::TPNGObject);
+    AddPictureFilter(tr("Bitmap Images"), TPictureClass::TBitmap);
     DL_SelectSound.ObjectName = "DL_SelectSound";
     // Every kind the player reads first, then the old choice and anything.
-    DL_SelectSound.Filter = SoundFilter;
+    const QString sounds = QStringLiteral("*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3");
+    DL_SelectSound.Filter = tr("Sound Files") + " (" + sounds + ")|" + sounds + "|" + tr("Wave Files") +
+                            " (*.wav)|*.wav|" + tr("All Files") + " (*)|*";
     DL_SelectSound.DefaultExt = "*.wav";
 }
 
@@ -218,7 +220,8 @@ void TAlarmDetailPage::BT_SaveClick()
 {
     const int index = editedIndex();
     if (index < 0)
-        throw zelk::Exception("This alarm was removed while it was being edited, so it cannot be saved");
+        throw zelk::Exception(
+            platform::fromQ(tr("This alarm was removed while it was being edited, so it cannot be saved")));
     // A typed text that is not a time is never stored as the time shown
     // before it.
     for (TTimePicker *picker : {ED_TimeStart, ED_TimeEnd}) {
@@ -228,8 +231,8 @@ void TAlarmDetailPage::BT_SaveClick()
             picker->setFocus(Qt::OtherFocusReason);
             picker->selectAll();
             throw zelk::Exception(platform::fromQ(
-                QStringLiteral(
-                    "The alarm was not saved: \"%1\" in %2 is not a time. Type it as 7:30, 07:30, 730 or 0730")
+                //: %1 is the text typed, %2 the name of the time field (Start or End Time)
+                tr("The alarm was not saved: \"%1\" in %2 is not a time. Type it as 7:30, 07:30, 730 or 0730")
                     .arg(picker->Text(), picker->accessibleName())));
         }
     }
@@ -387,7 +390,7 @@ void TAlarmDetailPage::showSilentReason()
     trial.PlaySound = true;
     trial.SoundFile = platform::fromQ(ED_Sound->text());
     const QString reason = m_clock.NoSoundText(trial);
-    BT_PlaySound->setToolTip(reason.isEmpty() ? QStringLiteral("Play the sound") : reason);
+    BT_PlaySound->setToolTip(reason.isEmpty() ? tr("Play the sound") : reason);
 }
 
 void TAlarmDetailPage::AddPictureFilter(const QString &description, TPictureClass pictureClass)

@@ -52,7 +52,7 @@ public:
     // moves what stands below it down.
     static constexpr int SoundRowHeight = 26;
     // The sound chooser's kinds: every one the player reads, then WAV alone,
-    // then any file.
+    // then any file (their descriptions in English).
     static constexpr const char *SoundFilter =
         "Sound Files (*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3)|*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3|"
         "Wave Files (*.wav)|*.wav|All Files (*)|*";

@@ -71,7 +71,8 @@ TAlarm_Form::TAlarm_Form(core::AlarmClock &clock, QWidget *parent)
     , m_clock(clock)
 {
     setObjectName("Alarm_Form");
-    setWindowTitle("Zelk Alarm");
+    //: The program's name
+    setWindowTitle(tr("Zelk Alarm"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
     buildControls();
@@ -307,7 +308,7 @@ void TAlarm_Form::FormCreate()
 void TAlarm_Form::FormShow()
 {
     if (!m_presenting)
-        throw zelk::Exception("There is no alarm to show");
+        throw zelk::Exception(platform::fromQ(tr("There is no alarm to show")));
     const TAlarmSetting &alarm = Alarm();
     MessageLB->setText(platform::toQ(alarm.Message));
     NextLB->setText(m_clock.NextAlarmText());
@@ -321,7 +322,8 @@ void TAlarm_Form::FormShow()
     DismissAt = zelk::AddX(now, daysFromMs(m_clock.DismissLeftMs().value_or(0)));
     LB_AutodismissTime->clear();
     WaitUntil = zelk::AddX(now, daysFromMs(m_clock.WaitLeftMs()));
-    BT_OK->setText(open ? "Close" : "Wait");
+    //: The alarm dialog's button: Close, or Wait while the alarm cannot be closed yet
+    BT_OK->setText(open ? tr("Close") : tr("Wait"));
     // The first draw comes a quarter second after the showing, as it always
     // has (Close reads "Wait" until then); later ones as the texts change.
     TM_DismissTimer->start(FirstDrawMs);
@@ -329,7 +331,8 @@ void TAlarm_Form::FormShow()
     // A picture that cannot be shown gives the drawn one, and a report that
     // names the file once the dialog is up.
     m_pictureError.clear();
-    QString pictureName = QStringLiteral("Picture");
+    //: What a screen reader names the alarm's picture when it is the drawn one
+    QString pictureName = tr("Picture");
     if (usesBuiltInPicture(alarm.Picture)) {
         showPicture(placeholderPicture());
     } else {
@@ -337,12 +340,13 @@ void TAlarm_Form::FormShow()
             platform::Picture loaded;
             alarm.LoadPicture(loaded);
             if (loaded.width() <= 0 || loaded.height() <= 0)
-                throw zelk::Exception("The picture is empty");
+                throw zelk::Exception(platform::fromQ(tr("The picture is empty")));
             showPicture(loaded.image());
             pictureName = QFileInfo(platform::toQ(alarm.Picture)).fileName();
         } catch (const std::exception &error) {
             showPicture(placeholderPicture());
-            m_pictureError = QStringLiteral("The picture \"%1\" of the alarm \"%2\" cannot be shown: %3")
+            //: %1 is the picture's file, %2 the alarm's message, %3 the reason
+            m_pictureError = tr("The picture \"%1\" of the alarm \"%2\" cannot be shown: %3")
                                  .arg(platform::toQ(alarm.Picture), platform::toQ(alarm.Message),
                                       platform::ErrorReport::TextFor(error.what()));
         }
@@ -393,7 +397,7 @@ void TAlarm_Form::TM_DismissTimerTimer()
         const bool waited = !BT_OK->isEnabled();
         BT_OK->setEnabled(true);
         BT_Snooze->setEnabled(true);
-        BT_OK->setText("Close");
+        BT_OK->setText(tr("Close"));
         if (waited)
             takeFocus();
     } else {

@@ -121,6 +121,9 @@ private:
     // for the dialog's current size.
     void buildControls();
     void arrangeControls();
+    // The widths of Snooze and Close: as designed, or as their longest
+    // captions need.
+    std::pair<int, int> buttonWidths() const;
     // What a screen reader hears of the showing, and the control it starts
     // at: Close once it can be used, the alert itself until then.
     void describeForReaders(const QString &pictureName);

@@ -8,12 +8,14 @@
 #include "TAlarm_Form.h"
 
 #include "Accessibility.h"
+#include "RingTexts.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace forms {
@@ -101,7 +103,33 @@ private:
     static constexpr int Flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
 };
 
+// The width a push button takes to show each of the texts whole, or the
+// designed width where that is more.
+int widthForTexts(const QPushButton *button, int designed, std::initializer_list<QString> texts)
+{
+    int width = designed;
+    for (const QString &text : texts) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const QSize content(button->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))),
+                            button->fontMetrics().height());
+        width =
+            std::max(width, button->style()->sizeFromContents(QStyle::CT_PushButton, &option, content, button).width());
+    }
+    return width;
+}
+
 } // namespace
+
+std::pair<int, int> TAlarm_Form::buttonWidths() const
+{
+    // Close reads "Wait" with the seconds left during the wait, the most of
+    // them as it begins.
+    const QString waiting = m_presenting && !m_clock.CanClose() ? core::WaitText(m_clock.WaitLeftMs()) : QString();
+    return {widthForTexts(BT_Snooze, Places[3].width, {BT_Snooze->text()}),
+            widthForTexts(BT_OK, Places[4].width, {BT_OK->text(), tr("Close"), tr("Wait"), waiting})};
+}
 
 void TAlarm_Form::buildControls()
 {
@@ -138,12 +166,12 @@ void TAlarm_Form::buildControls()
     MessageLB->setForegroundRole(QPalette::WindowText);
     accessibility::ShowsWindowDescription(MessageLB);
 
-    LB_AutodismissTime = new QLabel("Auto Dismiss in 10", pImage);
+    LB_AutodismissTime = new QLabel(core::AutoDismissText(10000), pImage);
     LB_AutodismissTime->setObjectName("LB_AutodismissTime");
     LB_AutodismissTime->setFont(designFont("Arial", 11, false, true));
     LB_AutodismissTime->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    NextLB = new QLabel("Next alarm in 5 minutes", pImage);
+    NextLB = new QLabel(tr("Next alarm in %n minutes", nullptr, 5), pImage);
     NextLB->setObjectName("NextLB");
     NextLB->setFont(designFont("Arial", 11));
 
@@ -153,12 +181,12 @@ void TAlarm_Form::buildControls()
     LB_NoSound->setAutoFillBackground(true);
     LB_NoSound->hide();
 
-    BT_Snooze = new QPushButton("&Snooze", pImage);
+    BT_Snooze = new QPushButton(tr("&Snooze"), pImage);
     BT_Snooze->setObjectName("BT_Snooze");
     BT_Snooze->setFont(designFont("MS Sans Serif", 13));
     BT_Snooze->setAutoDefault(false);
 
-    BT_OK = new QPushButton("Close", pImage);
+    BT_OK = new QPushButton(tr("Close"), pImage);
     BT_OK->setObjectName("BT_OK");
     BT_OK->setFont(designFont("MS Sans Serif", 13));
     BT_OK->setDefault(true);
@@ -220,6 +248,13 @@ void TAlarm_Form::arrangeControls()
         }
         control->setGeometry(x, y, width, height);
     }
+    // Longer captions widen the buttons to the left; Snooze keeps its gap
+    // to Close.
+    const auto [snoozeWidth, closeWidth] = buttonWidths();
+    const int closeGrowth = closeWidth - BT_OK->width();
+    BT_OK->setGeometry(BT_OK->x() - closeGrowth, BT_OK->y(), closeWidth, BT_OK->height());
+    BT_Snooze->setGeometry(BT_Snooze->x() - closeGrowth - (snoozeWidth - BT_Snooze->width()), BT_Snooze->y(),
+                           snoozeWidth, BT_Snooze->height());
     // The picture at its shown size, in the middle of the room it has.
     const QRect room = imAlarm->geometry();
     const QSize shown = m_shownPicture.isValid() ? m_shownPicture.boundedTo(room.size()) : room.size();
@@ -245,15 +280,15 @@ QSize TAlarm_Form::MinimumDialogSize() const
     labels = std::max(labels, QFontMetrics(LB_NoSound->font()).horizontalAdvance(LB_NoSound->text()));
     if (m_presenting && autoDismisses()) {
         const int dismiss = Alarm().Dismiss;
-        const char *widest = dismiss >= 600  ? "Auto Dismiss in 59:59"
-                             : dismiss >= 60 ? "Auto Dismiss in 9:59"
-                                             : "Auto Dismiss in 59";
-        labels = std::max(labels, QFontMetrics(LB_AutodismissTime->font()).horizontalAdvance(QLatin1String(widest)));
+        const int64_t widestMs = dismiss >= 600 ? 3599000 : dismiss >= 60 ? 599000 : 59000;
+        labels = std::max(labels,
+                          QFontMetrics(LB_AutodismissTime->font()).horizontalAdvance(core::AutoDismissText(widestMs)));
     }
     const Place &snooze = Places[3];
     const Place &close = Places[4];
     const int left = FrameWidth + Places[1].left;
-    const int buttons = close.left + close.width - snooze.left;
+    const auto [snoozeWidth, closeWidth] = buttonWidths();
+    const int buttons = close.left + close.width - snooze.left + snoozeWidth - snooze.width + closeWidth - close.width;
     const int right = DesignWidth - FrameWidth - close.left - close.width;
     // The chrome holds one line of message above the picture and the row
     // below it, so a picture of no height still leaves both.

@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "TAlarmListModel.h"
 #include "Text.h"
+#include "Wording.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -117,10 +118,16 @@ uint64_t TAlarmsPage::SelectedId() const
 void TAlarmsPage::UpdateNextAt()
 {
     const int index = SelectedIndex();
-    LB_NextAt->setText(
-        index >= 0 ? "Selected Alarm next at " +
-                         toQ(zelk::FormatDateTime("h:nnam/pm\" on \"dd mmm", m_clock.Alarms().Alarm(index)->NextTime))
-                   : QString());
+    if (index < 0) {
+        LB_NextAt->setText(QString());
+        fitNextAt();
+        return;
+    }
+    const zelk::TDateTime at = m_clock.Alarms().Alarm(index)->NextTime;
+    //: %1 is the time of day, %2 the day and month ("8:00am on 02 Jun")
+    const QString when = tr("%1 on %2").arg(toQ(zelk::Words().TimeOfDay(at)), toQ(zelk::Words().DayAndMonth(at)));
+    LB_NextAt->setText(tr("Selected Alarm next at %1").arg(when));
+    fitNextAt();
 }
 
 void TAlarmsPage::ShowAfterEdit(uint64_t editedId)

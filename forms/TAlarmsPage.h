@@ -75,6 +75,9 @@ protected:
 
 private:
     void buildPage();
+    // The line under the list in as many lines as its text needs, the list
+    // giving up the height of those past the first.
+    void fitNextAt();
 
     core::AlarmClock &m_clock;
     TAlarmListModel *m_model;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace forms {
 
@@ -22,24 +23,25 @@ using namespace layout;
 void TAlarmsPage::buildPage()
 {
     setObjectName("TS_Alarms");
-    setWindowTitle("Alarms");
-    GroupBox3 = place(new QGroupBox("Alarms", this), "GroupBox3", 0, 0, 289, 433);
+    setWindowTitle(tr("Alarms"));
+    GroupBox3 = place(new QGroupBox(tr("Alarms"), this), "GroupBox3", 0, 0, 289, 433);
 
     // ilMain: the images of the four commands, by index.
     const QIcon ilMain[] = {QIcon(":/icons/remove.svg"), QIcon(":/icons/edit.svg"), QIcon(":/icons/test.svg"),
                             QIcon(":/icons/add.svg")};
-    auto action = [this, &ilMain](const char *name, const char *caption, int image, const char *hint) {
-        auto *a = new QAction(ilMain[image], QString::fromLatin1(caption), this);
+    auto action = [this, &ilMain](const char *name, const QString &caption, int image, const QString &hint) {
+        auto *a = new QAction(ilMain[image], caption, this);
         a->setObjectName(QString::fromLatin1(name));
         // The button shows the caption with its mnemonic.
         a->setIconText(a->text());
-        a->setToolTip(QString::fromLatin1(hint));
+        a->setToolTip(hint);
         return a;
     };
-    aAdd = action("aAdd", "&Add", 3, "Add an alarm (Insert, Ctrl+N)");
-    aEdit = action("aEdit", "&Edit", 1, "Edit the selected alarm (Enter, F2)");
-    aRemove = action("aRemove", "&Remove", 0, "Remove the selected alarm (Delete)");
-    aTest = action("aTest", "&Test", 2, "Let the selected alarm ring in half a second");
+    //: The list's commands, each under its picture in a narrow button
+    aAdd = action("aAdd", tr("&Add"), 3, tr("Add an alarm (Insert, Ctrl+N)"));
+    aEdit = action("aEdit", tr("&Edit"), 1, tr("Edit the selected alarm (Enter, F2)"));
+    aRemove = action("aRemove", tr("&Remove"), 0, tr("Remove the selected alarm (Delete)"));
+    aTest = action("aTest", tr("&Test"), 2, tr("Let the selected alarm ring in half a second"));
     aAdd->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
     // Enter, F2 and Delete act on the list's item only while the list has the
     // focus (on a button of the tool bar, Space presses that button).
@@ -58,7 +60,8 @@ void TAlarmsPage::buildPage()
         tbEditor->addAction(act);
         QWidget *button = tbEditor->widgetForAction(act);
         button->setObjectName(QString::fromLatin1(name));
-        button->setFixedSize(47, 36);
+        // As designed, or as wide as a longer caption needs.
+        button->setFixedSize(captionWidth(qobject_cast<QToolButton *>(button), 47), 36);
         // Reached by Tab, so that a keyboard user finds the commands and a
         // reader reads their keys; a click leaves the focus where it was.
         button->setFocusPolicy(Qt::TabFocus);
@@ -66,7 +69,7 @@ void TAlarmsPage::buildPage()
     // The button Qt adds for commands the bar has no room for: hidden while
     // all four fit, but a reader lists it all the same.
     if (QWidget *more = tbEditor->findChild<QWidget *>("qt_toolbar_ext_button"))
-        more->setAccessibleName("More commands");
+        more->setAccessibleName(tr("More commands"));
 
     lbAlarms = place(new QListView(GroupBox3), "lbAlarms", 6, 58, 275, 353);
     // Connected before the view's own connections, so that the flag stands
@@ -76,7 +79,7 @@ void TAlarmsPage::buildPage()
     lbAlarms->setModel(m_model);
     lbAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
     lbAlarms->setUniformItemSizes(true);
-    lbAlarms->setAccessibleName("Alarms");
+    lbAlarms->setAccessibleName(tr("Alarms"));
     accessibility::MakeCheckList(lbAlarms);
     lbAlarms->installEventFilter(this);
     lbAlarms->addAction(aEdit);
@@ -84,6 +87,7 @@ void TAlarmsPage::buildPage()
 
     // Blank until an alarm is selected.
     LB_NextAt = place(new QLabel(GroupBox3), "LB_NextAt", 8, 414, 275, 13);
+    LB_NextAt->setWordWrap(true);
 
     // Where a caption needs more than the column's designed width, the
     // column grows to the left and the Alarms group gives up that width.
@@ -106,6 +110,20 @@ void TAlarmsPage::buildPage()
     }
 }
 
+void TAlarmsPage::fitNextAt()
+{
+    constexpr int ListHeight = 353;
+    constexpr int LineTop = 414;
+    constexpr int LineHeight = 13;
+    // Measured as the label measures its lines, against one line of its text.
+    const int more =
+        LB_NextAt->text().isEmpty()
+            ? 0
+            : std::max(0, LB_NextAt->heightForWidth(LB_NextAt->width()) - LB_NextAt->heightForWidth(QWIDGETSIZE_MAX));
+    lbAlarms->resize(lbAlarms->width(), ListHeight - more);
+    LB_NextAt->setGeometry(LB_NextAt->x(), LineTop - more, LB_NextAt->width(), LineHeight + more);
+}
+
 void TAlarmsPage::SetWidth(int width)
 {
     // The list takes the width beyond the design; the column keeps to the
@@ -114,6 +132,7 @@ void TAlarmsPage::SetWidth(int width)
     for (QWidget *widget : std::initializer_list<QWidget *>{GroupBox3, tbEditor, lbAlarms, LB_NextAt})
         widget->resize(widget->width() + grow, widget->height());
     Options->move(Options->x() + grow, Options->y());
+    fitNextAt();
 }
 
 } // namespace forms

@@ -34,11 +34,11 @@ TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
     , m_clock(clock)
 {
     setObjectName("Away_Form");
-    setWindowTitle("While you were away");
+    setWindowTitle(tr("While you were away"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
 
-    LB_Heading = new QLabel("While you were away", this);
+    LB_Heading = new QLabel(tr("While you were away"), this);
     LB_Heading->setObjectName("LB_Heading");
     QFont heading = LB_Heading->font();
     heading.setBold(true);
@@ -47,7 +47,7 @@ TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
 
     SB_Missed = new QScrollArea(this);
     SB_Missed->setObjectName("SB_Missed");
-    SB_Missed->setAccessibleName("Missed alarms");
+    SB_Missed->setAccessibleName(tr("Missed alarms"));
     SB_Missed->setFrameShape(QFrame::NoFrame);
     SB_Missed->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SB_Missed->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -62,7 +62,7 @@ TAway_Form::TAway_Form(core::AlarmClock &clock, QWidget *parent)
     SB_Missed->setWidget(LB_Missed);
 
     auto *buttons = new QDialogButtonBox(this);
-    BT_OK = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+    BT_OK = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
     BT_OK->setObjectName("BT_OK");
     BT_OK->setDefault(true);
     connect(BT_OK, &QPushButton::clicked, this, &TAway_Form::finish);
@@ -133,7 +133,8 @@ void TAway_Form::showMissed(const core::Delivery &delivery)
 {
     const QStringList lines = core::MissedLines(delivery, zelk::Now());
     LB_Missed->setText(lines.join('\n'));
-    setAccessibleDescription(LB_Heading->text() + ": " + lines.join("; "));
+    //: %1 is the heading, %2 the missed alarms, each after a semicolon
+    setAccessibleDescription(tr("%1: %2").arg(LB_Heading->text(), lines.join(tr("; ", "between missed alarms"))));
     fitToWorkArea();
 }
 

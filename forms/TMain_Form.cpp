@@ -70,9 +70,10 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
 
     aSettings = new QAction(platform::ButtonPicture("settings"), QString(), this);
     aSettings->setObjectName("aSettings");
-    aReset = new QAction(platform::ButtonPicture("reset"), "Reset", this);
+    //: The clock window's button that resets the alarm (it shows the alarm's status instead)
+    aReset = new QAction(platform::ButtonPicture("reset"), tr("Reset"), this);
     aReset->setObjectName("aReset");
-    aReset->setToolTip("Reset Alarm");
+    aReset->setToolTip(tr("Reset Alarm"));
 
     pDisplay = new QFrame(this);
     pDisplay->setObjectName("pDisplay");
@@ -94,14 +95,15 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     // Both show their command: the picture, and for the wide one the status text.
     // The wide one keeps its name while its status text changes.
     auto *status = new TStatusButton(pDisplay);
-    status->SetCommand(aReset, "Reset Alarm");
+    status->SetCommand(aReset, tr("Reset Alarm"));
     bReset = button(status, aReset, "bReset", 2, 79);
     bSettings = button(new QToolButton(pDisplay), aSettings, "bSettings", 82, 25);
-    bSettings->setAccessibleName("Preferences");
+    bSettings->setAccessibleName(tr("Preferences"));
     // A reader finds a frame named after the program, whose title is the
     // status text, and the buttons in a panel of it.
     accessibility::SetRole(this, QAccessible::Window);
-    setAccessibleName("Zelk Alarm");
+    //: The program's name
+    setAccessibleName(tr("Zelk Alarm"));
     accessibility::SetRole(pDisplay, QAccessible::Pane);
     for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
@@ -113,27 +115,28 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     MN_Main = new QMenu(this);
     MN_Main->setObjectName("MN_Main");
     accessibility::ListMenu(MN_Main);
-    auto item = [this](const char *name, const char *caption) {
-        QAction *a = MN_Main->addAction(QString::fromLatin1(caption));
+    auto item = [this](const char *name, const QString &caption) {
+        QAction *a = MN_Main->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    Minimize1 = item("Minimize1", "&Minimize");
-    ReStore1 = item("ReStore1", "&Restore");
+    //: The clock window's menu: each item's & letter differs from the others'
+    Minimize1 = item("Minimize1", tr("&Minimize"));
+    ReStore1 = item("ReStore1", tr("&Restore"));
     ReStore1->setEnabled(false);
     MN_Main->addSeparator()->setObjectName("N2");
-    Reset1 = item("Reset1", "Re&set Alarm");
-    CancelSnooze1 = item("CancelSnooze1", "&Cancel Snooze");
+    Reset1 = item("Reset1", tr("Re&set Alarm"));
+    CancelSnooze1 = item("CancelSnooze1", tr("&Cancel Snooze"));
     CancelSnooze1->setEnabled(false);
     // There only while a ring's sound plays.
-    StopSound1 = item("StopSound1", "S&top Sound");
+    StopSound1 = item("StopSound1", tr("S&top Sound"));
     StopSound1->setVisible(m_clock.SoundPlaying());
     connect(&m_clock, &core::AlarmClock::soundPlayingChanged, StopSound1, &QAction::setVisible);
-    Settings1 = item("Settings1", "&Preferences");
-    StartWithSession1 = item("StartWithSession1", "Start with the Sessi&on");
+    Settings1 = item("Settings1", tr("&Preferences"));
+    StartWithSession1 = item("StartWithSession1", tr("Start with the Sessi&on"));
     StartWithSession1->setCheckable(true);
     MN_Main->addSeparator()->setObjectName("N1");
-    Exit1 = item("Exit1", "E&xit");
+    Exit1 = item("Exit1", tr("E&xit"));
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) { showMenu(mapToGlobal(at)); });
@@ -148,7 +151,8 @@ void TMain_Form::buildWindow(std::unique_ptr<qz::TqzTrayShell> trayShell)
     TI_Icon = new qz::TqzTrayIcon(std::move(trayShell), this);
     TI_Icon->setObjectName("TI_Icon");
     TI_Icon->SetIcon(platform::ProgramIcon());
-    TI_Icon->SetHint("Zelk Alarm");
+    //: The program's name, as the tray icon's tip until an alarm is set
+    TI_Icon->SetHint(tr("Zelk Alarm"));
     TI_Icon->SetPopUpMenu(MN_Main);
 
     auto on = [this](auto *sender, auto signal, void (TMain_Form::*handler)()) {

@@ -50,7 +50,8 @@ bool TOpenDialog::Execute(QWidget *parent)
     } else {
         QFileDialog dialog(parent);
         dialog.setObjectName(ObjectName);
-        dialog.setWindowTitle("Open");
+        //: The file chooser's title
+        dialog.setWindowTitle(tr("Open"));
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setOption(QFileDialog::ReadOnly, true);
@@ -72,9 +73,10 @@ bool TOpenDialog::Execute(QWidget *parent)
         // The message shows each break as a return arrow, on one line.
         QString name = QFileInfo(*chosen).absoluteFilePath();
         name.replace(QRegularExpression("\r\n|\r|\n"), QString(QChar(0x21B5)));
-        throw zelk::Exception(platform::fromQ("The file name \"" + name +
-                                              "\" holds a line break, which Zelk Alarm cannot keep. "
-                                              "Rename the file, or choose another one."));
+        throw zelk::Exception(
+            platform::fromQ(tr("The file name \"%1\" holds a line break, which Zelk Alarm cannot keep. "
+                               "Rename the file, or choose another one.")
+                                .arg(name)));
     }
     FileName = QFileInfo(*chosen).absoluteFilePath();
     return true;

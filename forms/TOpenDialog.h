@@ -6,6 +6,7 @@
 // and none whose name holds a line break (the settings file keeps one value
 // a line).
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,8 @@ class QWidget;
 namespace forms {
 
 class TOpenDialog {
+    Q_DECLARE_TR_FUNCTIONS(forms::TOpenDialog)
+
 public:
     QString Filter;
     QString DefaultExt;

@@ -24,56 +24,60 @@ using namespace layout;
 void TOptionsColumn::buildColumn()
 {
     setObjectName("OptionsColumn");
-    const QStringList choices = {"Time of next alarm", "Time til next alarm"};
-    rgWindowCaption = place(new TRadioGroup("Window", choices, this), "rgWindowCaption", 0, 0, 121, 65);
-    rgWindowCaption->setToolTip("What is shown in the Zelk Alarm window?");
+    const QStringList choices = {tr("Time of next alarm"), tr("Time til next alarm")};
+    //: The group of what the clock window shows
+    rgWindowCaption = place(new TRadioGroup(tr("Window"), choices, this), "rgWindowCaption", 0, 0, 121, 65);
+    rgWindowCaption->setToolTip(tr("What is shown in the Zelk Alarm window?"));
     rgWindowCaption->SetItemIndex(1);
-    rgApplicationCaption = place(new TRadioGroup("Taskbar", choices, this), "rgApplicationCaption", 0, 72, 121, 65);
-    rgApplicationCaption->setToolTip("What is shown on the Taskbar for Zelk Alarm?");
+    //: The group of what the program's taskbar entry shows
+    rgApplicationCaption = place(new TRadioGroup(tr("Taskbar"), choices, this), "rgApplicationCaption", 0, 72, 121, 65);
+    rgApplicationCaption->setToolTip(tr("What is shown on the Taskbar for Zelk Alarm?"));
     rgApplicationCaption->SetItemIndex(1);
 
-    CB_AlarmInFront = checkBox(this, "CB_AlarmInFront", "Alarm In Front", 8, 144, 97);
-    CB_AlarmInFront->setToolTip("Does the Alarm force its way in front of other applications?");
-    CB_Agressive = checkBox(this, "CB_Agressive", "Aggressive", 8, 168, 97);
-    CB_Agressive->setToolTip("Does Zelk Alarm aggressively interrupt you?");
+    CB_AlarmInFront = checkBox(this, "CB_AlarmInFront", tr("Alarm In Front"), 8, 144, 97);
+    CB_AlarmInFront->setToolTip(tr("Does the Alarm force its way in front of other applications?"));
+    CB_Agressive = checkBox(this, "CB_Agressive", tr("Aggressive"), 8, 168, 97);
+    CB_Agressive->setToolTip(tr("Does Zelk Alarm aggressively interrupt you?"));
     CB_Agressive->setEnabled(false);
-    CB_MinToTray = checkBox(this, "CB_MinToTray", "Minimize to Tray", 8, 192, 97);
-    CB_MinToTray->setToolTip("Should Zelk Alarm minimize to the System Tray instead of the Taskbar?");
+    CB_MinToTray = checkBox(this, "CB_MinToTray", tr("Minimize to Tray"), 8, 192, 97);
+    CB_MinToTray->setToolTip(tr("Should Zelk Alarm minimize to the System Tray instead of the Taskbar?"));
     CB_MinToTray->setChecked(true);
-    ckWaitTime = checkBox(this, "ckWaitTime", "Wait Time", 8, 216, 113);
-    ckWaitTime->setToolTip("Prevent immediate dismissal of an alarm.");
+    ckWaitTime = checkBox(this, "ckWaitTime", tr("Wait Time"), 8, 216, 113);
+    ckWaitTime->setToolTip(tr("Prevent immediate dismissal of an alarm."));
     eWait = numberBox(this, "eWait", 30, 234, 33, 100);
-    eWait->setAccessibleName("Wait Time in seconds");
+    eWait->setAccessibleName(tr("Wait Time in seconds"));
     spWait = place(new TUpDown(this), "spWait", eWait->geometry().right() + 1, 234, 16, 21);
     spWait->Associate(eWait);
     eWait->setEnabled(false);
     spWait->setEnabled(false);
-    label(this, "lSecWait", "sec", spWait->geometry().right() + 6, 237);
+    label(this, "lSecWait", tr("sec", "after the seconds of Wait Time"), spWait->geometry().right() + 6, 237);
 
-    lSnooze = label(this, "lSnooze", "Snooze", 8, 262);
-    lSnooze->setToolTip("How long Snooze in an alarm dialog waits before the alarm rings again.");
+    //: Above the minutes Snooze waits before the alarm rings again
+    lSnooze = label(this, "lSnooze", tr("Snooze"), 8, 262);
+    lSnooze->setToolTip(tr("How long Snooze in an alarm dialog waits before the alarm rings again."));
     eSnooze = numberBox(this, "eSnooze", 30, 278, 33, 120);
-    eSnooze->setAccessibleName("Snooze in minutes");
+    eSnooze->setAccessibleName(tr("Snooze in minutes"));
     lSnooze->setBuddy(eSnooze);
     spSnooze = place(new TUpDown(this), "spSnooze", eSnooze->geometry().right() + 1, 278, 16, 21);
     spSnooze->SetRange(1, 120);
     spSnooze->Associate(eSnooze);
-    label(this, "lMinSnooze", "min", spSnooze->geometry().right() + 6, 281);
+    label(this, "lMinSnooze", tr("min", "after the minutes of Snooze"), spSnooze->geometry().right() + 6, 281);
 
-    CB_NotifyDesktop = checkBox(this, "CB_NotifyDesktop", "Notify the Desktop", 8, 306, 113);
-    CB_NotifyDesktop->setToolTip("Post each alarm to the desktop's notifications too.");
+    CB_NotifyDesktop = checkBox(this, "CB_NotifyDesktop", tr("Notify the Desktop"), 8, 306, 113);
+    CB_NotifyDesktop->setToolTip(tr("Post each alarm to the desktop's notifications too."));
     CB_NotifyDesktop->setChecked(true);
 
-    lRingFor = label(this, "lRingFor", "Ring &For", 8, 330);
-    lRingFor->setToolTip("How long a repeating sound plays before it stops by itself.");
+    //: Above the minutes a repeating sound plays before it stops
+    lRingFor = label(this, "lRingFor", tr("Ring &For"), 8, 330);
+    lRingFor->setToolTip(tr("How long a repeating sound plays before it stops by itself."));
     eRingFor = numberBox(this, "eRingFor", 30, 346, 33, 60);
-    eRingFor->setAccessibleName("Ring For in minutes");
+    eRingFor->setAccessibleName(tr("Ring For in minutes"));
     lRingFor->setBuddy(eRingFor);
     spRingFor = place(new TUpDown(this), "spRingFor", eRingFor->geometry().right() + 1, 346, 16, 21);
     spRingFor->SetRange(zelk::MinRingMinutes, zelk::MaxRingMinutes);
     spRingFor->Associate(eRingFor);
     spRingFor->SetPosition(zelk::ApplicationOptions{}.RingMinutes);
-    label(this, "lMinRingFor", "min", spRingFor->geometry().right() + 6, 349);
+    label(this, "lMinRingFor", tr("min", "after the minutes of Ring For"), spRingFor->geometry().right() + 6, 349);
 
     resize(NeededWidth(), 433);
 }

@@ -25,7 +25,7 @@ TSettings::TSettings(core::AlarmClock &clock, QWidget *parent)
     , m_clock(clock)
 {
     setObjectName("Settings");
-    setWindowTitle("Zelk Alarm Preferences");
+    setWindowTitle(tr("Zelk Alarm Preferences"));
     // A fixed dialog with only a close box: no minimise, no maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -1,5 +1,8 @@
 #include "TTimePicker.h"
 
+#include "Language.h"
+#include "LayoutHelpers.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,12 +16,13 @@ TTimePicker::TTimePicker(QWidget *parent)
     : QTimeEdit(parent)
 {}
 
-QTime TTimePicker::ParseTyped(const QString &text)
+namespace {
+
+QTime parseAsTyped(const QString &text, const QLocale &locale)
 {
     QString body = text.trimmed().toLower();
     // am or pm at the end, with or without dots and a blank before it.
     int half = -1;
-    const QLocale locale;
     const std::pair<QString, int> suffixes[] = {{locale.amText().toLower(), 0},
                                                 {locale.pmText().toLower(), 1},
                                                 {"a.m.", 0},
@@ -59,6 +63,36 @@ QTime TTimePicker::ParseTyped(const QString &text)
     if (hour > 23 || minute > 59 || second > 59)
         return QTime();
     return QTime(hour, minute, second);
+}
+
+} // namespace
+
+QTime TTimePicker::ParseTyped(const QString &text)
+{
+    return platform::Translated() ? ParseTypedIn(text, platform::TextLocale()) : parseAsTyped(text, QLocale());
+}
+
+QTime TTimePicker::ParseTypedIn(const QString &text, const QLocale &locale)
+{
+    if (const QTime typed = parseAsTyped(text, locale); typed.isValid())
+        return typed;
+    // What the field shows, also where the locale puts its am or pm first.
+    const QString trimmed = text.trimmed();
+    for (const QString &format : {DisplayFormat(locale), locale.timeFormat(QLocale::ShortFormat)}) {
+        if (const QTime shown = locale.toTime(trimmed, format); shown.isValid())
+            return shown;
+    }
+    return QTime();
+}
+
+QLocale TTimePicker::ShownLocale()
+{
+    return platform::Translated() ? platform::TextLocale() : QLocale();
+}
+
+QString TTimePicker::DisplayFormat(const QLocale &locale)
+{
+    return layout::hoursAndMinutes(locale.timeFormat(QLocale::ShortFormat));
 }
 
 QTime TTimePicker::typedTime() const

@@ -10,6 +10,7 @@
 // stays as typed, framed in red, and HasTime() says so, so that Save can
 // refuse it: the field never silently goes back to its old time.
 
+#include <QLocale>
 #include <QTimeEdit>
 
 namespace forms {
@@ -24,7 +25,18 @@ public:
     // digits alone (one or two for the hour, three or four for the hour and
     // the minutes), either of them optionally with seconds and with am or
     // pm (the locale's texts too) after it.
+    // Untranslated, the am and pm texts are the default locale's; in a
+    // translated interface ParseTypedIn(text, ShownLocale()).
     static QTime ParseTyped(const QString &text);
+    // The same rules with the locale's am and pm texts, and besides them a
+    // time as the locale writes it in its short format.
+    static QTime ParseTypedIn(const QString &text, const QLocale &locale);
+
+    // The locale whose short format the field shows: the default one, or
+    // the translated interface's (platform::TextLocale()).
+    static QLocale ShownLocale();
+    // Its short time format in hours and minutes.
+    static QString DisplayFormat(const QLocale &locale);
 
     // Ends an entry under way: its time is shown, or its text stays marked.
     void FinishEntry();

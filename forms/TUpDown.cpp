@@ -26,8 +26,9 @@ TUpDown::TUpDown(QWidget *parent)
     // A screen reader finds the box and this spinner as one spin button,
     // which steps by its own actions; these names serve until the box is
     // associated, and whoever finds the arrows all the same.
-    m_up->setAccessibleName("Increase");
-    m_down->setAccessibleName("Decrease");
+    //: A number's up and down arrows, as a screen reader names them
+    m_up->setAccessibleName(tr("Increase"));
+    m_down->setAccessibleName(tr("Decrease"));
     for (QToolButton *button : {m_up, m_down}) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);

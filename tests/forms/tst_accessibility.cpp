@@ -257,6 +257,34 @@ private slots:
         }
     }
 
+    // A menu item's name is its text without the marks of its mnemonic,
+    // also where a translation puts the letter after it in parentheses.
+    void menuItemsAreNamedWithoutTheirMarks_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("inside a word") << "Sessi&on" << "Session";
+        QTest::newRow("an ampersand") << "A && B" << "A & B";
+        QTest::newRow("after the text") << "設定(&P)" << "設定";
+        QTest::newRow("after a blank") << "首选项 (&P)" << "首选项";
+        QTest::newRow("before dots") << "開く(&O)..." << "開く...";
+    }
+
+    void menuItemsAreNamedWithoutTheirMarks()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        Windows w;
+        auto tray = std::make_shared<RecordingTrayShell::State>();
+        w.main = std::make_unique<TMain_Form>(w.clock, std::make_unique<RecordingTrayShell>(tray));
+        auto *settings = w.main->findChild<QAction *>("Settings1");
+        QVERIFY(settings);
+        settings->setText(caption);
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(settings);
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), name);
+    }
+
     // Each number with its spinner, and each time, is one spin button with
     // its name, its value and range, and its text; a reader's Increase
     // steps it as the up arrow does. The spinner's arrows are not listed

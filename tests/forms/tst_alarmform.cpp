@@ -13,6 +13,7 @@
 #include "Foreground.h"
 #include "FixedScreens.h"
 #include "Screens.h"
+#include "LongerTexts.h"
 #include "TAlarm_Form.h"
 #include "TAway_Form.h"
 #include "TRingPresenter.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -1120,6 +1122,37 @@ private slots:
         // The picture in the middle of its place.
         const int room = form().width() - 13;
         QCOMPARE(form().imAlarm->geometry(), QRect(7 + (room - 16) / 2, 31, 16, 16));
+        endShowing();
+    }
+
+    // With captions twice as long as the English (short ones grow most:
+    // "Schlummern", "Schließen"), Snooze and Close show theirs whole, during
+    // the wait and after it, right of the labels.
+    void longerCaptionsShowWhole()
+    {
+        LongerTexts longer(100);
+        QCoreApplication::installTranslator(&longer);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        makeForm(); // its captions made in the language in force
+        pastFirstShowing();
+        setWait(true, 5);
+        AlarmFields fields;
+        fields.picture = picturePath(16, 16).toStdString();
+        fields.repeating = true;
+        const TDateTime shown = at(0, 7, 0);
+        showAt(shown, fields);
+        QVERIFY(form().BT_OK->text().endsWith("x"));
+        for (const int ms : {250, 5300}) {
+            tickAt(after(shown, ms));
+            const QString when = QString::number(ms) + " ms: ";
+            for (QPushButton *button : {form().BT_Snooze, form().BT_OK})
+                QVERIFY2(button->width() >= button->sizeHint().width() &&
+                             form().rect().contains(button->geometry()),
+                         qPrintable(when + button->text()));
+            QVERIFY2(form().BT_Snooze->geometry().right() < form().BT_OK->x(), qPrintable(when));
+            const QRect labels = form().NextLB->geometry() | form().LB_AutodismissTime->geometry();
+            QVERIFY2(labels.right() < form().BT_Snooze->x(), qPrintable(when));
+        }
         endShowing();
     }
 

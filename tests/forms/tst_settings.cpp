@@ -13,7 +13,9 @@
 #include "ApplicationTitle.h"
 #include "Environment.h"
 #include "ErrorReport.h"
+#include "Language.h"
 #include "LayoutHelpers.h"
+#include "LongerTexts.h"
 #include "MemIniFile.h"
 #include "Sound.h"
 #include "TAlarmDetailPage.h"
@@ -36,7 +38,9 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTranslator>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -1309,6 +1313,84 @@ private slots:
         QCOMPARE(layout::hoursAndMinutes(locale), shown);
     }
 
+    // A translated interface's time fields show a time as its locale writes
+    // it, 24-hour where the locale uses that, and take it back as typed
+    // there, beside the usual ways of typing a time.
+    void timesAsTheLocaleWritesThem_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German evening") << "de_DE" << QTime(19, 5) << "19:05";
+        QTest::newRow("German morning") << "de_DE" << QTime(7, 30) << "07:30";
+        QTest::newRow("Japanese evening") << "ja_JP" << QTime(19, 5) << "19:05";
+        QTest::newRow("Japanese morning") << "ja_JP" << QTime(7, 30) << "7:30";
+        QTest::newRow("Korean evening, its pm first") << "ko_KR" << QTime(19, 5) << "오후 7:05";
+        QTest::newRow("American evening") << "en_US" << QTime(19, 5) << "7:05 PM";
+    }
+
+    void timesAsTheLocaleWritesThem()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QTime, time);
+        QFETCH(QString, shown);
+        const QLocale writer(locale);
+        QCOMPARE(writer.toString(time, TTimePicker::DisplayFormat(writer)), shown);
+        QCOMPARE(TTimePicker::ParseTypedIn(shown, writer), time);
+    }
+
+    void timesTypedInALocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("German H:mm") << "de_DE" << "7:30" << QTime(7, 30);
+        QTest::newRow("German HH:mm") << "de_DE" << "07:30" << QTime(7, 30);
+        QTest::newRow("German evening") << "de_DE" << "19:30" << QTime(19, 30);
+        QTest::newRow("German digits") << "de_DE" << "1930" << QTime(19, 30);
+        QTest::newRow("German dot") << "de_DE" << "19.30" << QTime(19, 30);
+        QTest::newRow("German no hour 25") << "de_DE" << "25:00" << QTime();
+        QTest::newRow("Japanese H:mm") << "ja_JP" << "7:30" << QTime(7, 30);
+        QTest::newRow("Japanese HH:mm") << "ja_JP" << "19:30" << QTime(19, 30);
+        QTest::newRow("Japanese no word") << "ja_JP" << "x" << QTime();
+        QTest::newRow("Korean am first") << "ko_KR" << "오전 7:30" << QTime(7, 30);
+        QTest::newRow("Korean HH:mm") << "ko_KR" << "19:30" << QTime(19, 30);
+        QTest::newRow("American pm") << "en_US" << "7:30 pm" << QTime(19, 30);
+        QTest::newRow("American PM") << "en_US" << "7:30 PM" << QTime(19, 30);
+        QTest::newRow("American 24-hour") << "en_US" << "19:30" << QTime(19, 30);
+        QTest::newRow("American no 13 pm") << "en_US" << "13:30 pm" << QTime();
+    }
+
+    void timesTypedInALocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        QCOMPARE(TTimePicker::ParseTypedIn(typed, QLocale(locale)), time);
+    }
+
+    // In German the list's next time and the editor's fields are 24-hour
+    // times, and a time typed as German writes it is the alarm's.
+    void timesInAGermanInterface()
+    {
+        QVERIFY(!platform::InstallLanguage("de").isEmpty());
+        const auto english = qScopeGuard([] { platform::RemoveLanguage(); });
+        Prefs &p = openEmpty();
+        const int evening = p.add(single(19, 5));
+        p.clickItem(evening);
+        const QString next = p.page->LB_NextAt->text();
+        QVERIFY2(next.contains("19:05") && !next.contains("pm"), qPrintable(next));
+        p.page->aEditExecute();
+        TTimePicker *start = p.editor->ED_TimeStart;
+        QCOMPARE(start->Text(), QString("19:05"));
+        start->setFocus();
+        QTest::keyClicks(start, "06:45");
+        QTest::keyClick(start, Qt::Key_Tab);
+        QCOMPARE(start->Text(), QString("06:45"));
+        p.editor->BT_SaveClick();
+        QCOMPARE(QString::fromStdString(FormatDateTime("hh:nn", p.alarm(evening).StartTime)), QString("06:45"));
+    }
+
     // A new alarm's editor opens with the focus in Start, also when the
     // editor was last left from another control; the time typed there is
     // the alarm's, in hours and minutes, and Alt+S saves it.
@@ -2479,6 +2561,68 @@ private slots:
         QVERIFY(p.editor->CB_Repeating->autoFillBackground()); // it hides the line it stands in
         // The editor's sound row and its wake row below the sound add their heights.
         QCOMPARE(p.dialog->size(), QSize(427, 495));
+    }
+
+    // With texts a third longer than the English, every caption still shows
+    // whole, inside its parent, and runs into none of the controls beside it.
+    void longerTextsShowWhole()
+    {
+        LongerTexts longer;
+        QCoreApplication::installTranslator(&longer);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        Prefs &p = openEmpty();
+        QVERIFY(p.dialog->windowTitle().endsWith("x"));
+        p.dialog->show();
+        // The line under the list reads only with an alarm selected.
+        p.clickItem(p.add(single(19, 5)));
+        QVERIFY(p.page->LB_NextAt->text().endsWith("x"));
+        QStringList faults;
+        auto check = [&faults](bool holds, const QString &what) {
+            if (!holds)
+                faults << what;
+        };
+        for (QWidget *page : {static_cast<QWidget *>(p.page), static_cast<QWidget *>(p.editor)}) {
+            p.dialog->PageControl1->setCurrentWidget(page);
+            QList<QWidget *> captioned;
+            for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+                if (button->text().isEmpty() || !button->isVisibleTo(page))
+                    continue;
+                const QString name = button->objectName() + " \"" + button->text() + "\"";
+                // A tool button's caption needs a pixel either side; the
+                // others their size hint.
+                const bool whole = qobject_cast<QToolButton *>(button)
+                                       ? button->width() >= button->fontMetrics().horizontalAdvance(
+                                                                QString(button->text()).remove('&')) +
+                                                                2
+                                       : button->width() >= button->sizeHint().width();
+                check(whole, name);
+                check(button->parentWidget()->rect().contains(button->geometry()), name);
+                captioned << button;
+            }
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (label->text().isEmpty() || !label->isVisibleTo(page))
+                    continue;
+                // A label that wraps has the height of its lines.
+                check(label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                        : label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                      label->objectName());
+                check(label->parentWidget()->rect().contains(label->geometry()), label->objectName());
+                captioned << label;
+            }
+            for (QWidget *shown : captioned) {
+                for (QWidget *other : shown->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    // Frames that hold others are no neighbours.
+                    const bool holder = qobject_cast<QGroupBox *>(other) ||
+                                        QByteArray(other->metaObject()->className()) == "QFrame";
+                    if (other == shown || !other->isVisibleTo(page) || holder)
+                        continue;
+                    const QRect shared = shown->geometry() & other->geometry();
+                    check(shared.width() <= 1 || shared.height() <= 1,
+                             shown->objectName() + " and " + other->objectName());
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     // In a style that takes more room, the boxes show their widest text
