@@ -1373,7 +1373,7 @@ private slots:
     // times, and a time typed as German writes it is the alarm's.
     void timesInAGermanInterface()
     {
-        QVERIFY(!platform::InstallLanguage("de").isEmpty());
+        QVERIFY(!platform::InstallLanguage({"de"}).isEmpty());
         const auto english = qScopeGuard([] { platform::RemoveLanguage(); });
         Prefs &p = openEmpty();
         const int evening = p.add(single(19, 5));
