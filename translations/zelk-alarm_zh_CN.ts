@@ -2,6 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AlarmClock</name>
+    <message>
+        <source>%1. Zelk Alarm starts with its default settings and leaves that file as it is when it ends, so nothing you change now is saved.</source>
+        <extracomment>%1 is why the settings file cannot be read, without a full stop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The settings file was changed by another program and cannot be read now. Zelk Alarm goes on with the settings it had and leaves that file as it is, so nothing you change now is saved until the file can be read again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>The program&apos;s path is empty</source>
@@ -9,6 +21,10 @@
     </message>
     <message>
         <source>The folder cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s path holds a control character (%1), which an autostart entry cannot hold</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -147,6 +163,26 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     </message>
     <message>
         <source>the EMF picture cannot be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory to draw the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the WMF data ends too early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a WMF picture, or it is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no fonts were found to draw WMF pictures with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the WMF picture cannot be drawn</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -293,6 +329,10 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     </message>
     <message>
         <source>%1.lock cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -504,6 +544,579 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     </message>
     <message>
         <source>What falls due while Zelk Alarm is not running cannot be kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TAlarmDetailPage</name>
+    <message>
+        <source>All Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPeg Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This alarm was removed while it was being edited, so it cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm was not saved: &quot;%1&quot; in %2 is not a time. Type it as 7:30, 07:30, 730 or 0730</source>
+        <extracomment>%1 is the text typed, %2 the name of the time field (Start or End Time)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Above the time an alarm rings at
+----------
+The field of the time an alarm rings at, as a screen reader names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to Start Alarm signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <extracomment>Above the minutes between the rings of a repeating alarm</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat every so many minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to end Alarm signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>Monday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>Tuesday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>Wednesday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thur</source>
+        <comment>Thursday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>Friday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>Saturday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>Sunday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should this Alarm automatically dismiss itself?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Dismiss after so many seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <comment>after the seconds of Auto Dismiss</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose ...</source>
+        <extracomment>The button that opens the chooser of the picture file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audible Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the sound again and again until the alarm is answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>Before the sound&apos;s volume in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <comment>after the volume</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <extracomment>Before the seconds the sound rises over from silence</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade In over so many seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise from silence to the volume over so many seconds (0: at once)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <comment>after the seconds of Fade In</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wake the Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wake the computer from suspend a minute before this alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the alarm as it was (Escape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TAlarm_Form</name>
+    <message>
+        <source>Zelk Alarm</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no alarm to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The alarm dialog&apos;s button: Close, or Wait while the alarm cannot be closed yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>What a screen reader names the alarm&apos;s picture when it is the drawn one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the alarm &quot;%2&quot; cannot be shown: %3</source>
+        <extracomment>%1 is the picture&apos;s file, %2 the alarm&apos;s message, %3 the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Next alarm in %n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TAlarmsPage</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>%1 is the time of day, %2 the day and month (&quot;8:00am on 02 Jun&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Alarm next at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <extracomment>The list&apos;s commands, each under its picture in a narrow button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an alarm (Insert, Ctrl+N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the selected alarm (Enter, F2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected alarm (Delete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let the selected alarm ring in half a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TAway_Form</name>
+    <message>
+        <source>While you were away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the heading, %2 the missed alarms, each after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between missed alarms</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TMain_Form</name>
+    <message>
+        <source>Reset</source>
+        <extracomment>The clock window&apos;s button that resets the alarm (it shows the alarm&apos;s status instead)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelk Alarm</source>
+        <extracomment>The program&apos;s name
+----------
+The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <extracomment>The clock window&apos;s menu: each item&apos;s &amp; letter differs from the others&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;set Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Snooze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the Sessi&amp;on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TOpenDialog</name>
+    <message>
+        <source>Open</source>
+        <extracomment>The file chooser&apos;s title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; holds a line break, which Zelk Alarm cannot keep. Rename the file, or choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TOptionsColumn</name>
+    <message>
+        <source>Time of next alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time til next alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>The group of what the clock window shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is shown in the Zelk Alarm window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taskbar</source>
+        <extracomment>The group of what the program&apos;s taskbar entry shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is shown on the Taskbar for Zelk Alarm?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does the Alarm force its way in front of other applications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aggressive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does Zelk Alarm aggressively interrupt you?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize to Tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should Zelk Alarm minimize to the System Tray instead of the Taskbar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prevent immediate dismissal of an alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Time in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <comment>after the seconds of Wait Time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <extracomment>Above the minutes Snooze waits before the alarm rings again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long Snooze in an alarm dialog waits before the alarm rings again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snooze in minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>after the minutes of Snooze</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify the Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post each alarm to the desktop&apos;s notifications too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring &amp;For</source>
+        <extracomment>Above the minutes a repeating sound plays before it stops</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long a repeating sound plays before it stops by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring For in minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>after the minutes of Ring For</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TSettings</name>
+    <message>
+        <source>Zelk Alarm Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>forms::TUpDown</name>
+    <message>
+        <source>Increase</source>
+        <extracomment>A number&apos;s up and down arrows, as a screen reader names them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
