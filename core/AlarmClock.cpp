@@ -85,17 +85,21 @@ namespace {
 std::string unreadableText(const std::string &openError)
 {
     //: %1 is why the settings file cannot be read, without a full stop.
-    return fromQ(AlarmClock::tr("%1. Zelk Alarm starts with its default settings and leaves that file as it is when "
-                                "it ends, so nothing you change now is saved.")
+    return fromQ(QCoreApplication::translate(
+                     "core::AlarmClock",
+                     "%1. Zelk Alarm starts with its default settings and leaves that file as it is when "
+                     "it ends, so nothing you change now is saved.")
                      .arg(toQ(openError)));
 }
 
 std::string unreadableAgainText(const std::string &openError)
 {
-    return fromQ(AlarmClock::tr("%1. The settings file was changed by another program and cannot be read now. "
-                                "Zelk Alarm goes on with the settings it had and leaves that file as it is, so "
-                                "nothing you change now is saved until the file can be read again.")
-                     .arg(toQ(openError)));
+    return fromQ(
+        QCoreApplication::translate("core::AlarmClock",
+                                    "%1. The settings file was changed by another program and cannot be read now. "
+                                    "Zelk Alarm goes on with the settings it had and leaves that file as it is, so "
+                                    "nothing you change now is saved until the file can be read again.")
+            .arg(toQ(openError)));
 }
 
 } // namespace

@@ -2,18 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>AlarmClock</name>
-    <message>
-        <source>%1. Zelk Alarm starts with its default settings and leaves that file as it is when it ends, so nothing you change now is saved.</source>
-        <extracomment>%1 is why the settings file cannot be read, without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1. The settings file was changed by another program and cannot be read now. Zelk Alarm goes on with the settings it had and leaves that file as it is, so nothing you change now is saved until the file can be read again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Autostart</name>
     <message>
         <source>The program&apos;s path is empty</source>
@@ -549,6 +537,15 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     </message>
     <message>
         <source>What falls due while Zelk Alarm is not running cannot be kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Zelk Alarm starts with its default settings and leaves that file as it is when it ends, so nothing you change now is saved.</source>
+        <extracomment>%1 is why the settings file cannot be read, without a full stop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The settings file was changed by another program and cannot be read now. Zelk Alarm goes on with the settings it had and leaves that file as it is, so nothing you change now is saved until the file can be read again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
