@@ -8,6 +8,7 @@
 #include "qzFILE.h"
 #include "qzText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
