@@ -148,8 +148,9 @@ class tst_German : public QObject {
         run->settings = std::make_unique<TSettings>(run->clock);
         TAlarmsPage *page = run->settings->TS_Alarms;
         collect(run->settings.get(), run->preferences);
-        run->listed = page->lbAlarms->model()->index(0, 0).data(Qt::DisplayRole).toString();
-        page->lbAlarms->setCurrentIndex(page->lbAlarms->model()->index(0, 0));
+        for (int row = 0; row < page->lbAlarms->model()->rowCount(); ++row)
+            run->listed += page->lbAlarms->model()->index(row, 0).data(Qt::DisplayRole).toString() + u'\n';
+        page->lbAlarms->setCurrentIndex(page->lbAlarms->model()->index(1, 0));
         page->aEditExecute();
         collect(run->settings->TS_AlarmDetail, run->editor);
         run->settings.reset();
@@ -217,8 +218,9 @@ private slots:
         QCOMPARE(german->shownTime, QStringLiteral("07:00"));
         QCOMPARE(german->tip, QStringLiteral("Zelk Alarm\n07:00"));
         QVERIFY2(german->listed.contains(QStringLiteral("07:00")) && german->listed.contains(QStringLiteral("17:30")) &&
-                     german->listed.contains(QStringLiteral("\"Stretch\"")) && !german->listed.contains("From") &&
-                     !german->listed.contains("am on"),
+                     german->listed.contains(QStringLiteral("\"Stretch\"")) && german->listed.contains("19:05") &&
+                     german->listed.contains("Juni") && !german->listed.contains("From") &&
+                     !german->listed.contains("At "),
                  qPrintable(german->listed));
         QVERIFY2(german->nextAlarm.contains(QStringLiteral("15 Minuten")), qPrintable(german->nextAlarm));
     }
