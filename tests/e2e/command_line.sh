@@ -27,6 +27,22 @@ grep -q "not running" "$WORK/reset.err" || fail "--reset without a running copy 
 [ ! -e "$SETTINGS_DIR/Settings.ini.saving" ] && [ "$(ls "$SETTINGS_DIR")" = Settings.ini ] ||
     fail "reading without a running copy left something beside the file"
 
+# In German the messages, the help and --list speak German; what programs
+# read (--next, --list --json, the exit statuses) stays as it is.
+status=0
+LANGUAGE=de at_time "2025-06-02 07:00:00" --bogus 2>"$WORK/de.err" || status=$?
+[ "$status" = 2 ] || fail "a wrong option in German ended with status $status"
+grep -q "bogus" "$WORK/de.err" && ! grep -q "Unknown option" "$WORK/de.err" ||
+    fail "the German message for a wrong option reads \"$(cat "$WORK/de.err")\""
+LANGUAGE=de "$PROGRAM" --help | grep -q -- "--snooze" || fail "the German help names no --snooze"
+LANGUAGE=de "$PROGRAM" --help | grep -q "Usage:" && fail "the help is English in German"
+out=$(LANGUAGE=de at_time "2025-06-02 07:00:00" --next) || fail "--next in German failed"
+[ "$out" = $'2025-06-02T08:00:00\t3600\tWake up' ] || fail "--next in German printed \"$out\""
+out=$(LANGUAGE=de at_time "2025-06-02 07:00:00" --list) || fail "--list in German failed"
+[[ $out == *"08:00"* && $out != *"8:00am"* ]] || fail "--list in German printed \"$out\""
+out=$(LANGUAGE=de at_time "2025-06-02 07:00:00" --list --json) || fail "--list --json in German failed"
+[[ $out == *'"summary":"At 8:00am on '* ]] || fail "--list --json in German printed \"$out\""
+
 FAKE_START="2025-06-02 07:59:40" run_program
 main=$(main_window) || fail "no window appeared"
 out=$("$PROGRAM" --next) || fail "--next of the running copy failed"
