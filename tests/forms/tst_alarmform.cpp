@@ -13,6 +13,7 @@
 #include "Foreground.h"
 #include "FixedScreens.h"
 #include "Screens.h"
+#include "Language.h"
 #include "LongerTexts.h"
 #include "TAlarm_Form.h"
 #include "TAway_Form.h"
@@ -1128,11 +1129,27 @@ private slots:
     // With captions twice as long as the English (short ones grow most:
     // "Schlummern", "Schließen"), Snooze and Close show theirs whole, during
     // the wait and after it, right of the labels.
+    // Every language the program speaks, and every caption twice as long.
+    void longerCaptionsShowWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("twice as long") << QString();
+        for (const QString &language : platform::ProgramLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
     void longerCaptionsShowWhole()
     {
+        QFETCH(QString, language);
         LongerTexts longer(100);
-        QCoreApplication::installTranslator(&longer);
-        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        if (language.isEmpty())
+            QCoreApplication::installTranslator(&longer);
+        else
+            QCOMPARE(platform::InstallLanguage({language}), language);
+        const auto english = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&longer);
+            platform::RemoveLanguage();
+        });
         makeForm(); // its captions made in the language in force
         pastFirstShowing();
         setWait(true, 5);
@@ -1141,7 +1158,7 @@ private slots:
         fields.repeating = true;
         const TDateTime shown = at(0, 7, 0);
         showAt(shown, fields);
-        QVERIFY(form().BT_OK->text().endsWith("x"));
+        QVERIFY(form().BT_OK->text() != QStringLiteral("Close"));
         for (const int ms : {250, 5300}) {
             tickAt(after(shown, ms));
             const QString when = QString::number(ms) + " ms: ";

@@ -2565,17 +2565,35 @@ private slots:
 
     // With texts a third longer than the English, every caption still shows
     // whole, inside its parent, and runs into none of the controls beside it.
+    // Every language the program speaks, and every text a third longer.
+    void longerTextsShowWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("a third longer") << QString();
+        for (const QString &language : platform::ProgramLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
     void longerTextsShowWhole()
     {
+        QFETCH(QString, language);
         LongerTexts longer;
-        QCoreApplication::installTranslator(&longer);
-        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        if (language.isEmpty())
+            QCoreApplication::installTranslator(&longer);
+        else
+            QCOMPARE(platform::InstallLanguage({language}), language);
+        const auto english = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&longer);
+            platform::RemoveLanguage();
+        });
         Prefs &p = openEmpty();
-        QVERIFY(p.dialog->windowTitle().endsWith("x"));
+        // Not English: each row's texts are in force.
+        QVERIFY(p.dialog->windowTitle() != QStringLiteral("Zelk Alarm Preferences"));
         p.dialog->show();
         // The line under the list reads only with an alarm selected.
         p.clickItem(p.add(single(19, 5)));
-        QVERIFY(p.page->LB_NextAt->text().endsWith("x"));
+        QVERIFY(language.isEmpty() ? p.page->LB_NextAt->text().endsWith("x")
+                                   : !p.page->LB_NextAt->text().startsWith(QStringLiteral("Selected Alarm")));
         QStringList faults;
         auto check = [&faults](bool holds, const QString &what) {
             if (!holds)
