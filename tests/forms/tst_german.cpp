@@ -210,6 +210,47 @@ private slots:
         QVERIFY(m_errors.isEmpty());
     }
 
+    // The clock window's status in every language: "None Due" and a time of
+    // the next ring fit its button.
+    void theClockWindowsStatusFitsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("noAlarm");
+        for (const QString &language : platform::ProgramLanguages()) {
+            QTest::newRow(qPrintable(language + " none due")) << language << true;
+            QTest::newRow(qPrintable(language + " a time")) << language << false;
+        }
+    }
+
+    void theClockWindowsStatusFitsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, noAlarm);
+        QCOMPARE(platform::InstallLanguage({language}), language);
+        QTemporaryDir folder;
+        QFile file(folder.filePath("Settings.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(noAlarm ? QByteArray("[Application]\r\nWindowCaption=0\r\nAlarmCount=0\r\n") : Settings);
+        file.close();
+        TestClock time(at(6, 55));
+        core::AlarmClock clock;
+        clock.Open(folder.path().toStdString());
+        TMain_Form main(clock,
+                        std::make_unique<RecordingTrayShell>(std::make_shared<RecordingTrayShell::State>()));
+        main.show();
+        clock.Tick();
+        const TStatusButton *button = main.bReset;
+        const QString shown = button->ShownText();
+        QVERIFY(!shown.isEmpty() && shown != QStringLiteral("None Due"));
+        // The style's margins of a tool button's text, a few pixels each side.
+        const int room = button->width() - 6;
+        QVERIFY2(button->fontMetrics().horizontalAdvance(shown) <= room,
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px of %3")
+                                .arg(shown)
+                                .arg(button->fontMetrics().horizontalAdvance(shown))
+                                .arg(room)));
+    }
+
     void timesAndSummariesAreGerman()
     {
         const std::unique_ptr<Run> german = run(QStringLiteral("de"));
