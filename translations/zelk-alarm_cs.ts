@@ -5,46 +5,46 @@
     <name>Autostart</name>
     <message>
         <source>The program&apos;s path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k programu je prázdná</translation>
     </message>
     <message>
         <source>The folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku nelze vytvořit</translation>
     </message>
     <message>
         <source>The program&apos;s path holds a control character (%1), which an autostart entry cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k programu obsahuje řídicí znak (%1), který položka automatického spouštění nemůže obsahovat</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaný argument „%1“.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá volba „%1“.</translation>
     </message>
     <message>
         <source>--snooze takes a number of minutes from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volba --snooze přijímá počet minut od %1 do %2.</translation>
     </message>
     <message>
         <source>The option &apos;%1&apos; takes no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volba „%1“ nepřijímá žádnou hodnotu.</translation>
     </message>
     <message>
         <source>Only one of --%1 can be asked at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najednou lze použít jen jednu z voleb --%1.</translation>
     </message>
     <message>
         <source>--json goes with --next or --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volbu --json lze použít jen s --next nebo --list.</translation>
     </message>
     <message>
         <source>--minimized starts the program; it goes with no request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volba --minimized spouští program; nelze ji spojit s žádným požadavkem.</translation>
     </message>
     <message>
         <source>Usage: zelk-alarm [OPTION]
@@ -74,18 +74,44 @@ Exit status: 0 done; 1 nothing due, or the request was refused; 2 a wrong option
 clock&apos;s answer was cut off; 3 a request for the running clock, and none runs.
 </source>
         <extracomment>The options&apos; names and the exit statuses stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Použití: zelk-alarm [VOLBA]
+Malý budík: jednorázové denní budíky i opakované, ve zvolené dny v týdnu, se zvukem a zprávou
+s obrázkem.
+
+Spuštění programu:
+  --minimized         Spustit minimalizovaně (do oznamovací oblasti, je-li tato volba zapnutá).
+
+Dotazy na běžící program (u --next a --list na soubor nastavení, pokud program neběží):
+  --next              Vypsat další zvonění: místní datum a čas (ISO 8601), tabulátor, celé sekundy
+                      do něj, tabulátor, jeho zprávu. Pokud nic nenastává, nic nevypíše a skončí
+                      s kódem 1.
+  --list              Vypsat každý budík na samostatný řádek: číslo jeho sekce v současném souboru
+                      nastavení (- u dosud neuloženého), on nebo off, tabulátor, jeho souhrn.
+  --json              S --next nebo --list: totéž ve formátu JSON.
+  --preferences       Zobrazit předvolby běžícího programu.
+  --reset             Znovu nastavit aktuální budík (Resetovat budík).
+  --snooze[=MINUTY]   Odložit budík, jehož okno je otevřené (o dobu z volby Odložení, není-li
+                      zadána jiná, 1 až 120). Odmítnuto s kódem 1, dokud běží doba čekání.
+  --dismiss           Zavřít otevřené okno budíku. Odmítnuto s kódem 1, dokud běží doba čekání.
+  --quit              Ukončit běžící program; vše se uloží.
+
+  -h, --help          Zobrazit tuto nápovědu.
+  -v, --version       Zobrazit verzi.
+
+Návratové kódy: 0 hotovo; 1 nic nenastává nebo byl požadavek odmítnut; 2 chybná volba nebo
+odpověď běžícího programu byla useknuta; 3 požadavek pro běžící program, ale žádný neběží.
+</translation>
     </message>
 </context>
 <context>
     <name>DateTime</name>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný argument pro zakódování času</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný argument pro zakódování data</translation>
     </message>
 </context>
 <context>
@@ -93,85 +119,85 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%2 is why, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nelze otevřít soubor „%1“. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze vytvořit soubor „%1“. %2</translation>
     </message>
 </context>
 <context>
     <name>LazyLibrary</name>
     <message>
         <source>The library %1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovnu %1 nelze načíst: %2</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá chyba</translation>
     </message>
     <message>
         <source>The library %1 has no function %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovna %1 nemá funkci %2</translation>
     </message>
 </context>
 <context>
     <name>Picture</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá přípona souboru obrázku (.%1)</translation>
     </message>
     <message>
         <source>The picture cannot be read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek nelze přečíst jako %1</translation>
     </message>
     <message>
         <source>Invalid metafile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný metasoubor: %1</translation>
     </message>
     <message>
         <source>the picture has no area</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázek má nulovou plochu</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázek je příliš velký (%1 × %2 pixelů)</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je prázdný</translation>
     </message>
     <message>
         <source>this build of libwmf cannot produce raster images</source>
-        <translation type="unfinished"></translation>
+        <translation>toto sestavení knihovny libwmf neumí vytvářet rastrové obrázky</translation>
     </message>
     <message>
         <source>the file is not an EMF picture, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor není obrázek EMF, nebo je poškozený</translation>
     </message>
     <message>
         <source>the EMF picture cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázek EMF nelze vykreslit</translation>
     </message>
     <message>
         <source>not enough memory to draw the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>nedostatek paměti pro vykreslení obrázku</translation>
     </message>
     <message>
         <source>the WMF data ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>data WMF končí předčasně</translation>
     </message>
     <message>
         <source>the file is not a WMF picture, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor není obrázek WMF, nebo je poškozený</translation>
     </message>
     <message>
         <source>no fonts were found to draw WMF pictures with</source>
-        <translation type="unfinished"></translation>
+        <translation>nebyla nalezena žádná písma pro vykreslení obrázků WMF</translation>
     </message>
     <message>
         <source>the WMF picture cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázek WMF nelze vykreslit</translation>
     </message>
 </context>
 <context>
@@ -179,153 +205,154 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>zelk-alarm: another copy of Zelk Alarm holds the settings folder but does not answer, and did not end within %1 seconds.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelk-alarm: jiná kopie programu Zelk Alarm drží složku nastavení, ale neodpovídá a neskončila do %1 s.
+</translation>
     </message>
 </context>
 <context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Odložit</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>While you were away</source>
-        <translation type="unfinished"></translation>
+        <translation>Během vaší nepřítomnosti</translation>
     </message>
 </context>
 <context>
     <name>RingTexts</name>
     <message>
         <source>No sound: no audio server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zvuku: neběží žádný zvukový server.</translation>
     </message>
     <message>
         <source>No sound: there is no audio output device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zvuku: není k dispozici žádné zvukové výstupní zařízení.</translation>
     </message>
     <message>
         <source>No sound: the sound output is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zvuku: zvukový výstup je ztlumený.</translation>
     </message>
     <message>
         <source>No sound: the sound output is at zero volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zvuku: zvukový výstup má nulovou hlasitost.</translation>
     </message>
     <message>
         <source>No sound: no sound file, and the desktop&apos;s alarm sound is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zvuku: chybí zvukový soubor i zvuk budíku pracovního prostředí.</translation>
     </message>
     <message>
         <source>None Due</source>
         <comment>no alarm is due</comment>
-        <translation type="unfinished"></translation>
+        <translation>Žádný budík</translation>
     </message>
     <message>
         <source>Snoozed: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odloženo: %1 na %2</translation>
     </message>
     <message>
         <source>Next alarm in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Další budík za minutu</translation>
     </message>
     <message numerus="yes">
         <source>Next alarm in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Další budík za %n minutu</numerusform>
+            <numerusform>Další budík za %n minuty</numerusform>
+            <numerusform>Další budík za %n minut</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>time and day</comment>
         <extracomment>A missed ring&apos;s time and, when it was not today, its day (&quot;7:00am, 02 Jun&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source> (snoozed)</source>
         <comment>after a missed ring&apos;s message</comment>
-        <translation type="unfinished"></translation>
+        <translation> (odloženo)</translation>
     </message>
     <message numerus="yes">
         <source> (%n times since %1)</source>
         <comment>after a missed ring&apos;s message</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%nkrát od %1)</numerusform>
+            <numerusform> (%nkrát od %1)</numerusform>
+            <numerusform> (%nkrát od %1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Wait %1</source>
         <extracomment>A countdown on the alarm dialog&apos;s button: &quot;Wait 12&quot;, &quot;Wait 1:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte %1</translation>
     </message>
     <message>
         <source>Auto Dismiss in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavře se za %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsReader</name>
     <message>
         <source>There is not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>Není dost paměti k jeho přečtení</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; was left short by a save that was cut off. Zelk Alarm put back the whole file as it was before that save, from the copy it had kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení „%1“ zůstal po přerušeném ukládání zkrácený. Zelk Alarm z kopie, kterou si ponechal, obnovil celý soubor ve stavu před tímto uložením.</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; was left short by a save that was cut off, and the copy kept before that save could not be put back (%2). The copy is &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení „%1“ zůstal po přerušeném ukládání zkrácený a kopii ponechanou před tímto uložením nebylo možné obnovit (%2). Kopie je „%3“.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je symbolický odkaz</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není složka</translation>
     </message>
     <message>
         <source>%1 belongs to another user (uid %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 patří jinému uživateli (UID %2)</translation>
     </message>
     <message>
         <source>%1 is open to other users (mode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>K %1 mají přístup ostatní uživatelé (režim %2)</translation>
     </message>
     <message>
         <source>the system names no runtime folder</source>
-        <translation type="unfinished"></translation>
+        <translation>systém neuvádí žádnou běhovou složku</translation>
     </message>
     <message>
         <source>%1.lock cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.lock nelze vytvořit: %2</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>přístup odepřen</translation>
     </message>
     <message>
         <source>the folder refuses it</source>
-        <translation type="unfinished"></translation>
+        <translation>složka to nepovoluje</translation>
     </message>
     <message>
         <source>%1.lock cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.lock nelze vytvořit</translation>
     </message>
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
-        <translation type="unfinished"></translation>
+        <translation>není bezpečné místo pro zámek, který brání spuštění druhé kopie (%1); tato kopie běží bez něj</translation>
     </message>
 </context>
 <context>
@@ -333,80 +360,80 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>1 alarm</source>
         <comment>the settings file lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 budík</translation>
     </message>
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>the settings file lists</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n budík</numerusform>
+            <numerusform>%n budíky</numerusform>
+            <numerusform>%n budíků</numerusform>
         </translation>
     </message>
     <message>
         <source>The settings file lists %1, but the section %2 is missing; that alarm is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení uvádí %1, ale chybí sekce %2; tento budík je vynechán.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two of a list of sections</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>The settings file lists %1, but %2 of their sections are missing (%3 and %4 more); those alarms are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení uvádí %1, ale z jejich sekcí chybí %2 (%3 a ještě %4); tyto budíky jsou vynechány.</translation>
     </message>
     <message>
         <source>The settings file lists %1, but the sections %2 are missing; those alarms are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení uvádí %1, ale chybí sekce %2; tyto budíky jsou vynechány.</translation>
     </message>
     <message>
         <source>The sound volume in section %1, key &quot;SoundVolume&quot;, is %2; it can be %3 to %4 percent, so that alarm plays at %5 percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost zvuku v sekci %1, klíč &quot;SoundVolume&quot;, je %2; může být %3 až %4 %, takže tento budík hraje na %5 %.</translation>
     </message>
     <message>
         <source>The fade-in in section %1, key &quot;SoundFadeIn&quot;, is %2; it can be 0 to %3 seconds, so that alarm fades in over %4 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Náběh zvuku v sekci %1, klíč &quot;SoundFadeIn&quot;, je %2; může být 0 až %3 s, takže zvuk tohoto budíku nabíhá %4 s.</translation>
     </message>
     <message>
         <source>The auto-dismiss time in section %1, key &quot;Dismiss&quot;, is %2 seconds; it can be 0 to %3, so that alarm stays until it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba automatického zavření v sekci %1, klíč &quot;Dismiss&quot;, je %2 s; může být 0 až %3, takže tento budík zůstane, dokud nebude zavřen.</translation>
     </message>
     <message>
         <source> (section %1)</source>
         <comment>where a zero byte is</comment>
-        <translation type="unfinished"></translation>
+        <translation> (sekce %1)</translation>
     </message>
     <message>
         <source> (section %1, key %2)</source>
         <comment>where a zero byte is</comment>
-        <translation type="unfinished"></translation>
+        <translation> (sekce %1, klíč %2)</translation>
     </message>
     <message>
         <source>Line %1 of the settings file holds a zero byte%2; that line is read only up to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1 souboru nastavení obsahuje nulový bajt%2; tento řádek se čte jen po něj.</translation>
     </message>
     <message>
         <source>Line %1 of the settings file holds a zero byte%2, and so does 1 more line; each is read only up to its first zero byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1 souboru nastavení obsahuje nulový bajt%2, stejně jako ještě jeden řádek; každý se čte jen po svůj první nulový bajt.</translation>
     </message>
     <message numerus="yes">
         <source>Line %1 of the settings file holds a zero byte%2, and so do %n more lines; each is read only up to its first zero byte.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Řádek %1 souboru nastavení obsahuje nulový bajt%2, stejně jako %n další řádek; každý se čte jen po svůj první nulový bajt.</numerusform>
+            <numerusform>Řádek %1 souboru nastavení obsahuje nulový bajt%2, stejně jako %n další řádky; každý se čte jen po svůj první nulový bajt.</numerusform>
+            <numerusform>Řádek %1 souboru nastavení obsahuje nulový bajt%2, stejně jako %n dalších řádků; každý se čte jen po svůj první nulový bajt.</numerusform>
         </translation>
     </message>
     <message>
         <source>The settings file holds %1 alarms, but at most %2 can be kept; those after section %3 are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet budíků v souboru nastavení je %1, ale uchovat lze nejvýše %2; budíky za sekcí %3 jsou vynechány.</translation>
     </message>
     <message>
         <source>Time to stretch</source>
         <extracomment>The message of the alarm a first start adds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Čas se protáhnout</translation>
     </message>
 </context>
 <context>
@@ -414,72 +441,72 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>&lt;never&gt;</source>
         <comment>no weekday chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;nikdy&gt;</translation>
     </message>
     <message numerus="yes">
         <source>From %1 to %2 on %3, &quot;%4&quot; every %n minutes</source>
         <extracomment>An alarm in the list: its window of the day, its weekdays, its message and its interval.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Od %1 do %2 (%3), „%4“ každou %n minutu</numerusform>
+            <numerusform>Od %1 do %2 (%3), „%4“ každé %n minuty</numerusform>
+            <numerusform>Od %1 do %2 (%3), „%4“ každých %n minut</numerusform>
         </translation>
     </message>
     <message>
         <source>At %1 on %2</source>
         <extracomment>An alarm in the list: its time, and the date of its next ring (or its weekdays when it has none).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V %1, %2</translation>
     </message>
     <message>
         <source>%1 (section &quot;%2&quot;, key &quot;%3&quot; holds %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sekce &quot;%2&quot;, klíč &quot;%3&quot; obsahuje %4).</translation>
     </message>
     <message>
         <source>That alarm now starts at its default time, %1; correct the value in the file, or edit the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento budík teď začíná ve výchozí čas, %1; opravte hodnotu v souboru, nebo budík upravte.</translation>
     </message>
     <message>
         <source>That alarm now ends at its default time, %1; correct the value in the file, or edit the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento budík teď končí ve výchozí čas, %1; opravte hodnotu v souboru, nebo budík upravte.</translation>
     </message>
 </context>
 <context>
     <name>WakeRoutes</name>
     <message>
         <source>Zelk Alarm may not wake this computer: it lacks the permission (CAP_WAKE_ALARM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm nemůže probudit tento počítač: chybí mu oprávnění (CAP_WAKE_ALARM).</translation>
     </message>
     <message>
         <source>This computer&apos;s kernel has no wake timers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jádro tohoto počítače nemá časovače probuzení.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: the session has no systemd user manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm nemůže probudit tento počítač: relace nemá uživatelského správce systemd.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: its systemd (%1) is older than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm nemůže probudit tento počítač: jeho systemd (%1) je starší než %2.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: systemd refused its wake timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm nemůže probudit tento počítač: systemd odmítl jeho časovač probuzení.</translation>
     </message>
     <message>
         <source>This computer&apos;s clock cannot wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodiny tohoto počítače ho nedokážou probudit.</translation>
     </message>
     <message>
         <source>Zelk Alarm has no way to wake this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm nemá žádný způsob, jak probudit tento počítač.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: its waker program is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm nemůže probudit tento počítač: jeho program pro probouzení není nainstalován.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: its waker program does not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm nemůže probudit tento počítač: jeho program pro probouzení nefunguje.</translation>
     </message>
 </context>
 <context>
@@ -488,319 +515,319 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
         <source>dd MMM</source>
         <comment>day and month</comment>
         <extracomment>A day of the month and its month, as QDate::toString() writes them (&quot;d&quot; the day, &quot;MMM&quot; the month&apos;s short name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMM</translation>
     </message>
     <message>
         <source>dd MMM yyyy</source>
         <comment>whole date</comment>
         <extracomment>A date, as QDate::toString() writes it (&quot;yyyy&quot; the year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>core::AlarmClock</name>
     <message>
         <source>No alarm dialog is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není otevřeno žádné okno budíku.</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; was changed by another program while Zelk Alarm had changes of its own to save. Zelk Alarm saved its settings in that file, and kept the other version beside it as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení „%1“ změnil jiný program, zatímco Zelk Alarm měl vlastní změny k uložení. Zelk Alarm uložil svá nastavení do tohoto souboru a druhou verzi ponechal vedle něj jako „%2“.</translation>
     </message>
     <message>
         <source>%1. Your changes are kept while Zelk Alarm runs, and it tries again.</source>
         <extracomment>%1 is why the save failed, without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Vaše změny zůstávají zachovány, dokud Zelk Alarm běží, a program to zkusí znovu.</translation>
     </message>
     <message>
         <source>The alarm dialog cannot be closed yet: its wait time is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno budíku zatím nelze zavřít: doba čekání ještě běží.</translation>
     </message>
     <message>
         <source>The notice of missed alarms cannot be snoozed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznámení o zmeškaných budících nelze odložit.</translation>
     </message>
     <message>
         <source>The alarm cannot be snoozed yet: its wait time is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budík zatím nelze odložit: doba čekání ještě běží.</translation>
     </message>
     <message>
         <source>No sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehraje žádný zvuk.</translation>
     </message>
     <message>
         <source>The snoozed alarms cannot be kept over a restart: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odložené budíky nelze uchovat přes opětovné spuštění: %1.</translation>
     </message>
     <message>
         <source>The snoozed alarms kept from the last run cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odložené budíky uchované z minulého běhu nelze přečíst: %1.</translation>
     </message>
     <message>
         <source>What fell due while Zelk Alarm was not running cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budíky, které nastaly, když Zelk Alarm neběžel, nelze přečíst: %1.</translation>
     </message>
     <message>
         <source>What falls due while Zelk Alarm is not running cannot be kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budíky, které nastanou, když Zelk Alarm neběží, nelze uchovat: %1.</translation>
     </message>
     <message>
         <source>%1. Zelk Alarm starts with its default settings and leaves that file as it is when it ends, so nothing you change now is saved.</source>
         <extracomment>%1 is why the settings file cannot be read, without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Zelk Alarm se spustí s výchozím nastavením a při ukončení ponechá tento soubor beze změny, takže nic, co teď změníte, se neuloží.</translation>
     </message>
     <message>
         <source>%1. The settings file was changed by another program and cannot be read now. Zelk Alarm goes on with the settings it had and leaves that file as it is, so nothing you change now is saved until the file can be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Soubor nastavení změnil jiný program a teď ho nelze přečíst. Zelk Alarm pokračuje s dosavadním nastavením a ponechá tento soubor beze změny, takže nic, co teď změníte, se neuloží, dokud soubor nepůjde znovu přečíst.</translation>
     </message>
 </context>
 <context>
     <name>forms::TAlarmDetailPage</name>
     <message>
         <source>All Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny obrázky</translation>
     </message>
     <message>
         <source>JPeg Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky JPEG</translation>
     </message>
     <message>
         <source>PNG Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky PNG</translation>
     </message>
     <message>
         <source>Bitmap Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky BMP</translation>
     </message>
     <message>
         <source>Sound Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové soubory</translation>
     </message>
     <message>
         <source>Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory WAVE</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory</translation>
     </message>
     <message>
         <source>This alarm was removed while it was being edited, so it cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento budík byl během úprav odstraněn, takže ho nelze uložit</translation>
     </message>
     <message>
         <source>The alarm was not saved: &quot;%1&quot; in %2 is not a time. Type it as 7:30, 07:30, 730 or 0730</source>
         <extracomment>%1 is the text typed, %2 the name of the time field (Start or End Time)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Budík nebyl uložen: „%1“ v poli %2 není čas. Zadejte ho jako 7:30, 07:30, 730 nebo 0730</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát zvuk</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti budíku</translation>
     </message>
     <message>
         <source>Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Above the time an alarm rings at
 ----------
 The field of the time an alarm rings at, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Začátek</translation>
     </message>
     <message>
         <source>Time to Start Alarm signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas začátku signálů budíku</translation>
     </message>
     <message>
         <source>Repeat</source>
         <extracomment>Above the minutes between the rings of a repeating alarm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat po</translation>
     </message>
     <message>
         <source>Repeat every so many minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat po tolika minutách</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message>
         <source>Time to end Alarm signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas konce signálů budíku</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakování</translation>
     </message>
     <message>
         <source>Mon</source>
         <comment>Monday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Po</translation>
     </message>
     <message>
         <source>Tue</source>
         <comment>Tuesday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Út</translation>
     </message>
     <message>
         <source>Wed</source>
         <comment>Wednesday</comment>
-        <translation type="unfinished"></translation>
+        <translation>St</translation>
     </message>
     <message>
         <source>Thur</source>
         <comment>Thursday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Čt</translation>
     </message>
     <message>
         <source>Fri</source>
         <comment>Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pá</translation>
     </message>
     <message>
         <source>Sat</source>
         <comment>Saturday</comment>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>Sun</source>
         <comment>Sunday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Visual Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizuální upozornění</translation>
     </message>
     <message>
         <source>Show Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit okno</translation>
     </message>
     <message>
         <source>Auto Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky zavřít</translation>
     </message>
     <message>
         <source>Should this Alarm automatically dismiss itself?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má se okno tohoto budíku samo zavřít?</translation>
     </message>
     <message>
         <source>Alarm Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva budíku</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva</translation>
     </message>
     <message>
         <source>Auto Dismiss after so many seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky zavřít po tolika sekundách</translation>
     </message>
     <message>
         <source>sec</source>
         <comment>after the seconds of Auto Dismiss</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Picture preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled obrázku</translation>
     </message>
     <message>
         <source>Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor obrázku</translation>
     </message>
     <message>
         <source>Choose ...</source>
         <extracomment>The button that opens the chooser of the picture file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat…</translation>
     </message>
     <message>
         <source>Choose a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat soubor obrázku</translation>
     </message>
     <message>
         <source>Audible Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové upozornění</translation>
     </message>
     <message>
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávat zvuk</translation>
     </message>
     <message>
         <source>Sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukový soubor</translation>
     </message>
     <message>
         <source>Choose a sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zvukový soubor</translation>
     </message>
     <message>
         <source>Repeat Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat zvuk</translation>
     </message>
     <message>
         <source>Play the sound again and again until the alarm is answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávat zvuk stále dokola, dokud se na budík nezareaguje</translation>
     </message>
     <message>
         <source>Volume</source>
         <extracomment>Before the sound&apos;s volume in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost</translation>
     </message>
     <message>
         <source>Volume in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost v procentech</translation>
     </message>
     <message>
         <source>%</source>
         <comment>after the volume</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Fade In</source>
         <extracomment>Before the seconds the sound rises over from silence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Náběh</translation>
     </message>
     <message>
         <source>Fade In over so many seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Náběh během tolika sekund</translation>
     </message>
     <message>
         <source>Rise from silence to the volume over so many seconds (0: at once)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zesilovat z ticha na nastavenou hlasitost během tolika sekund (0: hned)</translation>
     </message>
     <message>
         <source>sec</source>
         <comment>after the seconds of Fade In</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Wake the Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Probudit počítač</translation>
     </message>
     <message>
         <source>Wake the computer from suspend a minute before this alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Probudit počítač z uspání minutu před tímto budíkem</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložit</translation>
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vrátit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Leave the alarm as it was (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechat budík, jak byl (Esc)</translation>
     </message>
 </context>
 <context>
@@ -808,46 +835,46 @@ The field of the time an alarm rings at, as a screen reader names it</extracomme
     <message>
         <source>Zelk Alarm</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm</translation>
     </message>
     <message>
         <source>There is no alarm to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Není žádný budík k zobrazení</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The alarm dialog&apos;s button: Close, or Wait while the alarm cannot be closed yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>What a screen reader names the alarm&apos;s picture when it is the drawn one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek</translation>
     </message>
     <message>
         <source>The picture is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek je prázdný</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; of the alarm &quot;%2&quot; cannot be shown: %3</source>
         <extracomment>%1 is the picture&apos;s file, %2 the alarm&apos;s message, %3 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek „%1“ budíku „%2“ nelze zobrazit: %3</translation>
     </message>
     <message numerus="yes">
         <source>Next alarm in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Další budík za %n minutu</numerusform>
+            <numerusform>Další budík za %n minuty</numerusform>
+            <numerusform>Další budík za %n minut</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odložit</translation>
     </message>
 </context>
 <context>
@@ -855,77 +882,77 @@ The field of the time an alarm rings at, as a screen reader names it</extracomme
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is the time of day, %2 the day and month (&quot;8:00am on 02 Jun&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Selected Alarm next at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Další zvonění vybraného budíku: %1</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Budíky</translation>
     </message>
     <message>
         <source>&amp;Add</source>
         <extracomment>The list&apos;s commands, each under its picture in a narrow button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přidat</translation>
     </message>
     <message>
         <source>Add an alarm (Insert, Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat budík (Insert, Ctrl+N)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upravit</translation>
     </message>
     <message>
         <source>Edit the selected alarm (Enter, F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit vybraný budík (Enter, F2)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odebrat</translation>
     </message>
     <message>
         <source>Remove the selected alarm (Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat vybraný budík (Delete)</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vyzkoušet</translation>
     </message>
     <message>
         <source>Let the selected alarm ring in half a second</source>
-        <translation type="unfinished"></translation>
+        <translation>Nechat vybraný budík zazvonit za půl sekundy</translation>
     </message>
     <message>
         <source>More commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Další příkazy</translation>
     </message>
 </context>
 <context>
     <name>forms::TAway_Form</name>
     <message>
         <source>While you were away</source>
-        <translation type="unfinished"></translation>
+        <translation>Během vaší nepřítomnosti</translation>
     </message>
     <message>
         <source>Missed alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeškané budíky</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the heading, %2 the missed alarms, each after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between missed alarms</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -933,55 +960,55 @@ The field of the time an alarm rings at, as a screen reader names it</extracomme
     <message>
         <source>Reset</source>
         <extracomment>The clock window&apos;s button that resets the alarm (it shows the alarm&apos;s status instead)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Reset Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat budík</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby</translation>
     </message>
     <message>
         <source>Zelk Alarm</source>
         <extracomment>The program&apos;s name
 ----------
 The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
         <extracomment>The clock window&apos;s menu: each item&apos;s &amp; letter differs from the others&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimalizovat</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obnovit</translation>
     </message>
     <message>
         <source>Re&amp;set Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resetovat budík</translation>
     </message>
     <message>
         <source>&amp;Cancel Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zrušit odložení</translation>
     </message>
     <message>
         <source>S&amp;top Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zas&amp;tavit zvuk</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Předvolby</translation>
     </message>
     <message>
         <source>Start with the Sessi&amp;on</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštět s r&amp;elací</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ukončit</translation>
     </message>
 </context>
 <context>
@@ -989,132 +1016,132 @@ The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extr
     <message>
         <source>Open</source>
         <extracomment>The file chooser&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; holds a line break, which Zelk Alarm cannot keep. Rename the file, or choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru „%1“ obsahuje zalomení řádku, které Zelk Alarm nedokáže uchovat. Soubor přejmenujte, nebo vyberte jiný.</translation>
     </message>
 </context>
 <context>
     <name>forms::TOptionsColumn</name>
     <message>
         <source>Time of next alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas dalšího budíku</translation>
     </message>
     <message>
         <source>Time til next alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas do dalšího budíku</translation>
     </message>
     <message>
         <source>Window</source>
         <extracomment>The group of what the clock window shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <source>What is shown in the Zelk Alarm window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zobrazuje okno programu Zelk Alarm?</translation>
     </message>
     <message>
         <source>Taskbar</source>
         <extracomment>The group of what the program&apos;s taskbar entry shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Panel úloh</translation>
     </message>
     <message>
         <source>What is shown on the Taskbar for Zelk Alarm?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zobrazuje panel úloh u programu Zelk Alarm?</translation>
     </message>
     <message>
         <source>Alarm In Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Budík v popředí</translation>
     </message>
     <message>
         <source>Does the Alarm force its way in front of other applications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má se budík prosadit do popředí před okna ostatních aplikací?</translation>
     </message>
     <message>
         <source>Aggressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodbytný</translation>
     </message>
     <message>
         <source>Does Zelk Alarm aggressively interrupt you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má vás Zelk Alarm neodbytně vyrušovat?</translation>
     </message>
     <message>
         <source>Minimize to Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizovat do oznamovací oblasti</translation>
     </message>
     <message>
         <source>Should Zelk Alarm minimize to the System Tray instead of the Taskbar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má se Zelk Alarm minimalizovat do oznamovací oblasti místo na panel úloh?</translation>
     </message>
     <message>
         <source>Wait Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba čekání</translation>
     </message>
     <message>
         <source>Prevent immediate dismissal of an alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabrání okamžitému zavření budíku.</translation>
     </message>
     <message>
         <source>Wait Time in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba čekání v sekundách</translation>
     </message>
     <message>
         <source>sec</source>
         <comment>after the seconds of Wait Time</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Snooze</source>
         <extracomment>Above the minutes Snooze waits before the alarm rings again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odložení</translation>
     </message>
     <message>
         <source>How long Snooze in an alarm dialog waits before the alarm rings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak dlouho tlačítko Odložit v okně budíku čeká, než budík znovu zazvoní.</translation>
     </message>
     <message>
         <source>Snooze in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Odložení v minutách</translation>
     </message>
     <message>
         <source>min</source>
         <comment>after the minutes of Snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Notify the Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Posílat oznámení</translation>
     </message>
     <message>
         <source>Post each alarm to the desktop&apos;s notifications too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posílat každý budík také do oznámení pracovního prostředí.</translation>
     </message>
     <message>
         <source>Ring &amp;For</source>
         <extracomment>Above the minutes a repeating sound plays before it stops</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zvonit po dobu</translation>
     </message>
     <message>
         <source>How long a repeating sound plays before it stops by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak dlouho opakovaný zvuk hraje, než sám přestane.</translation>
     </message>
     <message>
         <source>Ring For in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba zvonění v minutách</translation>
     </message>
     <message>
         <source>min</source>
         <comment>after the minutes of Ring For</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
     <name>forms::TSettings</name>
     <message>
         <source>Zelk Alarm Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby programu Zelk Alarm</translation>
     </message>
 </context>
 <context>
@@ -1122,11 +1149,11 @@ The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extr
     <message>
         <source>Increase</source>
         <extracomment>A number&apos;s up and down arrows, as a screen reader names them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zvýšit</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Snížit</translation>
     </message>
 </context>
 <context>
@@ -1135,34 +1162,36 @@ The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extr
         <source>zelk-alarm: %1
 Try &apos;zelk-alarm --help&apos; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelk-alarm: %1
+Volby vypíše příkaz „zelk-alarm --help“.
+</translation>
     </message>
 </context>
 <context>
     <name>qzFILE</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bajt</translation>
     </message>
     <message numerus="yes">
         <source>%1 bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bajt</numerusform>
+            <numerusform>%1 bajty</numerusform>
+            <numerusform>%1 bajtů</numerusform>
         </translation>
     </message>
     <message>
         <source>The file is larger than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je větší než %1</translation>
     </message>
 </context>
 </TS>
