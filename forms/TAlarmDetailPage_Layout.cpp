@@ -41,13 +41,15 @@ void TAlarmDetailPage::buildPage()
     const int repeatLeft = std::max(101, ED_TimeStart->geometry().right() + 5);
     GB_Repeating = place(new QGroupBox(GB_Timing), "GB_Repeating", repeatLeft, 10, 161, 57);
     //: Above the minutes between the rings of a repeating alarm
-    label(GB_Repeating, "Label4", tr("Repeat"), 8, 13);
+    const QLabel *repeatLabel = label(GB_Repeating, "Label4", tr("Repeat"), 8, 13);
     ED_Interval = numberBox(GB_Repeating, "ED_Interval", 8, 26, 36, 600);
     ED_Interval->setAccessibleName(tr("Repeat every so many minutes"));
     UD_Interval = place(new TUpDown(GB_Repeating), "UD_Interval", ED_Interval->geometry().right() + 1, 26, 15, 21);
     UD_Interval->Associate(ED_Interval);
     UD_Interval->SetRange(1, 600); // minutes, as the alarm keeps them
-    const int endLeft = std::max(64, UD_Interval->geometry().right() + 6);
+    // The end's column stands clear of the interval and of a longer caption above it.
+    const int endLeft =
+        std::max({64, UD_Interval->geometry().right() + 6, repeatLabel->x() + repeatLabel->sizeHint().width() + 6});
     label(GB_Repeating, "Label2", tr("End Time"), endLeft, 13);
     ED_TimeEnd = timePicker(GB_Repeating, "ED_TimeEnd", tr("Time to end Alarm signals"), endLeft, 26);
     ED_TimeEnd->setAccessibleName(tr("End Time"));
