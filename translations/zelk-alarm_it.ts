@@ -5,46 +5,46 @@
     <name>Autostart</name>
     <message>
         <source>The program&apos;s path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso del programma è vuoto</translation>
     </message>
     <message>
         <source>The folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella</translation>
     </message>
     <message>
         <source>The program&apos;s path holds a control character (%1), which an autostart entry cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso del programma contiene un carattere di controllo (%1), che una voce di avvio automatico non può contenere</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sconosciuta «%1».</translation>
     </message>
     <message>
         <source>--snooze takes a number of minutes from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--snooze accetta un numero di minuti da %1 a %2.</translation>
     </message>
     <message>
         <source>The option &apos;%1&apos; takes no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opzione «%1» non accetta valori.</translation>
     </message>
     <message>
         <source>Only one of --%1 can be asked at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si può chiedere solo una tra --%1 alla volta.</translation>
     </message>
     <message>
         <source>--json goes with --next or --list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json va usato con --next o --list.</translation>
     </message>
     <message>
         <source>--minimized starts the program; it goes with no request.</source>
-        <translation type="unfinished"></translation>
+        <translation>--minimized avvia il programma; non va usato con altre richieste.</translation>
     </message>
     <message>
         <source>Usage: zelk-alarm [OPTION]
@@ -74,18 +74,49 @@ Exit status: 0 done; 1 nothing due, or the request was refused; 2 a wrong option
 clock&apos;s answer was cut off; 3 a request for the running clock, and none runs.
 </source>
         <extracomment>The options&apos; names and the exit statuses stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: zelk-alarm [OPZIONE]
+Una piccola sveglia: allarmi giornalieri singoli e allarmi che si ripetono, nei giorni della
+settimana scelti, con un suono e un messaggio con un&apos;immagine.
+
+Avvio della sveglia:
+  --minimized         Avvia minimizzato (nell&apos;area di notifica se quell&apos;opzione è attiva).
+
+Domande alla sveglia in esecuzione (o, per --next e --list, al file delle impostazioni se non ce
+n&apos;è una in esecuzione):
+  --next              Stampa il prossimo allarme: data e ora locali (ISO 8601), una tabulazione, i
+                      secondi interi che mancano, una tabulazione, il suo messaggio. Stato di
+                      uscita 1, senza output, se non c&apos;è nessun allarme in programma.
+  --list              Stampa ogni allarme su una riga: il numero della sua sezione nel file delle
+                      impostazioni così com&apos;è (- per uno non ancora salvato), attivo o disattivo,
+                      una tabulazione, il suo riepilogo.
+  --json              Con --next o --list: lo stesso in JSON.
+  --preferences       Mostra le preferenze della sveglia in esecuzione.
+  --reset             Riarma l&apos;allarme attuale (Reimposta allarme).
+  --snooze[=MINUTI]   Pospone l&apos;allarme la cui finestra è aperta (per la durata dell&apos;opzione Posponi
+                      se non indicata, da 1 a 120). Rifiutato, con stato 1, mentre scorre il suo
+                      tempo di attesa.
+  --dismiss           Chiude la finestra dell&apos;allarme aperta. Rifiutato, con stato 1, mentre scorre
+                      il suo tempo di attesa.
+  --quit              Termina la sveglia in esecuzione; tutto viene salvato.
+
+  -h, --help          Mostra questo aiuto.
+  -v, --version       Mostra la versione.
+
+Stato di uscita: 0 fatto; 1 nessun allarme in programma, o la richiesta è stata rifiutata;
+2 un&apos;opzione errata, o la risposta della sveglia in esecuzione si è interrotta; 3 una richiesta
+per la sveglia in esecuzione, e nessuna è in esecuzione.
+</translation>
     </message>
 </context>
 <context>
     <name>DateTime</name>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento non valido per la codifica di un orario</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento non valido per la codifica di una data</translation>
     </message>
 </context>
 <context>
@@ -93,85 +124,85 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%2 is why, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>LazyLibrary</name>
     <message>
         <source>The library %1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la libreria %1: %2</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>The library %1 has no function %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria %1 non ha la funzione %2</translation>
     </message>
 </context>
 <context>
     <name>Picture</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione del file immagine sconosciuta (.%1)</translation>
     </message>
     <message>
         <source>The picture cannot be read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine come %1</translation>
     </message>
     <message>
         <source>Invalid metafile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metafile non valido: %1</translation>
     </message>
     <message>
         <source>the picture has no area</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine non ha superficie</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine è troppo grande (%1 x %2 pixel)</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è vuoto</translation>
     </message>
     <message>
         <source>this build of libwmf cannot produce raster images</source>
-        <translation type="unfinished"></translation>
+        <translation>questa build di libwmf non può produrre immagini raster</translation>
     </message>
     <message>
         <source>the file is not an EMF picture, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non è un&apos;immagine EMF, o è danneggiato</translation>
     </message>
     <message>
         <source>the EMF picture cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile disegnare l&apos;immagine EMF</translation>
     </message>
     <message>
         <source>not enough memory to draw the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insufficiente per disegnare l&apos;immagine</translation>
     </message>
     <message>
         <source>the WMF data ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>i dati WMF terminano troppo presto</translation>
     </message>
     <message>
         <source>the file is not a WMF picture, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non è un&apos;immagine WMF, o è danneggiato</translation>
     </message>
     <message>
         <source>no fonts were found to draw WMF pictures with</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato trovato alcun carattere con cui disegnare le immagini WMF</translation>
     </message>
     <message>
         <source>the WMF picture cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile disegnare l&apos;immagine WMF</translation>
     </message>
 </context>
 <context>
@@ -179,151 +210,152 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>zelk-alarm: another copy of Zelk Alarm holds the settings folder but does not answer, and did not end within %1 seconds.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelk-alarm: un&apos;altra copia di Zelk Alarm occupa la cartella delle impostazioni ma non risponde, e non è terminata entro %1 secondi.
+</translation>
     </message>
 </context>
 <context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>While you were away</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentre eri assente</translation>
     </message>
 </context>
 <context>
     <name>RingTexts</name>
     <message>
         <source>No sound: no audio server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suono: nessun server audio è in esecuzione.</translation>
     </message>
     <message>
         <source>No sound: there is no audio output device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suono: non c&apos;è alcun dispositivo di uscita audio.</translation>
     </message>
     <message>
         <source>No sound: the sound output is muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suono: l&apos;uscita audio è silenziata.</translation>
     </message>
     <message>
         <source>No sound: the sound output is at zero volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suono: l&apos;uscita audio ha il volume a zero.</translation>
     </message>
     <message>
         <source>No sound: no sound file, and the desktop&apos;s alarm sound is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suono: nessun file audio, e manca il suono d&apos;allarme del desktop.</translation>
     </message>
     <message>
         <source>None Due</source>
         <comment>no alarm is due</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun allarme</translation>
     </message>
     <message>
         <source>Snoozed: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Posposto: %1 alle %2</translation>
     </message>
     <message>
         <source>Next alarm in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo allarme tra 1 minuto</translation>
     </message>
     <message numerus="yes">
         <source>Next alarm in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prossimo allarme tra %n minuto</numerusform>
+            <numerusform>Prossimo allarme tra %n minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>time and day</comment>
         <extracomment>A missed ring&apos;s time and, when it was not today, its day (&quot;7:00am, 02 Jun&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source> (snoozed)</source>
         <comment>after a missed ring&apos;s message</comment>
-        <translation type="unfinished"></translation>
+        <translation> (posposto)</translation>
     </message>
     <message numerus="yes">
         <source> (%n times since %1)</source>
         <comment>after a missed ring&apos;s message</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n volta dalle %1)</numerusform>
+            <numerusform> (%n volte dalle %1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Wait %1</source>
         <extracomment>A countdown on the alarm dialog&apos;s button: &quot;Wait 12&quot;, &quot;Wait 1:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attendi %1</translation>
     </message>
     <message>
         <source>Auto Dismiss in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura automatica tra %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsReader</name>
     <message>
         <source>There is not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per leggerlo</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; was left short by a save that was cut off. Zelk Alarm put back the whole file as it was before that save, from the copy it had kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni &quot;%1&quot; è rimasto incompleto per un salvataggio interrotto. Zelk Alarm ha ripristinato l&apos;intero file com&apos;era prima di quel salvataggio, dalla copia che aveva conservato.</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; was left short by a save that was cut off, and the copy kept before that save could not be put back (%2). The copy is &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni &quot;%1&quot; è rimasto incompleto per un salvataggio interrotto, e non è stato possibile ripristinare la copia conservata prima di quel salvataggio (%2). La copia è &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un collegamento simbolico</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella</translation>
     </message>
     <message>
         <source>%1 belongs to another user (uid %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartiene a un altro utente (uid %2)</translation>
     </message>
     <message>
         <source>%1 is open to other users (mode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è accessibile ad altri utenti (modo %2)</translation>
     </message>
     <message>
         <source>the system names no runtime folder</source>
-        <translation type="unfinished"></translation>
+        <translation>il sistema non indica alcuna cartella di runtime</translation>
     </message>
     <message>
         <source>%1.lock cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare %1.lock: %2</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permesso negato</translation>
     </message>
     <message>
         <source>the folder refuses it</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella non lo consente</translation>
     </message>
     <message>
         <source>%1.lock cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare %1.lock</translation>
     </message>
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun posto sicuro per il blocco che impedisce l&apos;avvio di una seconda copia (%1); questa copia funziona senza</translation>
     </message>
 </context>
 <context>
@@ -331,78 +363,78 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>1 alarm</source>
         <comment>the settings file lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 allarme</translation>
     </message>
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>the settings file lists</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n allarme</numerusform>
+            <numerusform>%n allarmi</numerusform>
         </translation>
     </message>
     <message>
         <source>The settings file lists %1, but the section %2 is missing; that alarm is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni elenca %1, ma la sezione %2 manca; quell&apos;allarme viene tralasciato.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two of a list of sections</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>The settings file lists %1, but %2 of their sections are missing (%3 and %4 more); those alarms are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni elenca %1, ma mancano %2 delle loro sezioni (%3 e altre %4); quegli allarmi vengono tralasciati.</translation>
     </message>
     <message>
         <source>The settings file lists %1, but the sections %2 are missing; those alarms are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni elenca %1, ma mancano le sezioni %2; quegli allarmi vengono tralasciati.</translation>
     </message>
     <message>
         <source>The sound volume in section %1, key &quot;SoundVolume&quot;, is %2; it can be %3 to %4 percent, so that alarm plays at %5 percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il volume del suono nella sezione %1, chiave &quot;SoundVolume&quot;, è %2; può andare dal %3 al %4 percento, quindi quell&apos;allarme suona al %5 percento.</translation>
     </message>
     <message>
         <source>The fade-in in section %1, key &quot;SoundFadeIn&quot;, is %2; it can be 0 to %3 seconds, so that alarm fades in over %4 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dissolvenza in entrata nella sezione %1, chiave &quot;SoundFadeIn&quot;, è %2; può andare da 0 a %3 secondi, quindi il suono di quell&apos;allarme sale in %4 secondi.</translation>
     </message>
     <message>
         <source>The auto-dismiss time in section %1, key &quot;Dismiss&quot;, is %2 seconds; it can be 0 to %3, so that alarm stays until it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo di chiusura automatica nella sezione %1, chiave &quot;Dismiss&quot;, è di %2 secondi; può andare da 0 a %3, quindi quell&apos;allarme resta finché non viene chiuso.</translation>
     </message>
     <message>
         <source> (section %1)</source>
         <comment>where a zero byte is</comment>
-        <translation type="unfinished"></translation>
+        <translation> (sezione %1)</translation>
     </message>
     <message>
         <source> (section %1, key %2)</source>
         <comment>where a zero byte is</comment>
-        <translation type="unfinished"></translation>
+        <translation> (sezione %1, chiave %2)</translation>
     </message>
     <message>
         <source>Line %1 of the settings file holds a zero byte%2; that line is read only up to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 del file delle impostazioni contiene un byte nullo%2; quella riga viene letta solo fino a esso.</translation>
     </message>
     <message>
         <source>Line %1 of the settings file holds a zero byte%2, and so does 1 more line; each is read only up to its first zero byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 del file delle impostazioni contiene un byte nullo%2, e così un&apos;altra riga; ciascuna viene letta solo fino al suo primo byte nullo.</translation>
     </message>
     <message numerus="yes">
         <source>Line %1 of the settings file holds a zero byte%2, and so do %n more lines; each is read only up to its first zero byte.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La riga %1 del file delle impostazioni contiene un byte nullo%2, e così altre %n riga; ciascuna viene letta solo fino al suo primo byte nullo.</numerusform>
+            <numerusform>La riga %1 del file delle impostazioni contiene un byte nullo%2, e così altre %n righe; ciascuna viene letta solo fino al suo primo byte nullo.</numerusform>
         </translation>
     </message>
     <message>
         <source>The settings file holds %1 alarms, but at most %2 can be kept; those after section %3 are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni contiene %1 allarmi, ma se ne possono conservare al massimo %2; quelli dopo la sezione %3 vengono tralasciati.</translation>
     </message>
     <message>
         <source>Time to stretch</source>
         <extracomment>The message of the alarm a first start adds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>È ora di sgranchirsi</translation>
     </message>
 </context>
 <context>
@@ -410,71 +442,71 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>&lt;never&gt;</source>
         <comment>no weekday chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;mai&gt;</translation>
     </message>
     <message numerus="yes">
         <source>From %1 to %2 on %3, &quot;%4&quot; every %n minutes</source>
         <extracomment>An alarm in the list: its window of the day, its weekdays, its message and its interval.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dalle %1 alle %2, %3, &quot;%4&quot; ogni %n minuto</numerusform>
+            <numerusform>Dalle %1 alle %2, %3, &quot;%4&quot; ogni %n minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>At %1 on %2</source>
         <extracomment>An alarm in the list: its time, and the date of its next ring (or its weekdays when it has none).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (section &quot;%2&quot;, key &quot;%3&quot; holds %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la sezione &quot;%2&quot;, chiave &quot;%3&quot;, contiene %4).</translation>
     </message>
     <message>
         <source>That alarm now starts at its default time, %1; correct the value in the file, or edit the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell&apos;allarme ora inizia al suo orario predefinito, %1; correggi il valore nel file o modifica l&apos;allarme.</translation>
     </message>
     <message>
         <source>That alarm now ends at its default time, %1; correct the value in the file, or edit the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell&apos;allarme ora termina al suo orario predefinito, %1; correggi il valore nel file o modifica l&apos;allarme.</translation>
     </message>
 </context>
 <context>
     <name>WakeRoutes</name>
     <message>
         <source>Zelk Alarm may not wake this computer: it lacks the permission (CAP_WAKE_ALARM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm non può riattivare questo computer: manca il permesso (CAP_WAKE_ALARM).</translation>
     </message>
     <message>
         <source>This computer&apos;s kernel has no wake timers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il kernel di questo computer non ha timer di riattivazione.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: the session has no systemd user manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm non può riattivare questo computer: la sessione non ha un gestore utente di systemd.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: its systemd (%1) is older than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm non può riattivare questo computer: il suo systemd (%1) è precedente alla versione %2.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: systemd refused its wake timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm non può riattivare questo computer: systemd ha rifiutato il suo timer di riattivazione.</translation>
     </message>
     <message>
         <source>This computer&apos;s clock cannot wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orologio di questo computer non può riattivarlo.</translation>
     </message>
     <message>
         <source>Zelk Alarm has no way to wake this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm non ha modo di riattivare questo computer.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: its waker program is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm non può riattivare questo computer: il suo programma di riattivazione non è installato.</translation>
     </message>
     <message>
         <source>Zelk Alarm may not wake this computer: its waker program does not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm non può riattivare questo computer: il suo programma di riattivazione non funziona.</translation>
     </message>
 </context>
 <context>
@@ -483,319 +515,319 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
         <source>dd MMM</source>
         <comment>day and month</comment>
         <extracomment>A day of the month and its month, as QDate::toString() writes them (&quot;d&quot; the day, &quot;MMM&quot; the month&apos;s short name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM</translation>
     </message>
     <message>
         <source>dd MMM yyyy</source>
         <comment>whole date</comment>
         <extracomment>A date, as QDate::toString() writes it (&quot;yyyy&quot; the year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>core::AlarmClock</name>
     <message>
         <source>No alarm dialog is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna finestra di allarme è aperta.</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; was changed by another program while Zelk Alarm had changes of its own to save. Zelk Alarm saved its settings in that file, and kept the other version beside it as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni &quot;%1&quot; è stato modificato da un altro programma mentre Zelk Alarm aveva modifiche proprie da salvare. Zelk Alarm ha salvato le sue impostazioni in quel file e ha conservato l&apos;altra versione accanto a esso come &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>%1. Your changes are kept while Zelk Alarm runs, and it tries again.</source>
         <extracomment>%1 is why the save failed, without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Le tue modifiche vengono conservate finché Zelk Alarm è in esecuzione, e il salvataggio verrà ritentato.</translation>
     </message>
     <message>
         <source>The alarm dialog cannot be closed yet: its wait time is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra dell&apos;allarme non può ancora essere chiusa: il suo tempo di attesa sta ancora scorrendo.</translation>
     </message>
     <message>
         <source>The notice of missed alarms cannot be snoozed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avviso degli allarmi persi non può essere posposto.</translation>
     </message>
     <message>
         <source>The alarm cannot be snoozed yet: its wait time is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;allarme non può ancora essere posposto: il suo tempo di attesa sta ancora scorrendo.</translation>
     </message>
     <message>
         <source>No sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suono in riproduzione.</translation>
     </message>
     <message>
         <source>The snoozed alarms cannot be kept over a restart: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli allarmi posposti non possono essere conservati dopo un riavvio: %1.</translation>
     </message>
     <message>
         <source>The snoozed alarms kept from the last run cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere gli allarmi posposti conservati dall&apos;ultima esecuzione: %1.</translation>
     </message>
     <message>
         <source>What fell due while Zelk Alarm was not running cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere ciò che è scaduto mentre Zelk Alarm non era in esecuzione: %1.</translation>
     </message>
     <message>
         <source>What falls due while Zelk Alarm is not running cannot be kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare ciò che scade mentre Zelk Alarm non è in esecuzione: %1.</translation>
     </message>
     <message>
         <source>%1. Zelk Alarm starts with its default settings and leaves that file as it is when it ends, so nothing you change now is saved.</source>
         <extracomment>%1 is why the settings file cannot be read, without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Zelk Alarm si avvia con le impostazioni predefinite e lascia quel file com&apos;è quando termina, quindi nulla di ciò che modifichi ora viene salvato.</translation>
     </message>
     <message>
         <source>%1. The settings file was changed by another program and cannot be read now. Zelk Alarm goes on with the settings it had and leaves that file as it is, so nothing you change now is saved until the file can be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Il file delle impostazioni è stato modificato da un altro programma e ora non può essere letto. Zelk Alarm continua con le impostazioni che aveva e lascia quel file com&apos;è, quindi nulla di ciò che modifichi ora viene salvato finché il file non potrà essere letto di nuovo.</translation>
     </message>
 </context>
 <context>
     <name>forms::TAlarmDetailPage</name>
     <message>
         <source>All Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le immagini</translation>
     </message>
     <message>
         <source>JPeg Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini JPEG</translation>
     </message>
     <message>
         <source>PNG Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini PNG</translation>
     </message>
     <message>
         <source>Bitmap Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini bitmap</translation>
     </message>
     <message>
         <source>Sound Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File audio</translation>
     </message>
     <message>
         <source>Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File WAVE</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
     <message>
         <source>This alarm was removed while it was being edited, so it cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo allarme è stato rimosso mentre veniva modificato, quindi non può essere salvato</translation>
     </message>
     <message>
         <source>The alarm was not saved: &quot;%1&quot; in %2 is not a time. Type it as 7:30, 07:30, 730 or 0730</source>
         <extracomment>%1 is the text typed, %2 the name of the time field (Start or End Time)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;allarme non è stato salvato: &quot;%1&quot; in %2 non è un orario. Scrivilo come 7:30, 07:30, 730 o 0730</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il suono</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli dell&apos;allarme</translation>
     </message>
     <message>
         <source>Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Orario</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Above the time an alarm rings at
 ----------
 The field of the time an alarm rings at, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Time to Start Alarm signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio dei segnali dell&apos;allarme</translation>
     </message>
     <message>
         <source>Repeat</source>
         <extracomment>Above the minutes between the rings of a repeating alarm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Repeat every so many minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti ogni tanti minuti</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di fine</translation>
     </message>
     <message>
         <source>Time to end Alarm signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di fine dei segnali dell&apos;allarme</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetuto</translation>
     </message>
     <message>
         <source>Mon</source>
         <comment>Monday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lun</translation>
     </message>
     <message>
         <source>Tue</source>
         <comment>Tuesday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Wed</source>
         <comment>Wednesday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mer</translation>
     </message>
     <message>
         <source>Thur</source>
         <comment>Thursday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gio</translation>
     </message>
     <message>
         <source>Fri</source>
         <comment>Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ven</translation>
     </message>
     <message>
         <source>Sat</source>
         <comment>Saturday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sab</translation>
     </message>
     <message>
         <source>Sun</source>
         <comment>Sunday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dom</translation>
     </message>
     <message>
         <source>Visual Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso visivo</translation>
     </message>
     <message>
         <source>Show Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra</translation>
     </message>
     <message>
         <source>Auto Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura automatica</translation>
     </message>
     <message>
         <source>Should this Alarm automatically dismiss itself?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo allarme deve chiudersi da solo?</translation>
     </message>
     <message>
         <source>Alarm Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio dell&apos;allarme</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>Auto Dismiss after so many seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura automatica dopo tanti secondi</translation>
     </message>
     <message>
         <source>sec</source>
         <comment>after the seconds of Auto Dismiss</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Picture preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dell&apos;immagine</translation>
     </message>
     <message>
         <source>Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine</translation>
     </message>
     <message>
         <source>Choose ...</source>
         <extracomment>The button that opens the chooser of the picture file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Choose a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file immagine</translation>
     </message>
     <message>
         <source>Audible Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso sonoro</translation>
     </message>
     <message>
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci suono</translation>
     </message>
     <message>
         <source>Sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>File audio</translation>
     </message>
     <message>
         <source>Choose a sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file audio</translation>
     </message>
     <message>
         <source>Repeat Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti suono</translation>
     </message>
     <message>
         <source>Play the sound again and again until the alarm is answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il suono più e più volte finché non si risponde all&apos;allarme</translation>
     </message>
     <message>
         <source>Volume</source>
         <extracomment>Before the sound&apos;s volume in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Volume in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume in percentuale</translation>
     </message>
     <message>
         <source>%</source>
         <comment>after the volume</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Fade In</source>
         <extracomment>Before the seconds the sound rises over from silence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza</translation>
     </message>
     <message>
         <source>Fade In over so many seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza in entrata in tanti secondi</translation>
     </message>
     <message>
         <source>Rise from silence to the volume over so many seconds (0: at once)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa dal silenzio al volume in tanti secondi (0: subito)</translation>
     </message>
     <message>
         <source>sec</source>
         <comment>after the seconds of Fade In</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Wake the Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva il computer</translation>
     </message>
     <message>
         <source>Wake the computer from suspend a minute before this alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva il computer dalla sospensione un minuto prima di questo allarme</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Leave the alarm as it was (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia l&apos;allarme com&apos;era (Esc)</translation>
     </message>
 </context>
 <context>
@@ -803,45 +835,45 @@ The field of the time an alarm rings at, as a screen reader names it</extracomme
     <message>
         <source>Zelk Alarm</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm</translation>
     </message>
     <message>
         <source>There is no alarm to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun allarme da mostrare</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The alarm dialog&apos;s button: Close, or Wait while the alarm cannot be closed yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>What a screen reader names the alarm&apos;s picture when it is the drawn one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>The picture is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è vuota</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; of the alarm &quot;%2&quot; cannot be shown: %3</source>
         <extracomment>%1 is the picture&apos;s file, %2 the alarm&apos;s message, %3 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare l&apos;immagine &quot;%1&quot; dell&apos;allarme &quot;%2&quot;: %3</translation>
     </message>
     <message numerus="yes">
         <source>Next alarm in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prossimo allarme tra %n minuto</numerusform>
+            <numerusform>Prossimo allarme tra %n minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posponi</translation>
     </message>
 </context>
 <context>
@@ -849,77 +881,77 @@ The field of the time an alarm rings at, as a screen reader names it</extracomme
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is the time of day, %2 the day and month (&quot;8:00am on 02 Jun&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 del %2</translation>
     </message>
     <message>
         <source>Selected Alarm next at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo squillo dell&apos;allarme selezionato: %1</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi</translation>
     </message>
     <message>
         <source>&amp;Add</source>
         <extracomment>The list&apos;s commands, each under its picture in a narrow button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
     </message>
     <message>
         <source>Add an alarm (Insert, Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un allarme (Ins, Ctrl+N)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>Edit the selected alarm (Enter, F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica l&apos;allarme selezionato (Invio, F2)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>Remove the selected alarm (Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi l&apos;allarme selezionato (Canc)</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prova</translation>
     </message>
     <message>
         <source>Let the selected alarm ring in half a second</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai suonare l&apos;allarme selezionato tra mezzo secondo</translation>
     </message>
     <message>
         <source>More commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri comandi</translation>
     </message>
 </context>
 <context>
     <name>forms::TAway_Form</name>
     <message>
         <source>While you were away</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentre eri assente</translation>
     </message>
     <message>
         <source>Missed alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi persi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the heading, %2 the missed alarms, each after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between missed alarms</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -927,55 +959,55 @@ The field of the time an alarm rings at, as a screen reader names it</extracomme
     <message>
         <source>Reset</source>
         <extracomment>The clock window&apos;s button that resets the alarm (it shows the alarm&apos;s status instead)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Reset Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta allarme</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Zelk Alarm</source>
         <extracomment>The program&apos;s name
 ----------
 The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
         <extracomment>The clock window&apos;s menu: each item&apos;s &amp; letter differs from the others&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizza</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>Re&amp;set Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;imposta allarme</translation>
     </message>
     <message>
         <source>&amp;Cancel Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla posposizione</translation>
     </message>
     <message>
         <source>S&amp;top Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma suono</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferenze</translation>
     </message>
     <message>
         <source>Start with the Sessi&amp;on</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia con la &amp;sessione</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 <context>
@@ -983,132 +1015,132 @@ The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extr
     <message>
         <source>Open</source>
         <extracomment>The file chooser&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; holds a line break, which Zelk Alarm cannot keep. Rename the file, or choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file &quot;%1&quot; contiene un a capo, che Zelk Alarm non può conservare. Rinomina il file o scegline un altro.</translation>
     </message>
 </context>
 <context>
     <name>forms::TOptionsColumn</name>
     <message>
         <source>Time of next alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora del prossimo allarme</translation>
     </message>
     <message>
         <source>Time til next alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo al prossimo allarme</translation>
     </message>
     <message>
         <source>Window</source>
         <extracomment>The group of what the clock window shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>What is shown in the Zelk Alarm window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa viene mostrato nella finestra di Zelk Alarm?</translation>
     </message>
     <message>
         <source>Taskbar</source>
         <extracomment>The group of what the program&apos;s taskbar entry shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barra delle applicazioni</translation>
     </message>
     <message>
         <source>What is shown on the Taskbar for Zelk Alarm?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa mostra Zelk Alarm nella barra delle applicazioni?</translation>
     </message>
     <message>
         <source>Alarm In Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme in primo piano</translation>
     </message>
     <message>
         <source>Does the Alarm force its way in front of other applications?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;allarme si impone davanti alle altre applicazioni?</translation>
     </message>
     <message>
         <source>Aggressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Insistente</translation>
     </message>
     <message>
         <source>Does Zelk Alarm aggressively interrupt you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm ti interrompe in modo insistente?</translation>
     </message>
     <message>
         <source>Minimize to Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizza nel vassoio</translation>
     </message>
     <message>
         <source>Should Zelk Alarm minimize to the System Tray instead of the Taskbar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk Alarm deve essere minimizzato nel vassoio di sistema invece che nella barra delle applicazioni?</translation>
     </message>
     <message>
         <source>Wait Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di attesa</translation>
     </message>
     <message>
         <source>Prevent immediate dismissal of an alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impedisce di chiudere subito un allarme.</translation>
     </message>
     <message>
         <source>Wait Time in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di attesa in secondi</translation>
     </message>
     <message>
         <source>sec</source>
         <comment>after the seconds of Wait Time</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Snooze</source>
         <extracomment>Above the minutes Snooze waits before the alarm rings again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posponi</translation>
     </message>
     <message>
         <source>How long Snooze in an alarm dialog waits before the alarm rings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto attende «Posponi» in una finestra di allarme prima che l&apos;allarme suoni di nuovo.</translation>
     </message>
     <message>
         <source>Snooze in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponi, in minuti</translation>
     </message>
     <message>
         <source>min</source>
         <comment>after the minutes of Snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Notify the Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica al desktop</translation>
     </message>
     <message>
         <source>Post each alarm to the desktop&apos;s notifications too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia ogni allarme anche alle notifiche del desktop.</translation>
     </message>
     <message>
         <source>Ring &amp;For</source>
         <extracomment>Above the minutes a repeating sound plays before it stops</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durata suono</translation>
     </message>
     <message>
         <source>How long a repeating sound plays before it stops by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto suona un suono ripetuto prima di fermarsi da solo.</translation>
     </message>
     <message>
         <source>Ring For in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata suono, in minuti</translation>
     </message>
     <message>
         <source>min</source>
         <comment>after the minutes of Ring For</comment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
     <name>forms::TSettings</name>
     <message>
         <source>Zelk Alarm Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze di Zelk Alarm</translation>
     </message>
 </context>
 <context>
@@ -1116,11 +1148,11 @@ The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extr
     <message>
         <source>Increase</source>
         <extracomment>A number&apos;s up and down arrows, as a screen reader names them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisci</translation>
     </message>
 </context>
 <context>
@@ -1129,33 +1161,35 @@ The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extr
         <source>zelk-alarm: %1
 Try &apos;zelk-alarm --help&apos; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelk-alarm: %1
+Prova «zelk-alarm --help» per le opzioni.
+</translation>
     </message>
 </context>
 <context>
     <name>qzFILE</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message numerus="yes">
         <source>%1 bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 byte</numerusform>
         </translation>
     </message>
     <message>
         <source>The file is larger than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è più grande di %1</translation>
     </message>
 </context>
 </TS>
