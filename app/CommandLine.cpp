@@ -119,7 +119,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 QString HelpText()
 {
     //: The options' names and the exit statuses stay as they are.
-    return QCoreApplication::translate(
+    return QString::fromStdString(zelk::translate(
         "CommandLine",
         "Usage: zelk-alarm [OPTION]\n"
         "A small alarm clock: single daily alarms and repeating ones, on chosen weekdays, with a sound and a\n"
@@ -145,7 +145,7 @@ QString HelpText()
         "  -v, --version       Show the version.\n"
         "\n"
         "Exit status: 0 done; 1 nothing due, or the request was refused; 2 a wrong option, or the running\n"
-        "clock's answer was cut off; 3 a request for the running clock, and none runs.\n");
+        "clock's answer was cut off; 3 a request for the running clock, and none runs.\n"));
 }
 
 QString VersionText()
