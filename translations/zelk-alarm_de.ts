@@ -454,7 +454,7 @@ Wecker, aber keiner läuft.
     <message>
         <source>At %1 on %2</source>
         <extracomment>An alarm in the list: its time, and the date of its next ring (or its weekdays when it has none).</extracomment>
-        <translation>Um %1 Uhr, %2</translation>
+        <translation>Um %1 Uhr am %2</translation>
     </message>
     <message>
         <source>%1 (section &quot;%2&quot;, key &quot;%3&quot; holds %4).</source>

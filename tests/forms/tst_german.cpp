@@ -97,7 +97,7 @@ void collect(QWidget *window, Texts &texts)
 bool sameInEveryLanguage(const QString &text)
 {
     static const QRegularExpression neutral(
-        QStringLiteral(R"(^[\d\s:.,%&()/+\-]*$|^Zelk Alarm$|^Stretch$|^Dinner$|^\.\.\.$|^…$|^OK$)"));
+        QStringLiteral(R"(^[\d\s:.,%&()/+\-]*$|^Zelk Alarm$|^Stretch$|^Dinner$|^\.\.\.$|^…$|^OK$|^min$)"));
     return neutral.match(text).hasMatch();
 }
 

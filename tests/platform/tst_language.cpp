@@ -99,7 +99,7 @@ private slots:
         const QString single = qz::toQ(alarms.single.Summary());
         const QString repeating = qz::toQ(alarms.repeating.Summary());
         // The 24-hour clock, German month and day names, and none of the English words.
-        QVERIFY2(single.contains("07:05") && single.contains("Juni") && !single.contains("am"), qPrintable(single));
+        QVERIFY2(single.contains("07:05") && single.contains("Juni") && !single.contains("7:05am"), qPrintable(single));
         QVERIFY2(repeating.contains("08:00") && repeating.contains("17:30") && repeating.contains("Sonntag") &&
                      repeating.contains("Samstag") && repeating.contains("\"Stretch\"") && repeating.contains("15"),
                  qPrintable(repeating));
