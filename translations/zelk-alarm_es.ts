@@ -254,7 +254,7 @@ ninguno en ejecución.
     <message>
         <source>None Due</source>
         <comment>no alarm is due</comment>
-        <translation>Ninguna pendiente</translation>
+        <translation>Sin alarmas</translation>
     </message>
     <message>
         <source>Snoozed: %1 at %2</source>

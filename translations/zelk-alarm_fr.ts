@@ -253,7 +253,7 @@ tourne.
     <message>
         <source>None Due</source>
         <comment>no alarm is due</comment>
-        <translation>Aucune alarme prévue</translation>
+        <translation>Aucune alarme</translation>
     </message>
     <message>
         <source>Snoozed: %1 at %2</source>

@@ -253,7 +253,7 @@ en er draait er geen.
     <message>
         <source>None Due</source>
         <comment>no alarm is due</comment>
-        <translation>Geen alarm gepland</translation>
+        <translation>Geen alarm</translation>
     </message>
     <message>
         <source>Snoozed: %1 at %2</source>

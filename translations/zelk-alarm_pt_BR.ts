@@ -254,7 +254,7 @@ em execução.
     <message>
         <source>None Due</source>
         <comment>no alarm is due</comment>
-        <translation>Nenhum pendente</translation>
+        <translation>Sem alarmes</translation>
     </message>
     <message>
         <source>Snoozed: %1 at %2</source>
