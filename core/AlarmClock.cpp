@@ -1024,12 +1024,14 @@ void AlarmClock::schedule(const std::optional<NextRing> &next, const zelk::Clock
     const bool everySecond = countdown && next && !next->Ringing;
     if (everySecond != std::exchange(m_everySecond, everySecond))
         m_watch->SetEverySecond(everySecond);
-    // Ticking every second, the clock finds each ring within a second, as
-    // the countdown shows it; the one wake is for a clock that sleeps.
-    m_watch->WakeAt(everySecond ? std::nullopt
-                                : m_wakePlan.NextWakeUtcMs(m_alarms.CurrentAlarm, m_snoozes.All(),
-                                                           m_rings.Waiting() && !m_rings.Showing(), reading,
-                                                           m_events.OffsetMs()));
+    // Ticking every second, the ticks see everything else within a second,
+    // but a ring must not wait for the next of them: it is woken for at its
+    // own instant, as a sleeping clock is.
+    const TAlarmSetting *current = m_alarms.CurrentAlarm;
+    const int64_t offsetMs = m_events.OffsetMs();
+    m_watch->WakeAt(everySecond ? m_wakePlan.NextRingWakeUtcMs(current, m_snoozes.All(), reading, offsetMs)
+                                : m_wakePlan.NextWakeUtcMs(current, m_snoozes.All(),
+                                                           m_rings.Waiting() && !m_rings.Showing(), reading, offsetMs));
 }
 
 // ---------------------------------------------------------------------------
