@@ -15,6 +15,7 @@
 #include "SinkRecorder.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -59,9 +60,6 @@ int main(int argc, char **argv)
         std::chrono::seconds(now.tv_sec - due.tv_sec) + std::chrono::nanoseconds(now.tv_nsec - due.tv_nsec);
     const Clock::time_point dueAt = Clock::now() - std::chrono::duration_cast<Clock::duration>(lateBy);
     const pid_t pid = spawn({"paplay", "-d", "control", file});
-    int status = 0;
-    if (pid > 0)
-        waitpid(pid, &status, 0);
 
     long heard[2] = {-1, -1};
     while (Clock::now() - dueAt < std::chrono::seconds(limitSeconds)) {
@@ -70,6 +68,12 @@ int main(int argc, char **argv)
         if (heard[0] >= 0 && heard[1] >= 0)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // Only the start is measured: a long file need not play to its end.
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
     }
     std::string line;
     for (int i = 0; i < 2; ++i) {
