@@ -62,10 +62,11 @@ RingNotifications::RingNotifications(core::AlarmClock &clock, DesktopNotificatio
     connect(&m_clock, &core::AlarmClock::deliveryChanged, this, &RingNotifications::ringChanged);
     connect(&m_clock, &core::AlarmClock::deliveryEnded, this, &RingNotifications::ringEnded);
     connect(&m_clock, &core::AlarmClock::soundRang, this, &RingNotifications::soundRang);
+    connect(&m_clock, &core::AlarmClock::soundRangChanged, this, &RingNotifications::soundRangChanged);
     // A sound-only ring ended elsewhere (Stop Sound, --dismiss): its notification goes.
     connect(&m_clock, &core::AlarmClock::soundOnlyRingEnded, this, [this](uint64_t alarmId) {
         if (const auto it = m_soundOnly.constFind(alarmId); it != m_soundOnly.cend()) {
-            m_notifications.Withdraw(*it);
+            m_notifications.Withdraw(it->handle);
             m_soundOnly.remove(alarmId);
         }
     });
@@ -78,8 +79,8 @@ RingNotifications::~RingNotifications()
     if (m_handle && !m_awayNotice)
         m_notifications.Withdraw(m_handle);
     // The sounds end with the program, and so do their rings.
-    for (const uint64_t handle : std::as_const(m_soundOnly))
-        m_notifications.Withdraw(handle);
+    for (const SoundOnly &soundOnly : std::as_const(m_soundOnly))
+        m_notifications.Withdraw(soundOnly.handle);
 }
 
 void RingNotifications::ringOut(const core::Delivery &delivery)
@@ -112,11 +113,11 @@ void RingNotifications::ringChanged(const core::Delivery &delivery)
         // in the old one's place, with the actions once the wait is over.
         m_withActions = m_withActions || m_clock.CanClose();
         m_noSound = m_clock.NoSoundText(delivery.Alarm);
-        m_notifications.Replace(
-            m_handle,
-            ringNotice(delivery.Alarm,
-                       m_withActions ? QStringList{Snooze, snoozeLabel(), Close, closeLabel()} : QStringList(),
-                       m_noSound));
+        DesktopNotifications::Notice notice = ringNotice(
+            delivery.Alarm, m_withActions ? QStringList{Snooze, snoozeLabel(), Close, closeLabel()} : QStringList(),
+            m_noSound);
+        notice.quiet = true; // the same ring, heard of already
+        m_notifications.Replace(m_handle, notice);
     }
 }
 
@@ -141,18 +142,39 @@ void RingNotifications::soundRang(uint64_t alarmId, const zelk::TAlarmSetting &a
         return;
     // A notification can go without a word of it (no server answered, or
     // it refused), so the alarms of those that went are dropped here.
-    m_soundOnly.removeIf([this](const auto &entry) { return !m_notifications.Knows(entry.value()); });
-    const DesktopNotifications::Notice notice = ringNotice(alarm, {Close, closeLabel()}, m_clock.NoSoundText(alarm));
-    const auto it = m_soundOnly.constFind(alarmId);
-    if (it != m_soundOnly.cend())
-        m_notifications.Replace(*it, notice);
-    else
-        m_soundOnly.insert(alarmId, m_notifications.Post(notice));
+    m_soundOnly.removeIf([this](const auto &entry) { return !m_notifications.Knows(entry.value().handle); });
+    const QString noSound = m_clock.NoSoundText(alarm);
+    const DesktopNotifications::Notice notice = ringNotice(alarm, {Close, closeLabel()}, noSound);
+    const auto it = m_soundOnly.find(alarmId);
+    if (it != m_soundOnly.end()) {
+        m_notifications.Replace(it->handle, notice);
+        it->alarm = alarm;
+        it->noSound = noSound;
+    } else {
+        m_soundOnly.insert(alarmId, {m_notifications.Post(notice), alarm, noSound});
+    }
+}
+
+void RingNotifications::soundRangChanged(uint64_t alarmId, const zelk::TAlarmSetting &)
+{
+    // Only the one still up; one the user closed stays closed.
+    const auto it = m_soundOnly.find(alarmId);
+    if (it == m_soundOnly.end() || !m_notifications.Knows(it->handle))
+        return;
+    const QString noSound = m_clock.NoSoundText(it->alarm);
+    if (noSound == it->noSound)
+        return;
+    it->noSound = noSound;
+    DesktopNotifications::Notice notice = ringNotice(it->alarm, {Close, closeLabel()}, noSound);
+    notice.quiet = true; // its ring was heard of already, if anything was
+    m_notifications.Replace(it->handle, notice);
 }
 
 void RingNotifications::acted(uint64_t handle, const QString &actionKey)
 {
-    if (const auto it = std::find(m_soundOnly.begin(), m_soundOnly.end(), handle); it != m_soundOnly.end()) {
+    if (const auto it = std::find_if(m_soundOnly.begin(), m_soundOnly.end(),
+                                     [handle](const SoundOnly &soundOnly) { return soundOnly.handle == handle; });
+        it != m_soundOnly.end()) {
         if (actionKey == Close) {
             // The ring ends, and with it the sound that goes on until then.
             const uint64_t alarmId = it.key();
@@ -175,7 +197,7 @@ void RingNotifications::acted(uint64_t handle, const QString &actionKey)
 
 void RingNotifications::closed(uint64_t handle)
 {
-    m_soundOnly.removeIf([handle](const auto &entry) { return entry.value() == handle; });
+    m_soundOnly.removeIf([handle](const auto &entry) { return entry.value().handle == handle; });
     if (handle == m_handle)
         m_handle = 0;
 }

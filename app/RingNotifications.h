@@ -12,11 +12,12 @@
 // with a sound and no dialog gets one too, with Close alone, and one per
 // alarm: the alarm's next such ring takes the place of its notification that
 // is still up, so that an alarm ringing every few minutes leaves one on the
-// desktop. One that stays after its alarm was removed or disabled is the
-// user's to close, until the program ends, which withdraws it. The "While you were away" notice is posted as a normal
-// notification listing what was missed, which stays in the desktop's list
-// after the notice is closed. A notification the user closed is not posted
-// again for the same ring.
+// desktop. What can be heard is asked at the ring and not waited for: when
+// the answer comes after the notification, the notification is replaced,
+// quietly, with the line it then needs, as the dialog's is. One that stays after its alarm was removed or disabled is
+// the user's to close, until the program ends, which withdraws it. The "While you were away" notice is posted as a
+// normal notification listing what was missed, which stays in the desktop's list after the notice is closed. A
+// notification the user closed is not posted again for the same ring.
 
 #include "AlarmClock.h"
 
@@ -51,6 +52,7 @@ private:
     void ringChanged(const core::Delivery &delivery);
     void ringEnded(uint64_t deliveryId);
     void soundRang(uint64_t alarmId, const zelk::TAlarmSetting &alarm);
+    void soundRangChanged(uint64_t alarmId, const zelk::TAlarmSetting &alarm);
     void acted(uint64_t handle, const QString &actionKey);
     void closed(uint64_t handle);
 
@@ -62,8 +64,14 @@ private:
     bool m_awayNotice = false;
     bool m_withActions = false;
     // Notifications of sounds that rang alone, by the id of their alarm:
-    // only those that are up, or on their way.
-    QHash<uint64_t, uint64_t> m_soundOnly;
+    // only those that are up, or on their way, with the alarm as it rang
+    // and the line about its sound that the notification says.
+    struct SoundOnly {
+        uint64_t handle = 0;
+        zelk::TAlarmSetting alarm;
+        QString noSound;
+    };
+    QHash<uint64_t, SoundOnly> m_soundOnly;
     // The line about a sound that will not be heard, as the ring's
     // notification says it.
     QString m_noSound;

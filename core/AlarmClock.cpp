@@ -451,10 +451,8 @@ void AlarmClock::collectDue(TDateTime now, bool away, std::vector<Delivery> &due
         } else {
             // A sound alone plays at once, and the next ring counts from
             // the time this one was due.
-            if (alarm->PlaySound) {
-                playFor(*alarm, RingSound::Owner::SoundOnly, m_alarms.Id(index));
-                emit soundRang(m_alarms.Id(index), *alarm);
-            }
+            if (alarm->PlaySound)
+                soundAlone(*alarm, m_alarms.Id(index));
             alarm->MoveOnAfterRing(now);
             movedOn(index);
         }
@@ -519,8 +517,7 @@ void AlarmClock::dueSnoozes(int64_t utcMs, TDateTime now, bool away, std::vector
             delivery.Snoozed = true;
             due.push_back(std::move(delivery));
         } else if (alarm.PlaySound) {
-            playFor(alarm, RingSound::Owner::SoundOnly, snooze.AlarmId);
-            emit soundRang(snooze.AlarmId, alarm);
+            soundAlone(alarm, snooze.AlarmId);
         }
     }
     if (changed)
@@ -727,6 +724,14 @@ void AlarmClock::playFor(const TAlarmSetting &alarm, RingSound::Owner owner, uin
         emit soundPlayingChanged(true);
 }
 
+void AlarmClock::soundAlone(const TAlarmSetting &alarm, uint64_t alarmId)
+{
+    playFor(alarm, RingSound::Owner::SoundOnly, alarmId);
+    std::erase_if(m_soundsBeforeAnswer, [alarmId](const auto &rang) { return rang.first == alarmId; });
+    m_soundsBeforeAnswer.emplace_back(alarmId, alarm);
+    emit soundRang(alarmId, alarm);
+}
+
 void AlarmClock::ringEnded(RingSound::Owner owner, uint64_t id)
 {
     if (!m_sound.Ends(owner, id))
@@ -784,16 +789,33 @@ void AlarmClock::stayAwakeWhileRinging()
 
 void AlarmClock::SetAudioFacts(const AudioFacts &facts)
 {
+    // The sounds alone whose line this answer settles: those that rang
+    // before it came, and the one still playing. One whose sound was heard
+    // and is over keeps what it said, whatever changes later.
+    std::vector<std::pair<uint64_t, TAlarmSetting>> alone = std::exchange(m_soundsBeforeAnswer, {});
+    if (const std::optional<uint64_t> playing = m_sound.SoundOnlyRing()) {
+        const int index = m_alarms.IndexOfId(*playing);
+        const bool listed =
+            std::any_of(alone.begin(), alone.end(), [&](const auto &rang) { return rang.first == *playing; });
+        if (index >= 0 && !listed)
+            alone.emplace_back(*playing, *m_alarms.Alarm(index));
+    }
     if (facts == m_audio)
         return;
     const Delivery *out = m_rings.Showing();
     const QString before = out ? NoSoundText(out->Alarm) : QString();
+    std::vector<QString> aloneBefore;
+    for (const auto &[id, alarm] : alone)
+        aloneBefore.push_back(NoSoundText(alarm));
     m_audio = facts;
     emit audioChanged();
     if (out && m_rings.Showing() == out && NoSoundText(out->Alarm) != before) {
         const Delivery changed = *out;
         emit deliveryChanged(changed);
     }
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        if (NoSoundText(alone[i].second) != aloneBefore[i])
+            emit soundRangChanged(alone[i].first, alone[i].second);
 }
 
 QString AlarmClock::NoSoundText(const TAlarmSetting &alarm) const
@@ -1032,12 +1054,14 @@ void AlarmClock::schedule(const std::optional<NextRing> &next, const zelk::Clock
     const bool everySecond = countdown && next && !next->Ringing;
     if (everySecond != std::exchange(m_everySecond, everySecond))
         m_watch->SetEverySecond(everySecond);
-    // Ticking every second, the clock finds each ring within a second, as
-    // the countdown shows it; the one wake is for a clock that sleeps.
-    m_watch->WakeAt(everySecond ? std::nullopt
-                                : m_wakePlan.NextWakeUtcMs(m_alarms.CurrentAlarm, m_snoozes.All(),
-                                                           m_rings.Waiting() && !m_rings.Showing(), reading,
-                                                           m_events.OffsetMs()));
+    // Ticking every second, the ticks see everything else within a second,
+    // but a ring must not wait for the next of them: it is woken for at its
+    // own instant, as a sleeping clock is.
+    const TAlarmSetting *current = m_alarms.CurrentAlarm;
+    const int64_t offsetMs = m_events.OffsetMs();
+    m_watch->WakeAt(everySecond ? m_wakePlan.NextRingWakeUtcMs(current, m_snoozes.All(), reading, offsetMs)
+                                : m_wakePlan.NextWakeUtcMs(current, m_snoozes.All(),
+                                                           m_rings.Waiting() && !m_rings.Showing(), reading, offsetMs));
 }
 
 // ---------------------------------------------------------------------------

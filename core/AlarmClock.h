@@ -331,7 +331,8 @@ public:
     // and when the editor shows an alarm, never waited for, and not at the
     // start: the sound libraries would cost every run its memory). A ring
     // that is out with a sound is told again (deliveryChanged) when its line
-    // about it changes.
+    // about it changes, and so is a sound that rang alone (soundRangChanged)
+    // when this is the first answer since it rang, or its sound still plays.
     void SetAudioFacts(const AudioFacts &facts);
     // A view would show what can be heard: the platform is asked again
     // (audioWanted).
@@ -369,6 +370,9 @@ signals:
     // An alarm (or its snooze) with a sound and no dialog rang: the alarm's
     // id in the list, and the alarm.
     void soundRang(uint64_t alarmId, const zelk::TAlarmSetting &alarm);
+    // What can be heard became known after such a ring, and its line about
+    // it (NoSoundText) is another now.
+    void soundRangChanged(uint64_t alarmId, const zelk::TAlarmSetting &alarm);
     // The list: around an insertion or a removal, and after an item changed
     // (its text, its check mark) or every text was written again.
     void alarmAboutToBeInserted(int index);
@@ -436,6 +440,9 @@ private:
     // A ring's sound starts (the ring's from now on), or the ring ended and
     // its repeating sound stops.
     void playFor(const TAlarmSetting &alarm, RingSound::Owner owner, uint64_t id);
+    // A sound rang alone: played, told, and kept until what can be heard
+    // is known.
+    void soundAlone(const TAlarmSetting &alarm, uint64_t alarmId);
     void ringEnded(RingSound::Owner owner, uint64_t id);
     void stayAwakeWhileRinging();
     void dropSnooze(uint64_t alarmId);
@@ -469,6 +476,9 @@ private:
     RingQueue m_rings;
     RingSound m_sound;
     AudioFacts m_audio;
+    // The sounds that rang alone since the last answer about what can be
+    // heard, by their alarm's id: the next answer settles their line.
+    std::vector<std::pair<uint64_t, TAlarmSetting>> m_soundsBeforeAnswer;
     SnoozeBook m_snoozes;
     RunMark m_mark;
     ComputerWaker *m_waker = nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 // What wakes the alarm clock. While a countdown is on screen the clock ticks
-// once a second; otherwise it sleeps until the one moment it names (the next
-// ring or snooze, the next change of the UTC offset) or until the clock
-// itself changes: the wall clock set, the computer resumed from a suspend,
-// a new time zone. Those events wake it at once, so that nothing is a second
+// once a second, and is woken at the next ring's own instant besides, which
+// the ticks' phase would miss by up to a second; otherwise it sleeps until
+// the one moment it names (the next ring or snooze, the next change of the
+// UTC offset) or until the clock itself changes: the wall clock set, the
+// computer resumed from a suspend, a new time zone. Those events wake it at once, so that nothing is a second
 // late, and the processor is woken only now and then while nothing on
 // screen changes.
 //

@@ -59,6 +59,22 @@ std::optional<int64_t> WakePlan::NextWakeUtcMs(const TAlarmSetting *current, con
     return at;
 }
 
+std::optional<int64_t> WakePlan::NextRingWakeUtcMs(const TAlarmSetting *current,
+                                                   const std::vector<PendingSnooze> &snoozes,
+                                                   const zelk::ClockReading &now, int64_t offsetMs) const
+{
+    std::optional<int64_t> at;
+    const auto consider = [&at, &now](int64_t utcMs) {
+        if (utcMs > now.UtcMs && (!at || utcMs < *at))
+            at = utcMs;
+    };
+    if (current)
+        consider(RingUtcMs(current->NextTime, now, offsetMs) + 1);
+    for (const PendingSnooze &snooze : snoozes)
+        consider(snooze.DueUtcMs);
+    return at;
+}
+
 std::optional<NextRing> NextRingAt(const zelk::TAlarmList &alarms, const std::vector<PendingSnooze> &snoozes,
                                    const Delivery *out, const zelk::ClockReading &reading, const WakePlan &plan,
                                    int64_t offsetMs)

@@ -32,6 +32,11 @@ public:
     // snoozes, and a ring waiting while none is out.
     std::optional<int64_t> NextWakeUtcMs(const TAlarmSetting *current, const std::vector<PendingSnooze> &snoozes,
                                          bool ringWaiting, const zelk::ClockReading &now, int64_t offsetMs) const;
+    // The wake of a clock that ticks every second anyway: the next ring's
+    // or snooze's own instant, when ahead, so that it rings then rather than
+    // at the first tick after it (up to a second later, by the ticks' phase).
+    std::optional<int64_t> NextRingWakeUtcMs(const TAlarmSetting *current, const std::vector<PendingSnooze> &snoozes,
+                                             const zelk::ClockReading &now, int64_t offsetMs) const;
 
     // When to have the computer woken from suspend: a minute before the
     // first ring (or snooze) of an enabled alarm that asks for it, at the

@@ -125,6 +125,8 @@ void DesktopNotifications::send(uint64_t handle, const Notice &notice, uint repl
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(notice.urgency)));
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("com.corvash.ZelkAlarm"));
+    if (notice.quiet)
+        hints.insert(QStringLiteral("suppress-sound"), true);
     const QString icon = IconName();
     if (icon.isEmpty())
         hints.insert(QStringLiteral("image-data"), imageData());

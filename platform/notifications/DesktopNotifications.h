@@ -40,6 +40,9 @@ public:
         Urgency urgency = Urgency::Normal;
         // -1: as long as the server likes; 0: until it is closed.
         int timeoutMs = -1;
+        // An update of what is up already: the server plays no sound of its
+        // own for it ("suppress-sound").
+        bool quiet = false;
     };
 
     // Over the session bus, or the given connection (tests use a bus of

@@ -265,6 +265,78 @@ private slots:
         QTRY_COMPARE(notifies().size(), 3);
         QCOMPARE(notifies().last().arguments.at(4).toString(), QString("Salt &amp; pepper"));
         QCOMPARE(notifies().last().arguments.at(5).toStringList(), RingActions);
+        // The same ring again: the server plays no sound of its own for it.
+        QVERIFY(notifies().last().arguments.at(6).toMap().value("suppress-sound").toBool());
+    }
+
+    // What can be heard is asked at the ring and answered after the sound
+    // alone was posted: the notification gets the line then, in its own
+    // place and quietly. Only the first answer after the ring counts, and a
+    // later one while the sound still plays; a notification the user closed
+    // stays closed. Steps: a time to tick at, "muted", "heard", "no theme
+    // sound" (the answer), "sound ended" (the player's word), "closed 7".
+    // Each Notify after the first is "replaces ID, quiet: BODY".
+    void aSoundAloneGetsItsLineWhenTheAnswerComes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("replaced");
+
+        const QByteArray once = settings({}, "ShowDialog=0\r\nPlaySound=1\r\nSoundFile=/nonexistent/kettle.wav\r\n");
+        const QByteArray repeating = once + "RepeatSound=1\r\n";
+        const QByteArray everyFive = QByteArray(once).replace("Repeating=0", "Repeating=1\r\nInterval=5\r\nEndHour=9");
+        const QString muted = "Salt &amp; pepper\nNo sound: the sound output is muted.";
+        QTest::newRow("muted, told after the post")
+            << once << QStringList{"7:00", "muted"} << QStringList{"replaces 7, quiet: " + muted};
+        QTest::newRow("no theme sound either, told after the post")
+            << once << QStringList{"7:00", "no theme sound"}
+            << QStringList{"replaces 7, quiet: Salt &amp; pepper\nNo sound: no sound file, and the desktop's alarm "
+                           "sound is missing."};
+        QTest::newRow("heard, as was taken: nothing more") << once << QStringList{"7:00", "heard"} << QStringList();
+        QTest::newRow("heard and over, muted later: it keeps what it said")
+            << once << QStringList{"7:00", "heard", "sound ended", "muted"} << QStringList();
+        QTest::newRow("a repeating sound still playing follows a later change")
+            << repeating << QStringList{"7:00", "heard", "muted", "heard"}
+            << QStringList{"replaces 7, quiet: " + muted, "replaces 7, quiet: Salt &amp; pepper"};
+        QTest::newRow("closed by the user before the answer: not posted again")
+            << once << QStringList{"7:00", "closed 7", "muted"} << QStringList();
+        QTest::newRow("the next ring's answer: its own line, in the same place")
+            << everyFive << QStringList{"7:00", "heard", "sound ended", "7:05", "muted"}
+            << QStringList{"replaces 7: Salt &amp; pepper", "replaces 7, quiet: " + muted};
+    }
+
+    void aSoundAloneGetsItsLineWhenTheAnswerComes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, replaced);
+        start(file);
+        using Output = core::AudioFacts::Output;
+        for (const QString &step : steps) {
+            if (step == "muted") {
+                m_clock->SetAudioFacts({Output::Muted, true});
+            } else if (step == "heard") {
+                m_clock->SetAudioFacts({Output::Audible, true});
+            } else if (step == "no theme sound") {
+                m_clock->SetAudioFacts({Output::Audible, false});
+            } else if (step == "sound ended") {
+                m_clock->SoundEnded();
+            } else if (step.startsWith("closed")) {
+                QVERIFY(m_bus->SendSignal("NotificationClosed", {step.mid(7).toUInt(), 2u}));
+            } else {
+                const QStringList time = step.split(u':');
+                tickAt(at(time.at(0).toInt(), time.at(1).toInt(), 0, 500));
+            }
+            QTest::qWait(100); // the answers and signals
+        }
+        QStringList seen;
+        for (const NotificationCall &call : notifies().mid(1))
+            seen << QStringLiteral("replaces %1%2: %3")
+                        .arg(call.arguments.at(1).toUInt())
+                        .arg(call.arguments.at(6).toMap().value("suppress-sound").toBool() ? ", quiet" : "")
+                        .arg(call.arguments.at(4).toString());
+        QCOMPARE(seen, replaced);
+        QCOMPARE(notifies().first().arguments.at(4).toString(), QString("Salt &amp; pepper"));
     }
 
     // A sound-only ring whose sound repeats ends by its notification's Close

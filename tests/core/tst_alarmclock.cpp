@@ -893,6 +893,16 @@ private slots:
             << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59, 50) << 0
             << QStringList{"wait 06:59:53", "hidden", "wait 06:59:58", "shown", "wait 06:59:59.500"}
             << QStringList{"woke 06:59:51.000", "woke 06:59:52.000", "woke 06:59:53.000", "woke 06:59:59.000"};
+        // The ticks fall wherever in the second the countdown began; a ring
+        // comes at its own instant, not at the tick after it.
+        QTest::newRow("a countdown on screen: a dialog rings at its time, between two ticks")
+            << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59, 58, 600) << 0 << QStringList{"timed", "wait 07:00:01"}
+            << QStringList{"woke 06:59:59.600", "woke 07:00:00.001", "dialog A at 07:00:00.001"};
+        QTest::newRow("a countdown on screen: a sound alone rings at its time, and the ticks go on")
+            << QList<Alarm>{sound("Kettle", 7, 0), sound("Tea", 7, 20)} << at(0, 6, 59, 58, 600) << 0
+            << QStringList{"timed", "wait 07:00:01"}
+            << QStringList{"woke 06:59:59.600", "woke 07:00:00.001", "sound Kettle.wav at 07:00:00.001",
+                           "woke 07:00:00.600"};
         QTest::newRow("a snooze wakes it at its time")
             << QList<Alarm>{dialog("A", 7, 0)} << at(0, 6, 59, 59) << 0
             << QStringList{"hidden", "timed", "wait 07:00:05", "snooze 10", "wait 07:10:30"}
