@@ -96,10 +96,24 @@ ErrorSink &System<ErrorSink>()
 
 QString ErrorReport::TextFor(const std::string &message)
 {
-    std::string text = message;
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return toQ(text);
+    QString text = toQ(message);
+    if (text.isEmpty())
+        return text;
+    const QChar last = text.back();
+    if (last.unicode() < 0x80) {
+        if (last.unicode() > '.')
+            text += u'.';
+        return text;
+    }
+    // A translated text: its own punctuation ends it ("。", "»"); a letter
+    // gets the full stop of its script.
+    if (last.isPunct() || last.isSymbol() || last.isSpace())
+        return text;
+    const QChar::Script script = last.script();
+    const bool ideographic =
+        script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+    text += ideographic ? QChar(0x3002) : QChar(u'.');
+    return text;
 }
 
 void ErrorReport::Show(const std::string &message)

@@ -1938,6 +1938,12 @@ private slots:
         QTest::newRow("an exclamation mark gets none") << "Stop!" << "Stop!";
         QTest::newRow("a slash sorts after the stop") << "a/b/" << "a/b/.";
         QTest::newRow("empty stays empty") << "" << "";
+        // Translated texts: their scripts' own stops, none after their punctuation.
+        QTest::newRow("a Cyrillic letter gets a full stop") << "Нет файла" << "Нет файла.";
+        QTest::newRow("an accented letter gets a full stop") << "Fichier illisible: été" << "Fichier illisible: été.";
+        QTest::newRow("a Japanese letter gets the ideographic stop") << "読めません" << "読めません。";
+        QTest::newRow("the ideographic stop stays single") << "読めません。" << "読めません。";
+        QTest::newRow("a closing guillemet gets none") << "Fichier «a»" << "Fichier «a»";
     }
 
     void errorReportText()
