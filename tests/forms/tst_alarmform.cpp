@@ -1128,28 +1128,18 @@ private slots:
 
     // With captions twice as long as the English (short ones grow most:
     // "Schlummern", "Schließen"), Snooze and Close show theirs whole, during
-    // the wait and after it, right of the labels.
-    // Every language the program speaks, and every caption twice as long.
+    // the wait and after it, right of the labels; and so they do in every
+    // language the program speaks.
     void longerCaptionsShowWhole_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("twice as long") << QString();
-        for (const QString &language : platform::ProgramLanguages())
-            QTest::newRow(qPrintable(language)) << language;
+        addLanguageRows("twice as long");
     }
 
     void longerCaptionsShowWhole()
     {
         QFETCH(QString, language);
-        LongerTexts longer(100);
-        if (language.isEmpty())
-            QCoreApplication::installTranslator(&longer);
-        else
-            QCOMPARE(platform::InstallLanguage({language}), language);
-        const auto english = qScopeGuard([&] {
-            QCoreApplication::removeTranslator(&longer);
-            platform::RemoveLanguage();
-        });
+        const RowTexts texts(language, 100);
+        QCOMPARE(texts.Chosen(), language);
         makeForm(); // its captions made in the language in force
         pastFirstShowing();
         setWait(true, 5);

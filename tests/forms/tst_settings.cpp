@@ -2570,28 +2570,18 @@ private slots:
     }
 
     // With texts a third longer than the English, every caption still shows
-    // whole, inside its parent, and runs into none of the controls beside it.
-    // Every language the program speaks, and every text a third longer.
+    // whole, inside its parent, and runs into none of the controls beside it;
+    // and so it does in every language the program speaks.
     void longerTextsShowWhole_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("a third longer") << QString();
-        for (const QString &language : platform::ProgramLanguages())
-            QTest::newRow(qPrintable(language)) << language;
+        addLanguageRows("a third longer");
     }
 
     void longerTextsShowWhole()
     {
         QFETCH(QString, language);
-        LongerTexts longer;
-        if (language.isEmpty())
-            QCoreApplication::installTranslator(&longer);
-        else
-            QCOMPARE(platform::InstallLanguage({language}), language);
-        const auto english = qScopeGuard([&] {
-            QCoreApplication::removeTranslator(&longer);
-            platform::RemoveLanguage();
-        });
+        const RowTexts texts(language, 34);
+        QCOMPARE(texts.Chosen(), language);
         Prefs &p = openEmpty();
         // Not English: each row's texts are in force.
         QVERIFY(p.dialog->windowTitle() != QStringLiteral("Zelk Alarm Preferences"));
