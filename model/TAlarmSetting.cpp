@@ -3,7 +3,6 @@
 #include "Errors.h"
 #include "MemIniFile.h"
 #include "Wording.h"
-#include "qzSTRING.h"
 
 #include <algorithm>
 #include <bit>
@@ -57,8 +56,9 @@ std::string dayList(TDays days, const Wording &words)
     for (int day = 0; day < 7; ++day) {
         if (!(days & dayBit(day)))
             continue;
-        const std::string name = words.DayName(day, form);
-        list = form == Wording::DayForm::Letter ? list + name : qz::AppendWithSeparator(list, name, ", ");
+        if (form != Wording::DayForm::Letter && !list.empty())
+            list += ", ";
+        list += words.DayName(day, form);
     }
     return list;
 }

@@ -10,7 +10,9 @@
 #include <QTime>
 #include <QTranslator>
 
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace platform {
 
@@ -108,6 +110,28 @@ bool isEnglish(const QString &name)
     return name == QLatin1String("C") || locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
 
+// The language the environment names first for messages, as the C library
+// reads it (LANGUAGE's first entry, else LC_ALL, LC_MESSAGES, LANG), is
+// English or the C locale. Anything else is Qt's to read.
+bool environmentIsEnglish()
+{
+    std::string_view first;
+    if (const char *languages = std::getenv("LANGUAGE"); languages && *languages)
+        first = std::string_view(languages).substr(0, std::string_view(languages).find(':'));
+    else
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            if (const char *value = std::getenv(name); value && *value) {
+                first = value;
+                break;
+            }
+    const auto is = [&](std::string_view name) {
+        return first.substr(0, name.size()) == name &&
+               (first.size() == name.size() ||
+                std::string_view("_.@-").find(first[name.size()]) != std::string_view::npos);
+    };
+    return first.empty() || is("C") || first == "POSIX" || is("en");
+}
+
 void installTranslators()
 {
     Installed &state = installed();
@@ -121,6 +145,12 @@ void installTranslators()
 
 QString InstallLanguage()
 {
+    // Most starts are in English, or the C locale: the environment says so
+    // at a glance, and the locale's list of languages is not worth making.
+    if (environmentIsEnglish()) {
+        RemoveLanguage();
+        return QString();
+    }
     return InstallLanguage(QLocale::system().uiLanguages());
 }
 

@@ -1,7 +1,5 @@
 #include "Translate.h"
 
-#include <vector>
-
 namespace zelk {
 
 namespace {
@@ -32,22 +30,25 @@ void InstallTranslator(const Translator *translator)
     installed = translator;
 }
 
-std::string WithArgs(const std::string &text, std::initializer_list<std::string> args)
+std::string WithArgs(std::string_view text, std::initializer_list<std::string_view> args)
 {
-    const std::vector<std::string> values(args);
+    std::size_t size = text.size();
+    for (const std::string_view arg : args)
+        size += arg.size();
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const std::size_t index = std::size_t(text[i + 1] - '1');
-            if (index < values.size()) {
-                out += values[index];
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
+    out.reserve(size);
+    std::size_t from = 0;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+        if (at + 1 >= text.size() || text[at + 1] < '1' || text[at + 1] > '9')
+            continue;
+        const std::size_t index = std::size_t(text[at + 1] - '1');
+        if (index >= args.size())
+            continue;
+        out.append(text.substr(from, at - from));
+        out += args.begin()[index];
+        from = ++at + 1;
     }
+    out.append(text.substr(from));
     return out;
 }
 

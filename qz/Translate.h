@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace zelk {
 
@@ -38,7 +39,8 @@ inline std::string translate(const char *context, const char *source, const char
 }
 
 // The text with "%1" to "%9" replaced by the arguments in one pass, so that
-// an argument holding "%2" stays as it is.
-std::string WithArgs(const std::string &text, std::initializer_list<std::string> args);
+// an argument holding "%2" stays as it is. The arguments are read, not
+// copied: temporaries live until the text is made.
+std::string WithArgs(std::string_view text, std::initializer_list<std::string_view> args);
 
 } // namespace zelk

@@ -34,6 +34,16 @@ LANGUAGE=de at_time "2025-06-02 07:00:00" --bogus 2>"$WORK/de.err" || status=$?
 [ "$status" = 2 ] || fail "a wrong option in German ended with status $status"
 grep -q "bogus" "$WORK/de.err" && ! grep -q "Unknown option" "$WORK/de.err" ||
     fail "the German message for a wrong option reads \"$(cat "$WORK/de.err")\""
+# The language as the desktop sets it: LANGUAGE first, then LC_ALL,
+# LC_MESSAGES and LANG; English before German is English.
+for env in "LANG=de_DE.UTF-8" "LC_MESSAGES=de_DE.UTF-8 LANG=en_US.UTF-8" "LANGUAGE=de:en LANG=en_US.UTF-8"; do
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES $env "$PROGRAM" --bogus 2>&1 | grep -q "Unbekannte" ||
+        fail "$env did not speak German"
+done
+for env in "LANG=en_US.UTF-8" "LANG=C.UTF-8" "LANGUAGE=en:de LANG=de_DE.UTF-8" "LC_ALL=C LANG=de_DE.UTF-8"; do
+    [ "$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES $env "$PROGRAM" --bogus 2>&1 | head -n 1)" = "zelk-alarm: Unknown option 'bogus'." ] ||
+        fail "$env did not speak English"
+done
 LANGUAGE=de "$PROGRAM" --help | grep -q -- "--snooze" || fail "the German help names no --snooze"
 LANGUAGE=de "$PROGRAM" --help | grep -q "Usage:" && fail "the help is English in German"
 out=$(LANGUAGE=de at_time "2025-06-02 07:00:00" --next) || fail "--next in German failed"

@@ -4,6 +4,7 @@
 #include "qzFILE.h"
 #include "qzRectUtils.h"
 #include "qzSTRING.h"
+#include "Translate.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,28 @@ TEST(AppendWithSeparator, BuildsLists)
 
 // Runs of digits sort by their value, the rest as CompareTextAscii does;
 // each pair is tried both ways round.
+// A translated text takes its arguments in one pass, in its own order.
+TEST(WithArgs, FillsEachPlaceOnce)
+{
+    const struct {
+        std::string text;
+        std::string expected;
+    } rows[] = {
+        {"From %1 to %2", "From 8:00 to 9:00"},
+        {"%2, then %1", "9:00, then 8:00"},
+        {"%1%2", "8:009:00"},
+        {"a %3 that is not given stays", "a %3 that is not given stays"},
+        {"100% sure, %1", "100% sure, 8:00"},
+        {"ends in %", "ends in %"},
+        {"%n and %0 are not arguments", "%n and %0 are not arguments"},
+        {"", ""},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(zelk::WithArgs(row.text, {"8:00", "9:00"}), row.expected) << row.text;
+    // An argument that holds a place of its own is not filled again.
+    EXPECT_EQ(zelk::WithArgs("%1 and %2", {"%2", "x"}), "%2 and x");
+}
+
 TEST(CompareTextNatural, ReadsRunsOfDigitsAsNumbers)
 {
     const struct {
