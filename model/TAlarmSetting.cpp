@@ -223,7 +223,7 @@ std::string TAlarmSetting::Summary(const Wording &words) const
         //: An alarm in the list: its window of the day, its weekdays, its
         //: message and its interval.
         return WithArgs(
-            translate("TAlarmSetting", "From %1 to %2 on %3, \"%4\" every %n minutes", nullptr, int(Interval)),
+            words.translate("TAlarmSetting", "From %1 to %2 on %3, \"%4\" every %n minutes", nullptr, int(Interval)),
             {words.TimeOfDay(StartTime), words.TimeOfDay(EndTime), dayList(Days, words), Message});
     }
     // With no weekday the alarm never rings: a date would promise a ring.

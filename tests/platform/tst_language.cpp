@@ -5,6 +5,7 @@
 
 #include "DateTime.h"
 #include "Language.h"
+#include "StoredSettings.h"
 #include "TAlarmSetting.h"
 #include "Wording.h"
 #include "qzText.h"
@@ -105,6 +106,12 @@ private slots:
                  qPrintable(repeating));
         QVERIFY2(!repeating.contains("From") && !repeating.contains("every"), qPrintable(repeating));
         QCOMPARE(qz::toQ(zelk::Words().TimeOfDay(EncodeTime(17, 30, 0, 0))), QStringLiteral("17:30"));
+        // What programs read stays English, the whole sentence.
+        QCOMPARE(alarms.single.Summary(zelk::EnglishWording()), std::string("At 7:05am on 02 Jun 2025"));
+        QCOMPARE(alarms.repeating.Summary(zelk::EnglishWording()),
+                 std::string("From 8:00am to 5:30pm on Sunday, Saturday, \"Stretch\" every 15 minutes"));
+        // The first start's alarm speaks German too.
+        QVERIFY(zelk::FirstRunAlarm()->Message != "Time to stretch");
         // The windows' texts and Qt's own buttons speak German too.
         QVERIFY(QCoreApplication::translate("RingTexts", "None Due") != QStringLiteral("None Due"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
