@@ -1125,7 +1125,7 @@ The program&apos;s name, as the tray icon&apos;s tip until an alarm is set</extr
     <message>
         <source>Ring &amp;For</source>
         <extracomment>Above the minutes a repeating sound plays before it stops</extracomment>
-        <translation>&amp;Дзвонити</translation>
+        <translation>Дзво&amp;нити</translation>
     </message>
     <message>
         <source>How long a repeating sound plays before it stops by itself.</source>

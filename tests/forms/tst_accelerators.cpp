@@ -1,8 +1,10 @@
 // Every window's and every menu's accelerators, headless: within what is on
 // screen together (a window with the page it shows, a menu), no two texts
-// underline the same letter, or Alt and that letter would do neither.
+// underline the same letter, or Alt and that letter would do neither; in
+// English and in every language the program speaks.
 
 #include "AlarmClock.h"
+#include "Language.h"
 #include "RecordingTrayShell.h"
 #include "TAlarm_Form.h"
 #include "TAway_Form.h"
@@ -124,24 +126,37 @@ private slots:
     void unique_data()
     {
         QTest::addColumn<Scopes>("scopes");
-        QTest::newRow("the clock window") << Scopes([](Windows &w) { return pagesOf(w.main.get()); });
-        QTest::newRow("the clock window's menu (also the notification area's)")
-            << Scopes([](Windows &w) { return QList<QStringList>{captionsOf(w.main->MN_Main)}; });
-        QTest::newRow("the menu while a sound plays")
-            << Scopes([](Windows &w) {
-                   w.main->StopSound1->setVisible(true);
-                   const QStringList captions = captionsOf(w.main->MN_Main);
-                   return captions.contains("S&top Sound") ? QList<QStringList>{captions} : QList<QStringList>{};
-               });
-        QTest::newRow("the preferences, each page")
-            << Scopes([](Windows &w) { return pagesOf(&shownSettings(*w.main)); });
-        QTest::newRow("the alarm dialog") << Scopes([](Windows &w) { return pagesOf(w.alarm.get()); });
-        QTest::newRow("the notice of missed alarms") << Scopes([](Windows &w) { return pagesOf(w.away.get()); });
+        QTest::addColumn<QString>("language");
+        const std::pair<const char *, Scopes> windows[] = {
+            {"the clock window", [](Windows &w) { return pagesOf(w.main.get()); }},
+            {"the clock window's menu (also the notification area's)",
+             [](Windows &w) { return QList<QStringList>{captionsOf(w.main->MN_Main)}; }},
+            {"the menu while a sound plays",
+             [](Windows &w) {
+                 w.main->StopSound1->setVisible(true);
+                 const QStringList captions = captionsOf(w.main->MN_Main);
+                 return captions.contains(w.main->StopSound1->text()) ? QList<QStringList>{captions}
+                                                                      : QList<QStringList>{};
+             }},
+            {"the preferences, each page", [](Windows &w) { return pagesOf(&shownSettings(*w.main)); }},
+            {"the alarm dialog", [](Windows &w) { return pagesOf(w.alarm.get()); }},
+            {"the notice of missed alarms", [](Windows &w) { return pagesOf(w.away.get()); }},
+        };
+        const QStringList languages = QStringList{QString()} + platform::ProgramLanguages();
+        for (const QString &language : languages)
+            for (const auto &[name, scopes] : windows)
+                QTest::newRow(qPrintable(language.isEmpty() ? QString::fromUtf8(name)
+                                                            : QStringLiteral("%1, %2").arg(language, name)))
+                    << scopes << language;
     }
 
     void unique()
     {
         QFETCH(Scopes, scopes);
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            QCOMPARE(platform::InstallLanguage({language}), language);
+        const auto english = qScopeGuard([] { platform::RemoveLanguage(); });
         Windows windows;
         QVERIFY(windows.folder.isValid());
         const QList<QStringList> all = scopes(windows);
