@@ -32,14 +32,17 @@ QString RequestArgument(const QString &request, bool json, int snoozeMinutes)
 platform::Answer ServeFromFile(const std::string &folder, const QString &verb, const QString &argument)
 {
     if (verb != QLatin1String("next") && verb != QLatin1String("list"))
-        return {ExitNotRunning, "zelk-alarm: Zelk Alarm is not running.\n"};
+        return {ExitNotRunning,
+                QCoreApplication::translate("RequestClient", "zelk-alarm: Zelk Alarm is not running.\n").toUtf8()};
     try {
         // A pending snooze is the next ring for --next too.
         const core::SettingsSnapshot snapshot(
             folder, platform::SnoozeFile(platform::SingleInstance::KeyOf(platform::toQ(folder))));
         const bool json = argument == QLatin1String("json");
         if (!json && !argument.isEmpty())
-            return {ExitUsage, "zelk-alarm: the request was not understood\n"};
+            return {
+                ExitUsage,
+                QCoreApplication::translate("RequestClient", "zelk-alarm: the request was not understood\n").toUtf8()};
         const core::Report r = verb == QLatin1String("next") ? core::NextRingReport(snapshot.Next(), json)
                                                              : core::AlarmListReport(snapshot.Alarms(), json);
         return {r.status, r.text};
@@ -58,7 +61,8 @@ int Ask(int argc, char *argv[], const CommandLine &commandLine, const std::strin
     if (answer && result.status == 0 && commandLine.request == QLatin1String("quit") &&
         !platform::SingleInstance::AwaitEnd(platform::toQ(folder), QuitWaitMs)) {
         const QByteArray text =
-            QStringLiteral("zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.\n")
+            QCoreApplication::translate(
+                "RequestClient", "zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.\n")
                 .arg(QuitWaitMs / 1000)
                 .toLocal8Bit();
         std::fwrite(text.data(), 1, std::size_t(text.size()), stderr);

@@ -210,6 +210,27 @@ odpověď běžícího programu byla useknuta; 3 požadavek pro běžící progr
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm: program Zelk Alarm neběží.
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm: požadavku nebylo rozumět
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm: program Zelk Alarm byl požádán o ukončení, ale neskončil do %1 s.
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -353,6 +374,24 @@ odpověď běžícího programu byla useknuta; 3 požadavek pro běžící progr
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>není bezpečné místo pro zámek, který brání spuštění druhé kopie (%1); tato kopie běží bez něj</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm: běžící kopie neodpověděla
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm: odpověď běžící kopie byla useknuta
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm: běžící kopie nedokončila odpověď včas
+</translation>
     </message>
 </context>
 <context>

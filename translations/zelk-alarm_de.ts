@@ -214,6 +214,27 @@ Wecker, aber keiner läuft.
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm: Zelk Alarm läuft nicht.
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm: Die Anfrage wurde nicht verstanden
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm: Zelk Alarm wurde gebeten, sich zu beenden, hat sich aber nicht innerhalb von %1 Sekunden beendet.
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -355,6 +376,24 @@ Wecker, aber keiner läuft.
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>kein sicherer Ort für die Sperre, die den Start einer zweiten Instanz verhindert (%1); diese Instanz läuft ohne sie</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm: Die laufende Instanz hat nicht geantwortet
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm: Die Antwort der laufenden Instanz wurde abgeschnitten
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm: Die laufende Instanz hat ihre Antwort nicht rechtzeitig beendet
+</translation>
     </message>
 </context>
 <context>

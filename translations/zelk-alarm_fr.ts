@@ -214,6 +214,27 @@ tourne.
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm : Zelk Alarm n&apos;est pas en cours d&apos;exécution.
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm : la demande n&apos;a pas été comprise
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm : Zelk Alarm a reçu la demande de se terminer, mais ne s&apos;est pas terminé en %1 secondes.
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -355,6 +376,24 @@ tourne.
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>aucun emplacement sûr pour le verrou qui empêche une deuxième instance de démarrer (%1)&#xa0;; cette instance fonctionne sans lui</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm : l&apos;instance en cours n&apos;a pas répondu
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm : la réponse de l&apos;instance en cours a été coupée
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm : l&apos;instance en cours n&apos;a pas fini sa réponse à temps
+</translation>
     </message>
 </context>
 <context>

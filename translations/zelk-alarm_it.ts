@@ -215,6 +215,27 @@ per la sveglia in esecuzione, e nessuna è in esecuzione.
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm: Zelk Alarm non è in esecuzione.
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm: la richiesta non è stata compresa
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm: è stato chiesto a Zelk Alarm di terminare, ma non è terminato entro %1 secondi.
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -356,6 +377,24 @@ per la sveglia in esecuzione, e nessuna è in esecuzione.
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>nessun posto sicuro per il blocco che impedisce l&apos;avvio di una seconda copia (%1); questa copia funziona senza</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm: la copia in esecuzione non ha risposto
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm: la risposta della copia in esecuzione è stata troncata
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm: la copia in esecuzione non ha completato la risposta in tempo
+</translation>
     </message>
 </context>
 <context>

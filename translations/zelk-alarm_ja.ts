@@ -212,6 +212,27 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm: Zelk Alarm は実行されていません。
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm: 要求を理解できませんでした
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm: Zelk Alarm に終了を求めましたが、%1 秒以内に終了しませんでした。
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -351,6 +372,24 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>二重起動を防ぐロックを置く安全な場所がありません (%1)。ロックなしで動作します</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm: 実行中のプログラムが応答しませんでした
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm: 実行中のプログラムの応答が途中で切れました
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm: 実行中のプログラムが時間内に応答を終えませんでした
+</translation>
     </message>
 </context>
 <context>

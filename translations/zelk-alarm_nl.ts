@@ -214,6 +214,27 @@ en er draait er geen.
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm: Zelk Alarm draait niet.
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm: het verzoek werd niet begrepen
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm: Zelk Alarm is gevraagd te stoppen, maar is niet binnen %1 seconden gestopt.
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -355,6 +376,24 @@ en er draait er geen.
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>geen veilige plek voor de vergrendeling die een tweede exemplaar tegenhoudt (%1); dit exemplaar draait zonder</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm: het draaiende exemplaar antwoordde niet
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm: het antwoord van het draaiende exemplaar werd afgebroken
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm: het draaiende exemplaar maakte zijn antwoord niet op tijd af
+</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,27 @@ działa.
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm: program Zelk Alarm nie jest uruchomiony.
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm: nie zrozumiano żądania
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm: program Zelk Alarm poproszono o zakończenie, ale nie zakończył działania w ciągu %1 s.
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -357,6 +378,24 @@ działa.
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>brak bezpiecznego miejsca na blokadę, która nie pozwala uruchomić drugiej kopii (%1); ta kopia działa bez niej</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm: działająca kopia nie odpowiedziała
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm: odpowiedź działającej kopii została ucięta
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm: działająca kopia nie dokończyła odpowiedzi na czas
+</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,27 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm: Zelk Alarm не запущен.
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm: запрос не понят
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm: Zelk Alarm попросили завершиться, но он не завершился за %1 с.
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -355,6 +376,24 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>нет надёжного места для блокировки, которая не даёт запустить вторую копию (%1); эта копия работает без неё</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm: запущенная копия не ответила
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm: ответ запущенной копии оборвался
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm: запущенная копия не закончила ответ вовремя
+</translation>
     </message>
 </context>
 <context>

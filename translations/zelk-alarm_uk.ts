@@ -214,6 +214,27 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm: Zelk Alarm не запущено.
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm: запит не зрозуміло
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm: Zelk Alarm попросили завершити роботу, але він не завершив її за %1 с.
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -357,6 +378,24 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>немає надійного місця для блокування, яке не дає запустити другу копію (%1); ця копія працює без нього</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm: запущена копія не відповіла
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm: відповідь запущеної копії обірвалася
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm: запущена копія не завершила відповідь вчасно
+</translation>
     </message>
 </context>
 <context>

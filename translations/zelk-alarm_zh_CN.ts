@@ -209,6 +209,27 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     </message>
 </context>
 <context>
+    <name>RequestClient</name>
+    <message>
+        <source>zelk-alarm: Zelk Alarm is not running.
+</source>
+        <translation>zelk-alarm: Zelk Alarm 未在运行。
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the request was not understood
+</source>
+        <translation>zelk-alarm: 无法理解该请求
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: Zelk Alarm was asked to end, but has not ended within %1 seconds.
+</source>
+        <translation>zelk-alarm: 已请求 Zelk Alarm 退出，但它未在 %1 秒内退出。
+</translation>
+    </message>
+</context>
+<context>
     <name>RingNotifications</name>
     <message>
         <source>Snooze</source>
@@ -348,6 +369,24 @@ clock&apos;s answer was cut off; 3 a request for the running clock, and none run
     <message>
         <source>no safe place for the lock that keeps a second copy from starting (%1); this copy runs without it</source>
         <translation>没有安全的位置存放防止重复启动的锁 (%1)；此实例将在没有锁的情况下运行</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not answer
+</source>
+        <translation>zelk-alarm: 正在运行的程序没有响应
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy&apos;s answer was cut off
+</source>
+        <translation>zelk-alarm: 正在运行的程序的回答被截断
+</translation>
+    </message>
+    <message>
+        <source>zelk-alarm: the running copy did not finish its answer in time
+</source>
+        <translation>zelk-alarm: 正在运行的程序未能及时完成回答
+</translation>
     </message>
 </context>
 <context>

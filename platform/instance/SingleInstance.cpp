@@ -335,12 +335,18 @@ std::optional<SingleInstance::Answer> SingleInstance::Ask(const QString &setting
     reply += socket.readAll();
     const bool closed = socket.state() == QLocalSocket::UnconnectedState;
     if (reply.isEmpty())
-        return closed ? std::nullopt
-                      : std::optional<Answer>(Answer{1, "zelk-alarm: the running copy did not answer\n"});
+        return closed
+                   ? std::nullopt
+                   : std::optional<Answer>(Answer{
+                         1, qz::toQ(zelk::translate("SingleInstance", "zelk-alarm: the running copy did not answer\n"))
+                                .toUtf8()});
     if (const std::optional<Answer> answer = ReadAnswer(reply))
         return answer;
-    return Answer{2, closed ? QByteArray("zelk-alarm: the running copy's answer was cut off\n")
-                            : QByteArray("zelk-alarm: the running copy did not finish its answer in time\n")};
+    return Answer{
+        2, (closed ? qz::toQ(zelk::translate("SingleInstance", "zelk-alarm: the running copy's answer was cut off\n"))
+                   : qz::toQ(zelk::translate("SingleInstance",
+                                             "zelk-alarm: the running copy did not finish its answer in time\n")))
+               .toUtf8()};
 }
 
 QString SingleInstance::KeyOf(const QString &settingsFolder)
