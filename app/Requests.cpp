@@ -42,8 +42,8 @@ Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clo
             if (!number || (!argument.isEmpty() && !zelk::SnoozeInRange(minutes)))
                 return NotUnderstood;
             const core::Delivery *out = clock.Showing();
-            const QString why = out ? clock.Snooze(out->Id, minutes)
-                                    : QCoreApplication::translate("core::AlarmClock", "No alarm dialog is open.");
+            // With none out the clock says why (no ring is numbered 0).
+            const QString why = clock.Snooze(out ? out->Id : 0, minutes);
             return why.isEmpty() ? Answer{} : refused(why);
         }
         if (!argument.isEmpty())
@@ -52,10 +52,7 @@ Answer Serve(const QString &verb, const QString &argument, core::AlarmClock &clo
             // The alarm dialog, or the notice of missed alarms; with neither
             // out, a sound-only ring whose sound plays.
             const core::Delivery *out = clock.Showing();
-            const QString why = out ? clock.Dismiss(out->Id)
-                                : clock.SoundOnlyRinging()
-                                    ? clock.StopSound()
-                                    : QCoreApplication::translate("core::AlarmClock", "No alarm dialog is open.");
+            const QString why = !out && clock.SoundOnlyRinging() ? clock.StopSound() : clock.Dismiss(out ? out->Id : 0);
             return why.isEmpty() ? Answer{} : refused(why);
         }
         if (verb == QLatin1String("preferences")) {

@@ -14,10 +14,12 @@
 // is still up, so that an alarm ringing every few minutes leaves one on the
 // desktop. What can be heard is asked at the ring and not waited for: when
 // the answer comes after the notification, the notification is replaced,
-// quietly, with the line it then needs, as the dialog's is. One that stays after its alarm was removed or disabled is
-// the user's to close, until the program ends, which withdraws it. The "While you were away" notice is posted as a
-// normal notification listing what was missed, which stays in the desktop's list after the notice is closed. A
-// notification the user closed is not posted again for the same ring.
+// quietly, with the line it then needs, as the dialog's is. One that stays
+// after its alarm was removed or disabled is the user's to close, until the
+// program ends, which withdraws it. The "While you were away" notice is
+// posted as a normal notification listing what was missed, which stays in
+// the desktop's list after the notice is closed. A notification the user
+// closed is not posted again for the same ring.
 
 #include "AlarmClock.h"
 

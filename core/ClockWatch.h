@@ -4,9 +4,9 @@
 // the ticks' phase would miss by up to a second; otherwise it sleeps until
 // the one moment it names (the next ring or snooze, the next change of the
 // UTC offset) or until the clock itself changes: the wall clock set, the
-// computer resumed from a suspend, a new time zone. Those events wake it at once, so that nothing is a second
-// late, and the processor is woken only now and then while nothing on
-// screen changes.
+// computer resumed from a suspend, a new time zone. Those events wake it at
+// once, so that nothing is a second late, and the processor is woken only
+// now and then while nothing on screen changes.
 //
 // The system's watch (SystemClockWatch) keeps its wake on a timer of the
 // wall clock, armed for an absolute time: such a timer fires as the computer
